@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "foundation/base/Exception.h"
+#include "foundation/base/Stream.h"
+#include "foundation/base/TypeInfo.h"
+
+namespace cy {
+CY_ENUM(TypeCouleurTest, ctRouge, ctVert, ctBleu);
+CY_ENUM_W(TypeLargeTest, Word, ltA, ltB);
+
+struct TypeRecordTest {
+  Integer FNumero;
+  String FNom;
+  TSet<TypeCouleurTest> FCouleurs;
+  std::vector<Cardinal> FListe;
+};
+CY_RECORD(TypeRecordTest, FNumero, FNom, FCouleurs, FListe);
+}  // namespace cy
+
+using namespace cy;
+
+TEST(TypeInfo, Enumerations) {
+  PTypeInfo T = TypeInfo<TypeCouleurTest>();
+  EXPECT_EQ(T->Kind, tkEnumeration);
+  EXPECT_EQ(T->Nom, u"TypeCouleurTest");
+  EXPECT_EQ(T->Taille, 1u);
+  EXPECT_EQ(T->OrdType, otUByte);
+  EXPECT_EQ(T->MaxValue, 2);
+  EXPECT_EQ(T->NomValeur(1), u"ctVert");
+  EXPECT_EQ(T->NomValeur(3), u"");
+  Int64 V;
+  ASSERT_TRUE(T->ValeurDeNom(u"ctbleu", V));
+  EXPECT_EQ(V, 2);
+  EXPECT_EQ(TypeInfo<TypeLargeTest>()->Taille, 2u);
+  EXPECT_EQ(TypeInfo<TypeLargeTest>()->OrdType, otUWord);
+  EXPECT_EQ(TypeInfo<bool>()->Kind, tkEnumeration);
+  EXPECT_EQ(TypeInfo<bool>()->NomValeur(1), u"True");
+  EXPECT_EQ(NomGenreType(tkRecord), u"tkRecord");
+}
+
+TEST(TypeInfo, SetsKeepTheirByteLayout) {
+  TSet<TypeCouleurTest> S{ctRouge, ctBleu};
+  EXPECT_EQ(sizeof S, 1u);
+  EXPECT_EQ(S.Octets[0], 0b101);
+  EXPECT_TRUE(S.Contains(ctBleu));
+  EXPECT_FALSE(S.Contains(ctVert));
+  EXPECT_TRUE((TSet<TypeCouleurTest>{ctBleu} <= S));
+  EXPECT_EQ(TailleEnsemble(7), 1u);
+  EXPECT_EQ(TailleEnsemble(8), 2u);
+  EXPECT_EQ(TailleEnsemble(20), 4u);  // three bytes take four
+  EXPECT_EQ(TailleEnsemble(40), 6u);
+  PTypeInfo T = TypeInfo<TSet<TypeCouleurTest>>();
+  EXPECT_EQ(T->Kind, tkSet);
+  EXPECT_EQ(T->TypeElement, TypeInfo<TypeCouleurTest>());
+}
+
+TEST(TypeInfo, RecordsListTheirFieldsWithOffsets) {
+  PTypeInfo T = TypeInfo<TypeRecordTest>();
+  ASSERT_EQ(T->Kind, tkRecord);
+  ASSERT_EQ(T->Champs.size(), 4u);
+  EXPECT_EQ(T->Champs[1].Nom, u"FNom");
+  EXPECT_EQ(T->Champs[1].Type, TypeInfo<String>());
+  EXPECT_EQ(T->Champs[1].Offset, offsetof(TypeRecordTest, FNom));
+  EXPECT_EQ(T->Champs[3].Type->Kind, tkDynArray);
+  EXPECT_EQ(T->Champs[3].Type->TypeElement, TypeInfo<Cardinal>());
+  // Value operations work through the descriptor.
+  TypeRecordTest A{1, u"un", {}, {1, 2}}, B;
+  T->Operations.Copier(&B, &A);
+  EXPECT_EQ(B.FNom, u"un");
+  auto* LListe = T->Champs[3].Type;
+  EXPECT_EQ(LListe->OperationsTableau.Longueur(&B.FListe), 2u);
+  static_assert(detail_typeinfo::NombreChamps<TypeRecordTest>() == 4);
+}
+
+TEST(Stream, MemoryStreamGrowsAndReadsBack) {
+  TBytesStream S;
+  S.AjusterCapacite(100);
+  EXPECT_GE(S.Capacite(), 100);
+  EXPECT_EQ(S.GetSize(), 0);
+  const Integer V = 0x01020304;
+  S.WriteBuffer(&V, 4);
+  S.SetPosition(0);
+  Integer W = 0;
+  S.ReadBuffer(&W, 4);
+  EXPECT_EQ(W, V);
+  EXPECT_THROW(S.ReadBuffer(&W, 1), EReadError);
+  EXPECT_EQ(S.Bytes(), (TBytes{4, 3, 2, 1}));
+  try {
+    S.ReadBuffer(&W, 1);
+  } catch (const EReadError& E) {
+    EXPECT_EQ(E.Message(), u"Erreur de lecture du flux");
+  }
+}
+
+TEST(Classe, IdentityAndCreationByName) {
+  EXPECT_EQ(EReadError::ClassInfo().ClassName(), u"EReadError");
+  EXPECT_TRUE(EReadError::ClassInfo().HeriteDe(&EStreamError::ClassInfo()));
+  TClass C = TRegistreClasses::Chercher(u"ERangeError");
+  ASSERT_NE(C, nullptr);
+  std::unique_ptr<TObject> O(C->Creer());
+  EXPECT_EQ(O->ClassName(), u"ERangeError");
+  // Raised again as its own class through a base reference.
+  ERangeError E(SRangeError);
+  const Exception& LBase = E;
+  EXPECT_THROW(LBase.Relancer(), ERangeError);
+  EXPECT_STREQ(E.what(), "Erreur de vérification d'étendue");
+}
