@@ -1,0 +1,219 @@
+#include "foundation/security/Offuscation.h"
+
+#include <ostream>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
+#include "foundation/security/Aleatoire.h"
+#include "foundation/security/OutilsOctets.h"
+
+namespace cy {
+
+using namespace detail_outilsoctets;
+
+namespace {
+
+CY_RESOURCESTRING(Offuscation, SErreurDesoffuscation, u"Erreur de déssoffuscation.");
+CY_RESOURCESTRING(Offuscation, SHexaOffusqueIncorrect, u"Valeur héxadécimale incorrecte");
+
+constexpr std::size_t cTailleGraine = 4;
+constexpr std::size_t cTailleBloc = 16;
+
+// The keystream generator: a splitmix64 sequence started from the seed bytes.
+// Any deterministic generator serves; values written by this one are read
+// back by this one only.
+struct TGenerateurFlux {
+  UInt64 Etat;
+  explicit TGenerateurFlux(const Byte* AGraine, Integer ALongueur) : Etat(0x4F66667573717565ull) {
+    for (Integer I = 0; I < ALongueur; ++I) Etat = (Etat ^ AGraine[I]) * 0x100000001B3ull;
+  }
+  UInt64 Suivant() {
+    UInt64 Z = (Etat += 0x9E3779B97F4A7C15ull);
+    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
+    return Z ^ (Z >> 31);
+  }
+};
+
+TBytes Utf8(const String& ATexte) {
+  const std::string L = UTF8Encode(ATexte);
+  TBytes R(L.begin(), L.end());
+  std::string LCopie = L;
+  Effacer(LCopie.data(), LCopie.size());
+  return R;
+}
+
+}  // namespace
+
+void EffacerTexte(String& ATexte) {
+  if (!ATexte.empty()) Effacer(ATexte.data(), ATexte.size() * sizeof(Char));
+}
+
+TBytes GenererFluxCleOffuscation(const Byte* AGraine, Integer ALongueurGraine, Integer ALongueur) {
+  if (ALongueur <= 0) return {};
+  TBytes R(static_cast<std::size_t>(ALongueur));
+  TGenerateurFlux LGen(AGraine, ALongueurGraine);
+  for (std::size_t I = 0; I < R.size(); I += 8) {
+    const UInt64 V = LGen.Suivant();
+    for (std::size_t J = 0; J < 8 && I + J < R.size(); ++J) R[I + J] = static_cast<Byte>(V >> (8 * J));
+  }
+  return R;
+}
+
+void AppliquerMasqueOffuscation(const Byte* ASource, Byte* ACible, Integer ALongueur, const Byte* AGraine,
+                                Integer ALongueurGraine) {
+  if (ALongueur <= 0) return;
+  TBytes LFlux = GenererFluxCleOffuscation(AGraine, ALongueurGraine, ALongueur);
+  for (Integer I = 0; I < ALongueur; ++I) ACible[I] = static_cast<Byte>(ASource[I] ^ LFlux[I]);
+  Effacer(LFlux);
+}
+
+TBytes OffusquerOctets(const TBytes& AOctets) {
+  const std::size_t N = AOctets.size();
+  const std::size_t P = cTailleBloc - N % cTailleBloc;
+  TBytes R(cTailleGraine + N + P, static_cast<Byte>(P));
+  const Cardinal LGraine = AleatoireOrdinaire32();
+  for (std::size_t I = 0; I < cTailleGraine; ++I) R[I] = static_cast<Byte>(LGraine >> (8 * I));
+  if (N) std::copy(AOctets.begin(), AOctets.end(), R.begin() + cTailleGraine);
+  Byte* LDonnees = R.data() + cTailleGraine;
+  AppliquerMasqueOffuscation(LDonnees, LDonnees, static_cast<Integer>(N + P), R.data(), cTailleGraine);
+  return R;
+}
+
+bool TryDesoffusquerOctets(const TBytes& AOffusque, TBytes& AOctets) {
+  EffacerEtVider(AOctets);
+  if (AOffusque.size() <= cTailleGraine || (AOffusque.size() - cTailleGraine) % cTailleBloc != 0) return false;
+  const std::size_t A = AOffusque.size() - cTailleGraine;
+  TBytes LClair(A);
+  AppliquerMasqueOffuscation(AOffusque.data() + cTailleGraine, LClair.data(), static_cast<Integer>(A),
+                             AOffusque.data(), cTailleGraine);
+  const std::size_t P = LClair.back();
+  bool LValide = P >= 1 && P <= cTailleBloc && P <= A;
+  for (std::size_t I = A - (LValide ? P : 0); LValide && I < A; ++I) LValide = LClair[I] == P;
+  if (!LValide) {
+    Effacer(LClair);
+    return false;
+  }
+  Effacer(LClair.data() + (A - P), P);
+  LClair.resize(A - P);
+  AOctets = std::move(LClair);
+  return true;
+}
+
+TBytes DesoffusquerOctets(const TBytes& AOffusque) {
+  TBytes R;
+  if (!TryDesoffusquerOctets(AOffusque, R)) throw Exception(SErreurDesoffuscation);
+  return R;
+}
+
+TBytes OffusquerChaine(const String& ATexte) {
+  TBytes LClair = Utf8(ATexte);
+  TBytes R = OffusquerOctets(LClair);
+  Effacer(LClair);
+  return R;
+}
+
+bool TryDesoffusquerChaine(const TBytes& AOffusque, String& ATexte) {
+  TBytes LClair;
+  if (!TryDesoffusquerOctets(AOffusque, LClair)) {
+    ATexte.clear();
+    return false;
+  }
+  ATexte = UTF8ToString(LClair.data(), LClair.size());
+  Effacer(LClair);
+  return true;
+}
+
+String DesoffusquerChaine(const TBytes& AOffusque) {
+  String R;
+  if (!TryDesoffusquerChaine(AOffusque, R)) throw Exception(SErreurDesoffuscation);
+  return R;
+}
+
+Integer ComparerValeursOffusquees(const TBytes& AGauche, const TBytes& ADroite, const TypeModeComparaison& AMode) {
+  if (&AGauche == &ADroite || AGauche == ADroite) return 0;
+  String LGauche = DesoffusquerChaine(AGauche);
+  String LDroite;
+  try {
+    LDroite = DesoffusquerChaine(ADroite);
+  } catch (...) {
+    EffacerTexte(LGauche);
+    throw;
+  }
+  const Integer R = ComparerTextesLocale(LGauche, LDroite, AMode);
+  EffacerTexte(LGauche);
+  EffacerTexte(LDroite);
+  return R;
+}
+
+Byte CodeModeComparaison(const TypeModeComparaison& AMode) {
+  return static_cast<Byte>((AMode.Contains(ocIgnorerCasse) ? 1 : 0) | (AMode.Contains(ocIgnorerAccents) ? 2 : 0));
+}
+
+TypeModeComparaison ModeComparaisonDepuisCode(Byte ACode) {
+  TypeModeComparaison R;
+  if (ACode & 1) R.Include(ocIgnorerCasse);
+  if (ACode & 2) R.Include(ocIgnorerAccents);
+  return R;
+}
+
+Integer ComparerModesComparaison(const TypeModeComparaison& AGauche, const TypeModeComparaison& ADroite) {
+  const Byte G = CodeModeComparaison(AGauche), D = CodeModeComparaison(ADroite);
+  return G == D ? 0 : (G < D ? -1 : 1);
+}
+
+namespace detail_offuscation {
+
+String EnHexaTexteOffusque(const TBytes& AValeur, const TypeModeComparaison& AMode) {
+  TBytes LCode;
+  EcrireLE32(LCode, CodeModeComparaison(AMode));
+  return EnHexa(AValeur) + EnHexa(LCode);
+}
+
+void DepuisHexaTexteOffusque(const String& AHexa, TBytes& AValeur, TypeModeComparaison& AMode) {
+  if (AHexa.size() < 8 || AHexa.size() % 2 != 0) throw EConvertError(SHexaOffusqueIncorrect);
+  const TBytes LCode = DepuisHexa(AHexa.substr(AHexa.size() - 8));
+  AValeur = DepuisHexa(AHexa.substr(0, AHexa.size() - 8));
+  AMode = ModeComparaisonDepuisCode(static_cast<Byte>(LCode[0] & 3));
+}
+
+}  // namespace detail_offuscation
+
+TypeLoginOffusque TypeLoginOffusque::Create(const String& AClair) {
+  TypeLoginOffusque R;
+  String LTexte = Trim(AClair);
+  R.ValeurOffusquee = OffusquerChaine(LTexte);
+  EffacerTexte(LTexte);
+  R.ModeComparaison = {ocIgnorerCasse};
+  return R;
+}
+
+TypeMotDePasseOffusque TypeMotDePasseOffusque::Create(const String& AClair) {
+  TypeMotDePasseOffusque R;
+  String LTexte = Trim(AClair);
+  R.ValeurOffusquee = OffusquerChaine(LTexte);
+  EffacerTexte(LTexte);
+  return R;
+}
+
+Integer ComparerLoginsPourIndex(const TypeLoginOffusque& AGauche, const TypeLoginOffusque& ADroite) {
+  return TypeLoginOffusque::ComparerPourIndex(AGauche, ADroite, {ocIgnorerCasse, ocIgnorerAccents});
+}
+
+Integer ComparerLoginsAvecMode(const TypeLoginOffusque& AGauche, const TypeLoginOffusque& ADroite) {
+  return AGauche.ComparerAvecMode(ADroite);
+}
+
+Integer ComparerMotsDePasseAvecMode(const TypeMotDePasseOffusque& AGauche, const TypeMotDePasseOffusque& ADroite) {
+  return AGauche.ComparerAvecMode(ADroite);
+}
+
+std::ostream& operator<<(std::ostream& AFlux, const TypeLoginOffusque&) {
+  return AFlux << UTF8Encode(cMasqueValeurSecrete);
+}
+
+std::ostream& operator<<(std::ostream& AFlux, const TypeMotDePasseOffusque&) {
+  return AFlux << UTF8Encode(cMasqueValeurSecrete);
+}
+
+}  // namespace cy
