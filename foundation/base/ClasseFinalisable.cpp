@@ -32,19 +32,23 @@ void FinaliserListe(TListeClasses& AListe) {
 
 void FinaliserTardifALaSortie();
 
-// The process-wide lists. They are built on the first registration, which also
-// installs the end-of-process finalisation: handlers installed with atexit run
-// before the destruction of the statics built before them, so the lists (and
-// the static state of the classes registered so far) are still alive then.
+// The process-wide lists, built on the first registration, which also
+// installs the end-of-process finalisation (atexit handlers run before the
+// destruction of the statics built before them, so the static state of the
+// classes registered so far is still alive then). The lists themselves are
+// never destroyed: a static destructor that runs later may still register.
 struct TListesProcessus {
   TListeClasses Precoce;
   TListeClasses Tardive;
-  TListesProcessus() { std::atexit(&FinaliserTardifALaSortie); }
 };
 
 TListesProcessus& ListesProcessus() {
-  static TListesProcessus sListes;
-  return sListes;
+  static TListesProcessus* const sListes = [] {
+    auto* L = new TListesProcessus;
+    std::atexit(&FinaliserTardifALaSortie);
+    return L;
+  }();
+  return *sListes;
 }
 
 // The calling thread's list; when the thread ends, what it registered is finalised.
