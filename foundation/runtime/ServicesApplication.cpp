@@ -1,0 +1,148 @@
+#include "foundation/runtime/ServicesApplication.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace cy {
+
+namespace {
+
+using TListeServices = std::vector<IPtr<IServiceBrenva>>;
+
+constexpr int cNbDeclenchements = 2;
+constexpr int cNbPriorites = 3;
+
+// The six lists; null until set up.
+TListeServices (*gListes)[cNbPriorites] = nullptr;
+bool gArretEnCours[cNbDeclenchements] = {false, false};
+bool gBouclePrincipaleActive = false;
+
+TypeDeclenchementServiceBrenva Rediriger(TypeDeclenchementServiceBrenva A) {
+  return (A == dsiBouclePrincApp && !gBouclePrincipaleActive) ? dsiIdle : A;
+}
+
+void Installer() {
+  if (gListes) return;
+  TClasseFinalisable::Enregistrer(TServicesApplication::ClasseFinalisable(), cfFinalisationPrecoce);
+  gListes = new TListeServices[cNbDeclenchements][cNbPriorites];
+}
+
+IInterface* Identite(IServiceBrenva* A) { return static_cast<IInterface*>(A); }
+
+}  // namespace
+
+void TServicesApplication::Finaliser() {
+  delete[] gListes;
+  gListes = nullptr;
+}
+
+bool TServicesApplication::Ajouter(IServiceBrenva* AServiceBrenva, TypeDeclenchementServiceBrenva ADeclenchement,
+                                   TypePrioriteServiceBrenva APriorite, bool AActiverService) {
+  if (gArretEnCours[ADeclenchement]) throw CreerExceptionArretApplication();
+  ADeclenchement = Rediriger(ADeclenchement);
+  Installer();
+  IPtr<IServiceBrenva> LService(AServiceBrenva);  // kept while it moves between lists
+  const bool LTrouve = Enlever(AServiceBrenva);
+  gListes[ADeclenchement][APriorite].push_back(LService);
+  if (AActiverService) LService->SetActif(true);
+  return !LTrouve;
+}
+
+bool TServicesApplication::Enlever(IServiceBrenva* AServiceBrenva) {
+  if (!gListes) return false;
+  bool LResultat = false;
+  for (int D = 0; D < cNbDeclenchements; ++D)
+    for (int P = 0; P < cNbPriorites; ++P) {
+      auto& L = gListes[D][P];
+      auto It = std::find_if(L.begin(), L.end(),
+                             [&](const IPtr<IServiceBrenva>& S) { return Identite(S.get()) == Identite(AServiceBrenva); });
+      if (It != L.end()) {
+        // Kept until the list no longer holds it, in case this was the last reference.
+        IPtr<IServiceBrenva> LGarde = *It;
+        L.erase(It);
+        LResultat = true;
+        break;
+      }
+    }
+  return LResultat;
+}
+
+bool TServicesApplication::Invoquer(TypeDeclenchementServiceBrenva ADeclenchement) {
+  ADeclenchement = Rediriger(ADeclenchement);
+  Installer();
+  bool LResultat = true;
+  for (int P = 0; P < cNbPriorites; ++P) {
+    if (!gListes) break;  // finalised by a service of this pass
+    const TListeServices LCopie = gListes[ADeclenchement][P];
+    for (const auto& S : LCopie) {
+      if (!S->GetActif() || !S->EssayerEntrer()) continue;
+      try {
+        const bool R = S->Executer();
+        S->Sortir();
+        LResultat = LResultat && R;
+      } catch (const Exception&) {
+        S->Sortir();
+      } catch (...) {
+        S->Sortir();
+        throw;
+      }
+    }
+  }
+  return LResultat;
+}
+
+void TServicesApplication::Arreter(TypeDeclenchementServiceBrenva ADeclenchement) {
+  gArretEnCours[ADeclenchement] = true;
+  if (!gListes) return;
+  for (int P = 0; P < cNbPriorites; ++P) {
+    auto& L = gListes[ADeclenchement][P];
+    // SetActif(false) may wait for a thread, but never touches the lists of this trigger.
+    for (std::size_t I = 0; I < L.size(); ++I) {
+      IPtr<IServiceBrenva> S = L[I];
+      S->SetActif(false);
+    }
+    TListeServices LAncienne;
+    LAncienne.swap(L);
+  }
+}
+
+bool TServicesApplication::GetArretEnCours(TypeDeclenchementServiceBrenva ADeclenchement) {
+  return gArretEnCours[ADeclenchement];
+}
+
+bool TServicesApplication::GetBouclePrincipaleActive() { return gBouclePrincipaleActive; }
+void TServicesApplication::SetBouclePrincipaleActive(bool AActive) { gBouclePrincipaleActive = AActive; }
+
+std::size_t TServicesApplication::Nombre(TypeDeclenchementServiceBrenva ADeclenchement) {
+  if (!gListes) return 0;
+  std::size_t N = 0;
+  for (int P = 0; P < cNbPriorites; ++P) N += gListes[ADeclenchement][P].size();
+  return N;
+}
+
+bool TConditionAttenteBouclePrincipale::EstAtteinte(bool, bool AApresAttente) {
+  if (!AApresAttente) return false;
+  return !TServicesApplication::Invoquer(dsiBouclePrincApp);
+}
+
+IPtr<IConditionFinDAttente> CreerConditionAttenteBouclePrincipale() {
+  return IPtr<IConditionFinDAttente>(Construire<TConditionAttenteBouclePrincipale>());
+}
+
+TAttenteApplicationConsole::TAttenteApplicationConsole() { DefinirReveilThreadPrincipal(this); }
+
+TAttenteApplicationConsole::~TAttenteApplicationConsole() {
+  try {
+    TServicesApplication::Arreter(dsiIdle);
+  } catch (...) {
+  }
+  if (GetReveilThreadPrincipal() == static_cast<IReveilThread*>(this)) DefinirReveilThreadPrincipal(nullptr);
+}
+
+void TAttenteApplicationConsole::EtatAttente(bool& APeutBloquer, bool& AVerifierApres) {
+  const bool R = TServicesApplication::Invoquer(dsiIdle);
+  APeutBloquer = R;
+  AVerifierApres = R;
+}
+
+}  // namespace cy

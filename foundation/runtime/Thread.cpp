@@ -1,0 +1,60 @@
+#include "foundation/runtime/Thread.h"
+
+#include <pthread.h>
+
+#include "foundation/base/Chaine.h"
+
+namespace cy {
+
+TThread::TThread() = default;
+
+TThread::~TThread() {
+  // Normally already done by BeforeDestruction.
+  Terminate();
+  if (FThread.joinable()) FThread.join();
+}
+
+void TThread::BeforeDestruction() {
+  TObject::BeforeDestruction();
+  Terminate();
+  if (FThread.joinable()) FThread.join();
+}
+
+void TThread::Start() {
+  if (FDemarre) return;
+  FDemarre = true;
+  FThread = std::thread([this] { Corps(); });
+}
+
+void TThread::Corps() {
+  try {
+    Execute();
+  } catch (const Exception& E) {
+    FExceptionFatale = E.Cloner();
+  } catch (const std::exception& E) {
+    FExceptionFatale = std::make_unique<Exception>(UTF8ToString(E.what()));
+  } catch (...) {
+    FExceptionFatale = std::make_unique<Exception>(String());
+  }
+  try {
+    DoTerminate();
+  } catch (...) {
+  }
+  FFini.store(true);
+  FEvtFin.Signaler();
+}
+
+bool TThread::WaitFor(Int64 ADelaiMs) {
+  if (!FDemarre) return true;
+  if (!FEvtFin.Attendre(ADelaiMs)) return false;
+  if (FThread.joinable() && FThread.get_id() != std::this_thread::get_id()) FThread.join();
+  return true;
+}
+
+void TThread::NommerThread(const String& ANom) {
+  std::string L = UTF8Encode(ANom);
+  if (L.size() > 15) L.resize(15);
+  pthread_setname_np(pthread_self(), L.c_str());
+}
+
+}  // namespace cy
