@@ -1,0 +1,752 @@
+// TypeListe: the system's value list. Copies share one counted item array
+// until one of them writes (copy on write); the list remembers whether its
+// items are still in order, so that searches switch to halving by themselves.
+// Also the pieces the other value containers share: the shared array, the
+// comparers per element type and the forward iterator.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <compare>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/base/ComparaisonLocale.h"
+#include "foundation/base/Types.h"
+
+namespace cy {
+
+template <class I>
+class IPtr;
+
+namespace detail_conteneurs {
+
+// The failures of the containers, raised out of line to keep the hot paths small.
+[[noreturn]] void LeverErreurEtendue();            // ERangeError "Erreur de vérification d'étendue"
+[[noreturn]] void LeverArgumentInvalide();         // EArgumentException "Argument non valide"
+[[noreturn]] void LeverInitialisationManquante();  // EListError "Initialisation manquante"
+[[noreturn]] void LeverReaffectationDouble();      // ENotSupportedException "Réaffectation double non autorisée"
+
+// The next capacity of a full array: 8, then one half more (8, 12, 18, 27, 40...).
+constexpr Integer CapaciteSuivante(Integer N) noexcept {
+  if (N < 8) return 8;
+  if (N > 0x7FFFFFFF / 3 * 2) return 0x7FFFFFFF;
+  return N + N / 2;
+}
+
+}  // namespace detail_conteneurs
+
+// A counted array of T shared by the copies of a container: copying the
+// handle adds one reference (atomic, so copies may be read from several
+// threads), the last release destroys the items. All Length() slots hold a
+// constructed item; the containers keep their spare slots at the empty value.
+template <class T>
+class TTableauPartage {
+  struct TEntete {
+    std::atomic<Integer> Refs;
+    Integer Longueur;
+  };
+  static constexpr std::size_t kAlignement = alignof(T) > alignof(TEntete) ? alignof(T) : alignof(TEntete);
+  static constexpr std::size_t kDecalage = (sizeof(TEntete) + alignof(T) - 1) / alignof(T) * alignof(T);
+
+ public:
+  TTableauPartage() noexcept = default;
+  TTableauPartage(const TTableauPartage& A) noexcept : FEntete(A.FEntete) {
+    if (FEntete) FEntete->Refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  TTableauPartage(TTableauPartage&& A) noexcept : FEntete(std::exchange(A.FEntete, nullptr)) {}
+  // ALongueur empty items; none for 0.
+  explicit TTableauPartage(Integer ALongueur) { *this = Creer(ALongueur, nullptr, 0, false); }
+  // A private copy of the items of a dynamic array.
+  explicit TTableauPartage(const TArray<T>& A) {
+    *this = Creer(static_cast<Integer>(A.size()), const_cast<T*>(A.data()), static_cast<Integer>(A.size()), false);
+  }
+  ~TTableauPartage() { Liberer(); }
+
+  TTableauPartage& operator=(const TTableauPartage& A) noexcept {
+    TTableauPartage(A).Echanger(*this);
+    return *this;
+  }
+  TTableauPartage& operator=(TTableauPartage&& A) noexcept {
+    TTableauPartage(std::move(A)).Echanger(*this);
+    return *this;
+  }
+  void Echanger(TTableauPartage& A) noexcept { std::swap(FEntete, A.FEntete); }
+
+  Integer Length() const noexcept { return FEntete ? FEntete->Longueur : 0; }
+  bool Assigne() const noexcept { return FEntete != nullptr; }
+  // True when another handle holds the same array.
+  bool Partage() const noexcept { return FEntete && FEntete->Refs.load(std::memory_order_acquire) > 1; }
+  Integer RefCount() const noexcept { return FEntete ? FEntete->Refs.load(std::memory_order_acquire) : 0; }
+  bool MemeTableau(const TTableauPartage& A) const noexcept { return FEntete == A.FEntete; }
+  // Whether P points at a slot of this array.
+  bool Contient(const T* P) const noexcept {
+    return FEntete && !std::less<const T*>()(P, Data()) && std::less<const T*>()(P, Data() + Length());
+  }
+
+  T* Data() noexcept { return FEntete ? Items(FEntete) : nullptr; }
+  const T* Data() const noexcept { return FEntete ? Items(FEntete) : nullptr; }
+  T& operator[](Integer N) noexcept { return Data()[N]; }
+  const T& operator[](Integer N) const noexcept { return Data()[N]; }
+  T* begin() noexcept { return Data(); }
+  T* end() noexcept { return Data() + Length(); }
+  const T* begin() const noexcept { return Data(); }
+  const T* end() const noexcept { return Data() + Length(); }
+
+  TArray<T> ToArray() const { return TArray<T>(begin(), end()); }
+
+  // A private array of ALongueur slots whose first ANombre items come from
+  // ASource (moved when ADeplacer, copied otherwise) and the rest are empty.
+  static TTableauPartage Creer(Integer ALongueur, T* ASource, Integer ANombre, bool ADeplacer) {
+    TTableauPartage R;
+    if (ALongueur <= 0) return R;
+    if (ANombre > ALongueur) ANombre = ALongueur;
+    void* P = Allouer(ALongueur);
+    TEntete* E = ::new (P) TEntete{{1}, ALongueur};
+    T* D = Items(E);
+    try {
+      if constexpr (std::is_trivially_copyable_v<T>) {
+        if (ANombre > 0) std::memcpy(static_cast<void*>(D), ASource, sizeof(T) * static_cast<std::size_t>(ANombre));
+      } else if (ADeplacer && std::is_nothrow_move_constructible_v<T>) {
+        std::uninitialized_move_n(ASource, ANombre, D);
+      } else {
+        std::uninitialized_copy_n(ASource, ANombre, D);
+      }
+      try {
+        std::uninitialized_value_construct_n(D + ANombre, ALongueur - ANombre);
+      } catch (...) {
+        std::destroy_n(D, ANombre);
+        throw;
+      }
+    } catch (...) {
+      Desallouer(P);
+      throw;
+    }
+    R.FEntete = E;
+    return R;
+  }
+
+ private:
+  static T* Items(TEntete* E) noexcept {
+    return std::launder(reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(E) + kDecalage));
+  }
+  static const T* Items(const TEntete* E) noexcept { return Items(const_cast<TEntete*>(E)); }
+  static void* Allouer(Integer ALongueur) {
+    const std::size_t LTaille = kDecalage + sizeof(T) * static_cast<std::size_t>(ALongueur);
+    if constexpr (kAlignement > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+      return ::operator new(LTaille, std::align_val_t(kAlignement));
+    else
+      return ::operator new(LTaille);
+  }
+  static void Desallouer(void* P) noexcept {
+    if constexpr (kAlignement > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+      ::operator delete(P, std::align_val_t(kAlignement));
+    else
+      ::operator delete(P);
+  }
+  void Liberer() noexcept {
+    TEntete* E = std::exchange(FEntete, nullptr);
+    if (E && E->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      if constexpr (!std::is_trivially_destructible_v<T>) std::destroy_n(Items(E), E->Longueur);
+      E->~TEntete();
+      Desallouer(E);
+    }
+  }
+
+  TEntete* FEntete = nullptr;
+};
+
+// The end of a loop over a container (C++ range-for).
+struct TFinIteration {};
+
+// The forward iterator of the lists and sets. It holds its own reference to
+// the items, so changing the container during a loop does not change what the
+// loop sees. MoveNext does not advance; GetCurrent gives the current item and
+// then advances. The C++ loop form (operator*, ++) reads the same items.
+template <class T>
+class TIterateurTableau {
+ public:
+  TIterateurTableau() noexcept = default;
+  TIterateurTableau(TTableauPartage<T> AItems, Integer ALimIndex) noexcept
+      : FItems(std::move(AItems)), FLimIndex(ALimIndex) {}
+
+  Boolean MoveNext() const noexcept { return FIndexCourant != FLimIndex; }
+  const T& GetCurrent() noexcept { return FItems.Data()[FIndexCourant++]; }
+
+  const T& operator*() const noexcept { return FItems.Data()[FIndexCourant]; }
+  const T* operator->() const noexcept { return FItems.Data() + FIndexCourant; }
+  TIterateurTableau& operator++() noexcept {
+    ++FIndexCourant;
+    return *this;
+  }
+  friend bool operator==(const TIterateurTableau& A, TFinIteration) noexcept {
+    return A.FIndexCourant == A.FLimIndex;
+  }
+
+ private:
+  TTableauPartage<T> FItems;
+  Integer FLimIndex = 0;
+  Integer FIndexCourant = 0;
+};
+
+// A comparer of an element type: below 0, 0 or above 0 as A is before, equal
+// to or after B.
+template <class T>
+struct IComparer {
+  virtual ~IComparer() = default;
+  virtual Integer Compare(const T& A, const T& B) const = 0;
+};
+
+namespace detail_conteneurs {
+
+template <class T>
+struct EstIPtr : std::false_type {};
+template <class I>
+struct EstIPtr<IPtr<I>> : std::true_type {};
+
+template <class T>
+constexpr Integer Signe(const T& A, const T& B) noexcept(noexcept(A < B)) {
+  return A < B ? -1 : (B < A ? 1 : 0);
+}
+
+template <class>
+inline constexpr bool kToujoursFaux = false;
+
+}  // namespace detail_conteneurs
+
+// The default ordering of an element type: numbers by value, strings by code
+// units, class and interface references by address, records by their bytes.
+template <class T>
+class TComparerObjetsParRefs final : public IComparer<T> {
+ public:
+  static Integer Comparer(const T& A, const T& B) {
+    using namespace detail_conteneurs;
+    if constexpr (std::is_same_v<T, String>) {
+      const int R = A.compare(B);
+      return R < 0 ? -1 : (R > 0 ? 1 : 0);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      return Signe(A, B);
+    } else if constexpr (std::is_enum_v<T>) {
+      using U = std::underlying_type_t<T>;
+      return Signe(static_cast<U>(A), static_cast<U>(B));
+    } else if constexpr (std::is_pointer_v<T>) {
+      return std::less<T>()(A, B) ? -1 : (std::less<T>()(B, A) ? 1 : 0);
+    } else if constexpr (EstIPtr<T>::value) {
+      using P = decltype(A.get());
+      return std::less<P>()(A.get(), B.get()) ? -1 : (std::less<P>()(B.get(), A.get()) ? 1 : 0);
+    } else if constexpr (std::is_same_v<T, TDateTime>) {
+      return Signe(A.Valeur, B.Valeur);
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+      const int R = std::memcmp(&A, &B, sizeof(T));
+      return R < 0 ? -1 : (R > 0 ? 1 : 0);
+    } else if constexpr (std::three_way_comparable<T>) {
+      const auto R = A <=> B;
+      return R < 0 ? -1 : (R > 0 ? 1 : 0);
+    } else {
+      static_assert(kToujoursFaux<T>, "no default ordering for this element type");
+      return 0;
+    }
+  }
+  Integer Compare(const T& A, const T& B) const override { return Comparer(A, B); }
+  static const IComparer<T>& Default() {
+    static const TComparerObjetsParRefs sDefault;
+    return sDefault;
+  }
+};
+
+namespace detail_conteneurs {
+
+struct TTagListe;
+struct TTagEnsemble;
+
+// The comparer a container module installs at start-up for an element type;
+// the default ordering unless specialised. Installee tells that it counts as
+// the one allowed replacement.
+template <class Tag, class T>
+struct TComparaisonInstallee {
+  static constexpr bool Installee = false;
+  static Integer Comparer(const T& A, const T& B) { return TComparerObjetsParRefs<T>::Comparer(A, B); }
+};
+
+// Lists and sets of strings follow the user's locale, case-sensitive.
+template <class Tag>
+struct TComparaisonInstallee<Tag, String> {
+  static constexpr bool Installee = true;
+  static Integer Comparer(const String& A, const String& B) { return ComparerChainesLocale(A, B); }
+};
+
+template <class Tag, class T>
+class TComparateurInstalle final : public IComparer<T> {
+ public:
+  Integer Compare(const T& A, const T& B) const override { return TComparaisonInstallee<Tag, T>::Comparer(A, B); }
+};
+
+// The class-level comparer of one container and element type: the installed
+// one, replaceable once by SetComparer. The ordered operations fetch it once
+// and then compare inline when it was not replaced.
+template <class Tag, class T>
+class TComparateurClasse {
+ public:
+  struct TParInstallee {
+    Integer operator()(const T& A, const T& B) const { return TComparaisonInstallee<Tag, T>::Comparer(A, B); }
+  };
+  struct TParInterface {
+    const IComparer<T>* C;
+    Integer operator()(const T& A, const T& B) const { return C->Compare(A, B); }
+  };
+
+  static Integer Comparer(const T& A, const T& B) {
+    if (const IComparer<T>* C = sComparateur.load(std::memory_order_acquire)) [[unlikely]]
+      return C->Compare(A, B);
+    return TComparaisonInstallee<Tag, T>::Comparer(A, B);
+  }
+
+  // Calls AFonction with the comparison as a function object.
+  template <class F>
+  static decltype(auto) Avec(F&& AFonction) {
+    if (const IComparer<T>* C = sComparateur.load(std::memory_order_acquire)) [[unlikely]]
+      return AFonction(TParInterface{C});
+    return AFonction(TParInstallee{});
+  }
+
+  static const IComparer<T>& Get() {
+    if (const IComparer<T>* C = sComparateur.load(std::memory_order_acquire)) return *C;
+    static const TComparateurInstalle<Tag, T> sInstalle;
+    return sInstalle;
+  }
+
+  static void Set(std::shared_ptr<const IComparer<T>> AComparer) {
+    if (!AComparer) LeverArgumentInvalide();
+    if (sRemplace.exchange(true, std::memory_order_acq_rel)) LeverReaffectationDouble();
+    // Kept until the end of the process: containers compare until the very last destructor.
+    auto* LGarde = new std::shared_ptr<const IComparer<T>>(std::move(AComparer));
+    sComparateur.store(LGarde->get(), std::memory_order_release);
+  }
+
+ private:
+  static inline std::atomic<const IComparer<T>*> sComparateur{nullptr};
+  static inline std::atomic<bool> sRemplace{TComparaisonInstallee<Tag, T>::Installee};
+};
+
+}  // namespace detail_conteneurs
+
+// The list. Fields: FCount items in use, FUnsorted (false: the items are
+// known to be in non-decreasing order), FItems the shared array whose length
+// is the capacity.
+template <class T>
+class TypeListe {
+  using TComparateur = detail_conteneurs::TComparateurClasse<detail_conteneurs::TTagListe, T>;
+
+ public:
+  using TItem = T;
+  using TIterateurFwd = TIterateurTableau<T>;
+
+  TypeListe() noexcept = default;
+  // A list of the items of an open array, in order.
+  TypeListe(std::initializer_list<T> A) { AppendTableau(A); }
+  // A list over a private copy of a dynamic array; its order is not examined.
+  TypeListe(const TArray<T>& A) : FCount(static_cast<Integer>(A.size())), FUnsorted(true), FItems(A) {}
+
+  static TypeListe Create(std::initializer_list<T> A) { return TypeListe(A); }
+  static TypeListe Create(std::span<const T> A) {
+    TypeListe R;
+    R.AppendTableau(A);
+    return R;
+  }
+  static TypeListe Create(const TArray<T>& A) { return TypeListe(A); }
+
+  Integer Count() const noexcept { return FCount; }
+  Integer Capacite() const noexcept { return FItems.Length(); }
+  Boolean Unsorted() const noexcept { return FUnsorted; }
+  Boolean IsEmpty() const noexcept { return FCount == 0; }
+
+  // Empties the list; the array stays as capacity.
+  void Clear() noexcept {
+    FCount = 0;
+    FUnsorted = false;
+  }
+  // Grows the capacity to exactly N when below; never shrinks.
+  void AssurerCapacite(Integer N);
+
+  void Append(const T& X) { AppendItem(X); }
+  void Append(T&& X) { AppendItem(std::move(X)); }
+  void Append(const TypeListe& A);
+  void AppendTableau(std::span<const T> A);
+  void AppendTableau(std::initializer_list<T> A) { AppendTableau(std::span<const T>(A.begin(), A.size())); }
+
+  // A negative N counts from the end.
+  const T& GetItem(Integer N) const {
+    VerifierInitialisation();
+    if (N < 0) N += FCount;
+    if (static_cast<Cardinal>(N) >= static_cast<Cardinal>(FCount)) detail_conteneurs::LeverErreurEtendue();
+    return FItems.Data()[N];
+  }
+  const T& operator[](Integer N) const { return GetItem(N); }
+  // A private copy of the items in use.
+  TArray<T> Items() const;
+  // The list's own array trimmed to the count, shared without copying.
+  TTableauPartage<T> _ItemsByRef();
+
+  TIterateurFwd GetEnumerator() const { return TIterateurFwd(FItems, FCount); }
+  TIterateurFwd begin() const { return GetEnumerator(); }
+  TFinIteration end() const noexcept { return {}; }
+
+  // The index of an item equal to X (the first of an equal run), or the
+  // complement of the count (negative) when there is none.
+  Integer IndexOf(const T& X) const;
+  Integer LastIndexOf(const T& X) const;
+  Boolean Contains(const T& X) const { return IndexOf(X) >= 0; }
+  Boolean Find(const T& X, Integer& AIndex) const {
+    AIndex = IndexOf(X);
+    return AIndex >= 0;
+  }
+  Boolean IsEqual(std::span<const T> A) const;
+  Boolean IsEqual(std::initializer_list<T> A) const { return IsEqual(std::span<const T>(A.begin(), A.size())); }
+
+  void SetItem(Integer N, const T& X);
+  // APos from 0 to the count (the count appends); a negative APos counts from the end.
+  void Insert(Integer APos, const T& X);
+  T Delete(Integer APos);
+  // Removes one occurrence (the last with AFromEnd); answers its index, negative when none.
+  Integer RemoveOnce(const T& X, Boolean AFromEnd = false);
+  void RemoveEvery(std::span<const T> A, Boolean AFromEnd = false);
+  void RemoveEvery(std::initializer_list<T> A, Boolean AFromEnd = false) {
+    RemoveEvery(std::span<const T>(A.begin(), A.size()), AFromEnd);
+  }
+  // Removes every item equal to X; answers how many.
+  Integer Remove(const T& X);
+  void DeleteRange(Integer AIndex, Integer ANombre);
+
+  // Sorts with the class comparer; nothing to do when the list is known sorted.
+  void SortInPlace();
+  // Sorts with AComparaison(A, B) (below 0, 0, above 0); the list is then
+  // marked unsorted for the class order.
+  template <class F>
+  void SortInPlace(F AComparaison);
+  // The items for which APredicat answers true, in order.
+  template <class P>
+  TypeListe Extract(P APredicat) const;
+  // Trims the capacity to the count.
+  void Compacter();
+
+  // Replaces the comparer of the element type; once only.
+  static void SetComparer(std::shared_ptr<const IComparer<T>> AComparer) { TComparateur::Set(std::move(AComparer)); }
+  static const IComparer<T>& GetComparer() { return TComparateur::Get(); }
+  static Integer ComparerItems(const T& A, const T& B) { return TComparateur::Comparer(A, B); }
+
+  // Negative N counts from the end; with AApresFin, 0 stands for the end.
+  Integer NormaliserIndex(Integer N, Boolean AApresFin = false) const noexcept {
+    if (N < 0) return N + FCount;
+    if (AApresFin && N == 0) return FCount;
+    return N;
+  }
+  static constexpr Integer CapaciteSuivante(Integer N) noexcept { return detail_conteneurs::CapaciteSuivante(N); }
+  void RendreUnique() {
+    if (FItems.Partage()) [[unlikely]]
+      Dupliquer();
+  }
+  void VerifierInitialisation() const {
+    if (!FItems.Assigne() && FCount != 0) [[unlikely]]
+      detail_conteneurs::LeverInitialisationManquante();
+  }
+
+ private:
+  template <class U>
+  void AppendItem(U&& X) {
+    VerifierInitialisation();
+    if (FCount == FItems.Length()) [[unlikely]] {
+      AppendAvecCroissance(T(std::forward<U>(X)));
+    } else {
+      RendreUnique();
+      FItems.Data()[FCount] = std::forward<U>(X);
+    }
+    ++FCount;
+    if (!FUnsorted && FCount >= 2) {
+      const T* D = FItems.Data();
+      if (ComparerItems(D[FCount - 1], D[FCount - 2]) < 0) FUnsorted = true;
+    }
+  }
+  void AppendAvecCroissance(T&& X);
+  void Dupliquer();
+  // Sets the capacity to exactly ACapacite (not below the count); the new array is private.
+  void Redimensionner(Integer ACapacite);
+  // Stores X at N and updates FUnsorted from the neighbours.
+  void Stocker(Integer N, T&& X);
+
+  Integer FCount = 0;
+  Boolean FUnsorted = false;
+  TTableauPartage<T> FItems;
+
+  template <class U>
+  friend struct TAccesInterneListe;
+};
+
+// ---------------------------------------------------------------------------
+// Out-of-line members: instantiated once for the common element types (see
+// the extern declarations at the end).
+
+template <class T>
+void TypeListe<T>::Dupliquer() {
+  FItems = TTableauPartage<T>::Creer(FItems.Length(), FItems.Data(), FCount, false);
+}
+
+template <class T>
+void TypeListe<T>::Redimensionner(Integer ACapacite) {
+  FItems = TTableauPartage<T>::Creer(ACapacite, FItems.Data(), FCount, !FItems.Partage());
+}
+
+template <class T>
+void TypeListe<T>::AppendAvecCroissance(T&& X) {
+  Redimensionner(CapaciteSuivante(FCount));
+  FItems.Data()[FCount] = std::move(X);
+}
+
+template <class T>
+void TypeListe<T>::AssurerCapacite(Integer N) {
+  if (N < 0) detail_conteneurs::LeverArgumentInvalide();
+  VerifierInitialisation();
+  if (FItems.Length() < N) Redimensionner(N);
+}
+
+template <class T>
+void TypeListe<T>::AppendTableau(std::span<const T> A) {
+  if (A.empty()) return;
+  VerifierInitialisation();
+  if (A.size() > static_cast<std::size_t>(0x7FFFFFFF - FCount)) detail_conteneurs::LeverArgumentInvalide();
+  // Items taken from this list's own array stay readable while it is replaced.
+  TTableauPartage<T> LGarde;
+  if (FItems.Contient(A.data())) LGarde = FItems;
+  const Integer LTotal = FCount + static_cast<Integer>(A.size());
+  if (FItems.Length() < LTotal)
+    Redimensionner(CapaciteSuivante(LTotal));
+  else
+    RendreUnique();
+  for (const T& X : A) Append(X);
+}
+
+template <class T>
+void TypeListe<T>::Append(const TypeListe& A) {
+  A.VerifierInitialisation();
+  if (A.FCount == 0) return;
+  // Holding the other array keeps it readable even when A is this list.
+  TTableauPartage<T> LItems = A.FItems;
+  AppendTableau(std::span<const T>(LItems.Data(), static_cast<std::size_t>(A.FCount)));
+}
+
+template <class T>
+TArray<T> TypeListe<T>::Items() const {
+  VerifierInitialisation();
+  return TArray<T>(FItems.Data(), FItems.Data() + FCount);
+}
+
+template <class T>
+TTableauPartage<T> TypeListe<T>::_ItemsByRef() {
+  VerifierInitialisation();
+  if (FItems.Length() != FCount) Redimensionner(FCount);
+  return FItems;
+}
+
+template <class T>
+Integer TypeListe<T>::IndexOf(const T& X) const {
+  VerifierInitialisation();
+  const T* D = FItems.Data();
+  const Integer N = FCount;
+  return TComparateur::Avec([&](auto Cmp) -> Integer {
+    if (FUnsorted || N < 8) {
+      for (Integer I = 0; I < N; ++I)
+        if (Cmp(D[I], X) == 0) return I;
+      return ~N;
+    }
+    // Halving; on a match keep going left, so that the answer is the first
+    // of a run of equal items.
+    Integer LBas = 0, LHaut = N - 1;
+    bool LTrouve = false;
+    while (LBas <= LHaut) {
+      const Integer LMilieu = LBas + (LHaut - LBas) / 2;
+      const Integer C = Cmp(D[LMilieu], X);
+      if (C < 0) {
+        LBas = LMilieu + 1;
+      } else {
+        LHaut = LMilieu - 1;
+        LTrouve |= (C == 0);
+      }
+    }
+    return LTrouve ? LBas : ~N;
+  });
+}
+
+template <class T>
+Integer TypeListe<T>::LastIndexOf(const T& X) const {
+  VerifierInitialisation();
+  const T* D = FItems.Data();
+  const Integer N = FCount;
+  return TComparateur::Avec([&](auto Cmp) -> Integer {
+    for (Integer I = N - 1; I >= 0; --I)
+      if (Cmp(D[I], X) == 0) return I;
+    return ~N;
+  });
+}
+
+template <class T>
+Boolean TypeListe<T>::IsEqual(std::span<const T> A) const {
+  VerifierInitialisation();
+  if (A.size() != static_cast<std::size_t>(FCount)) return false;
+  const T* D = FItems.Data();
+  for (Integer I = 0; I < FCount; ++I)
+    if (ComparerItems(D[I], A[static_cast<std::size_t>(I)]) != 0) return false;
+  return true;
+}
+
+template <class T>
+void TypeListe<T>::Stocker(Integer N, T&& X) {
+  T* D = FItems.Data();
+  D[N] = std::move(X);
+  if (!FUnsorted) {
+    if ((N > 0 && ComparerItems(D[N], D[N - 1]) < 0) || (N < FCount - 1 && ComparerItems(D[N], D[N + 1]) > 0))
+      FUnsorted = true;
+  }
+}
+
+template <class T>
+void TypeListe<T>::SetItem(Integer N, const T& X) {
+  VerifierInitialisation();
+  T LValeur(X);  // X may be an item of this list
+  RendreUnique();
+  N = NormaliserIndex(N);
+  if (N < 0 || N >= FCount) detail_conteneurs::LeverErreurEtendue();
+  Stocker(N, std::move(LValeur));
+}
+
+template <class T>
+void TypeListe<T>::Insert(Integer APos, const T& X) {
+  VerifierInitialisation();
+  APos = NormaliserIndex(APos);
+  if (APos < 0 || APos > FCount) detail_conteneurs::LeverErreurEtendue();
+  T LValeur(X);  // X may be an item of this list
+  if (FCount == FItems.Length())
+    Redimensionner(CapaciteSuivante(FCount));
+  else
+    RendreUnique();
+  T* D = FItems.Data();
+  std::move_backward(D + APos, D + FCount, D + FCount + 1);
+  ++FCount;
+  Stocker(APos, std::move(LValeur));
+}
+
+template <class T>
+T TypeListe<T>::Delete(Integer APos) {
+  VerifierInitialisation();
+  APos = NormaliserIndex(APos);
+  if (APos < 0 || APos >= FCount) detail_conteneurs::LeverErreurEtendue();
+  RendreUnique();
+  T R(std::move(FItems.Data()[APos]));
+  DeleteRange(APos, 1);
+  return R;
+}
+
+template <class T>
+void TypeListe<T>::DeleteRange(Integer AIndex, Integer ANombre) {
+  VerifierInitialisation();
+  if (AIndex < 0 || AIndex >= FCount) detail_conteneurs::LeverErreurEtendue();
+  if (ANombre <= 0) detail_conteneurs::LeverArgumentInvalide();
+  // A run reaching beyond the items is refused rather than written past them.
+  if (ANombre > FCount - AIndex) detail_conteneurs::LeverErreurEtendue();
+  RendreUnique();
+  T* D = FItems.Data();
+  std::move(D + AIndex + ANombre, D + FCount, D + AIndex);
+  // The vacated slots go back to the empty value, releasing what they held.
+  if constexpr (!std::is_trivially_destructible_v<T>) std::fill(D + FCount - ANombre, D + FCount, T());
+  FCount -= ANombre;
+}
+
+template <class T>
+Integer TypeListe<T>::RemoveOnce(const T& X, Boolean AFromEnd) {
+  const Integer LIndex = AFromEnd ? LastIndexOf(X) : IndexOf(X);
+  if (LIndex >= 0) Delete(LIndex);
+  return LIndex;
+}
+
+template <class T>
+void TypeListe<T>::RemoveEvery(std::span<const T> A, Boolean AFromEnd) {
+  // The values may be items of this list: read them from an array held here.
+  TTableauPartage<T> LGarde;
+  if (FItems.Contient(A.data())) LGarde = FItems;
+  for (const T& X : A) RemoveOnce(X, AFromEnd);
+}
+
+template <class T>
+Integer TypeListe<T>::Remove(const T& X) {
+  VerifierInitialisation();
+  TypeListe LReste;
+  Integer LRetires = 0;
+  const T* D = FItems.Data();
+  for (Integer I = 0; I < FCount; ++I) {
+    if (ComparerItems(D[I], X) != 0)
+      LReste.Append(D[I]);
+    else
+      ++LRetires;
+  }
+  *this = std::move(LReste);
+  return LRetires;
+}
+
+template <class T>
+void TypeListe<T>::SortInPlace() {
+  VerifierInitialisation();
+  if (FCount < 2 || !FUnsorted) return;
+  if (FItems.Length() != FCount)
+    Redimensionner(FCount);
+  else
+    RendreUnique();
+  T* D = FItems.Data();
+  TComparateur::Avec([&](auto Cmp) {
+    std::sort(D, D + FCount, [&](const T& A, const T& B) { return Cmp(A, B) < 0; });
+  });
+  FUnsorted = false;
+}
+
+template <class T>
+template <class F>
+void TypeListe<T>::SortInPlace(F AComparaison) {
+  VerifierInitialisation();
+  if (FCount < 2) return;
+  if (FItems.Length() != FCount)
+    Redimensionner(FCount);
+  else
+    RendreUnique();
+  T* D = FItems.Data();
+  std::sort(D, D + FCount, [&](const T& A, const T& B) { return AComparaison(A, B) < 0; });
+  FUnsorted = true;  // not the class order any more
+}
+
+template <class T>
+template <class P>
+TypeListe<T> TypeListe<T>::Extract(P APredicat) const {
+  VerifierInitialisation();
+  TTableauPartage<T> LItems = FItems;  // the predicate may change this list
+  const Integer N = FCount;
+  TypeListe R;
+  R.AssurerCapacite(N);
+  for (Integer I = 0; I < N; ++I)
+    if (APredicat(LItems.Data()[I])) R.Append(LItems.Data()[I]);
+  if (R.FCount < N - 100) R.Compacter();
+  return R;
+}
+
+template <class T>
+void TypeListe<T>::Compacter() {
+  VerifierInitialisation();
+  if (FItems.Length() > FCount) Redimensionner(FCount);
+}
+
+extern template class TypeListe<Cardinal>;
+extern template class TypeListe<Integer>;
+extern template class TypeListe<String>;
+
+}  // namespace cy
