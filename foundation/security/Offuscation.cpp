@@ -35,6 +35,17 @@ struct TGenerateurFlux {
   }
 };
 
+// The deterministic keystream of a seed, ALongueur bytes long.
+TBytes FluxCleOffuscation(const Byte* AGraine, Integer ALongueurGraine, Integer ALongueur) {
+  TBytes R(static_cast<std::size_t>(ALongueur));
+  TGenerateurFlux LGen(AGraine, ALongueurGraine);
+  for (std::size_t I = 0; I < R.size(); I += 8) {
+    const UInt64 V = LGen.Suivant();
+    for (std::size_t J = 0; J < 8 && I + J < R.size(); ++J) R[I + J] = static_cast<Byte>(V >> (8 * J));
+  }
+  return R;
+}
+
 TBytes Utf8(const String& ATexte) {
   const std::string L = UTF8Encode(ATexte);
   TBytes R(L.begin(), L.end());
@@ -49,21 +60,10 @@ void EffacerTexte(String& ATexte) {
   if (!ATexte.empty()) Effacer(ATexte.data(), ATexte.size() * sizeof(Char));
 }
 
-TBytes GenererFluxCleOffuscation(const Byte* AGraine, Integer ALongueurGraine, Integer ALongueur) {
-  if (ALongueur <= 0) return {};
-  TBytes R(static_cast<std::size_t>(ALongueur));
-  TGenerateurFlux LGen(AGraine, ALongueurGraine);
-  for (std::size_t I = 0; I < R.size(); I += 8) {
-    const UInt64 V = LGen.Suivant();
-    for (std::size_t J = 0; J < 8 && I + J < R.size(); ++J) R[I + J] = static_cast<Byte>(V >> (8 * J));
-  }
-  return R;
-}
-
 void AppliquerMasqueOffuscation(const Byte* ASource, Byte* ACible, Integer ALongueur, const Byte* AGraine,
                                 Integer ALongueurGraine) {
   if (ALongueur <= 0) return;
-  TBytes LFlux = GenererFluxCleOffuscation(AGraine, ALongueurGraine, ALongueur);
+  TBytes LFlux = FluxCleOffuscation(AGraine, ALongueurGraine, ALongueur);
   for (Integer I = 0; I < ALongueur; ++I) ACible[I] = static_cast<Byte>(ASource[I] ^ LFlux[I]);
   Effacer(LFlux);
 }

@@ -18,8 +18,6 @@ inline constexpr const char16_t* cMasqueValeurSecrete = u"********";
 // Target[i] = ASource[i] XOR keystream(seed)[i] for i < ALongueur; nothing for 0 or less.
 void AppliquerMasqueOffuscation(const Byte* ASource, Byte* ACible, Integer ALongueur, const Byte* AGraine,
                                 Integer ALongueurGraine);
-// The deterministic keystream of a seed, ALongueur bytes long (empty for 0 or less).
-TBytes GenererFluxCleOffuscation(const Byte* AGraine, Integer ALongueurGraine, Integer ALongueur);
 
 TBytes OffusquerOctets(const TBytes& AOctets);
 // False (and an empty result) when the form is damaged.

@@ -1,66 +1,34 @@
 #include "foundation/security/OutilsOctets.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <cstring>
 
 #include "foundation/base/Exception.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/system/Hexadecimal.h"
 
 namespace cy::detail_outilsoctets {
 
-namespace {
-CY_RESOURCESTRING(OutilsOctets, SValeurHexaIncorrecte, u"Valeur héxadécimale incorrecte");
-CY_RESOURCESTRING(OutilsOctets, SEchecHachage, u"Échec de l'opération de hachage (%2:s, 0x%0:.8x) : %1:s");
-
-int ValeurHexa(Char C) {
-  if (C >= u'0' && C <= u'9') return C - u'0';
-  if (C >= u'A' && C <= u'F') return C - u'A' + 10;
-  if (C >= u'a' && C <= u'f') return C - u'a' + 10;
-  return -1;
-}
-}  // namespace
 
 TBytes Condenser(TypeCondensat AAlgorithme, const void* ADonnees, std::size_t ATaille) {
-  const EVP_MD* LAlgo = nullptr;
+  BCRYPT_ALG_HANDLE LAlgo = BCRYPT_SHA256_ALG_HANDLE;
   switch (AAlgorithme) {
-    case TypeCondensat::MD5: LAlgo = EVP_md5(); break;
-    case TypeCondensat::SHA1: LAlgo = EVP_sha1(); break;
-    case TypeCondensat::SHA256: LAlgo = EVP_sha256(); break;
-    case TypeCondensat::SHA384: LAlgo = EVP_sha384(); break;
+    case TypeCondensat::MD5: LAlgo = BCRYPT_MD5_ALG_HANDLE; break;
+    case TypeCondensat::SHA1: LAlgo = BCRYPT_SHA1_ALG_HANDLE; break;
+    case TypeCondensat::SHA256: LAlgo = BCRYPT_SHA256_ALG_HANDLE; break;
+    case TypeCondensat::SHA384: LAlgo = BCRYPT_SHA384_ALG_HANDLE; break;
   }
-  TBytes R(static_cast<std::size_t>(EVP_MD_get_size(LAlgo)));
-  unsigned int LTaille = 0;
+  if (ATaille > 0xFFFFFFFFu) throw EArgumentOutOfRangeException(SArgumentInvalid);
   static const Byte sVide = 0;
-  if (EVP_Digest(ATaille ? ADonnees : &sVide, ATaille, R.data(), &LTaille, LAlgo, nullptr) != 1 ||
-      LTaille != R.size())
-    throw Exception(SEchecHachage, Integer(0), String(u"digest"), String(u"EVP_Digest"));
-  return R;
+  return CalculerHachage(LAlgo, ATaille ? ADonnees : &sVide, static_cast<Cardinal>(ATaille));
 }
 
 String EnHexa(const Byte* AOctets, std::size_t ATaille, bool AMajuscules) {
-  static const char16_t* const sMaj = u"0123456789ABCDEF";
-  static const char16_t* const sMin = u"0123456789abcdef";
-  const char16_t* LChiffres = AMajuscules ? sMaj : sMin;
-  String R;
-  R.resize(ATaille * 2);
-  for (std::size_t I = 0; I < ATaille; ++I) {
-    R[2 * I] = LChiffres[AOctets[I] >> 4];
-    R[2 * I + 1] = LChiffres[AOctets[I] & 15];
-  }
-  return R;
+  return BufferEnHexa(AOctets, ATaille, AMajuscules);
 }
 
-TBytes DepuisHexa(const String& ATexte) {
-  if (ATexte.size() % 2 != 0) throw EConvertError(SValeurHexaIncorrecte);
-  TBytes R(ATexte.size() / 2);
-  for (std::size_t I = 0; I < R.size(); ++I) {
-    const int H = ValeurHexa(ATexte[2 * I]), L = ValeurHexa(ATexte[2 * I + 1]);
-    if (H < 0 || L < 0) throw EConvertError(SValeurHexaIncorrecte);
-    R[I] = static_cast<Byte>(H * 16 + L);
-  }
-  return R;
-}
+TBytes DepuisHexa(const String& ATexte) { return HexaEnOctets(ATexte); }
 
 void Effacer(void* ABuffer, std::size_t ATaille) {
   if (ABuffer && ATaille) OPENSSL_cleanse(ABuffer, ATaille);
