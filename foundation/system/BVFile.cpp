@@ -1,0 +1,139 @@
+// One-file operations on POSIX.
+#include "foundation/system/BVFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
+#include "foundation/base/Guid.h"
+#include "foundation/system/BVPath.h"
+
+namespace cy {
+
+namespace {
+
+String TexteErreur(int AErreur) { return UTF8ToString(std::strerror(AErreur)); }
+
+bool EcrireTout(int AFd, const Byte* P, std::size_t N) {
+  while (N > 0) {
+    const ssize_t W = ::write(AFd, P, N);
+    if (W < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    P += W;
+    N -= static_cast<std::size_t>(W);
+  }
+  return true;
+}
+
+}  // namespace
+
+TDateTime TFile::LastWriteTime(const String& APath) {
+  struct stat LSt;
+  if (APath.empty() || ::stat(UTF8Encode(APath).c_str(), &LSt) != 0) return TDateTime(0.0);
+  const Int64 LMs = static_cast<Int64>(LSt.st_mtim.tv_sec) * 1000 + LSt.st_mtim.tv_nsec / 1000000 + 11644473600000LL;
+  return HorodatageEnDateTime(LMs, false);
+}
+
+Int64 TFile::GetSize(const String& APath) {
+  struct stat LSt;
+  if (APath.empty() || ::stat(UTF8Encode(APath).c_str(), &LSt) != 0) return 0;
+  return static_cast<Int64>(LSt.st_size);
+}
+
+String TFile::ExpandName(const String& APath) {
+  if (APath.find(TPath::Separateur) != String::npos) return APath;
+  return TPath::GetFullPath(APath);
+}
+
+String TFile::ReplaceIllegalChars(const String& APath, Char AReplaceTo, const String& AExtraIllegal) {
+  const String LInterdits = String(u"\\/:*?\"<>|") + AExtraIllegal;
+  String R = APath;
+  for (std::size_t I = R.size(); I-- > 0;) {
+    if (LInterdits.find(R[I]) == String::npos) continue;
+    if (AReplaceTo == 0)
+      R.erase(I, 1);
+    else
+      R[I] = AReplaceTo;
+  }
+  return R;
+}
+
+bool TFile::DroitReelDEcrireDansRepertoire(const String& APathRep) {
+  try {
+    const std::string LNom = UTF8Encode(TPath::Make(APathRep, GUIDToString(CreateGUID()), false));
+    const int Fd = ::open(LNom.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (Fd < 0) return false;
+    ::close(Fd);
+    return ::unlink(LNom.c_str()) == 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TFile::PossibiliteReelleDEcrireLeFichier(const String& ACheminComplet, String& ATexteErreur) {
+  ATexteErreur.clear();
+  const int Fd = ::open(UTF8Encode(ACheminComplet).c_str(), O_WRONLY | O_CLOEXEC);
+  if (Fd < 0) {
+    ATexteErreur = TexteErreur(errno);
+    return false;
+  }
+  ::close(Fd);
+  return true;
+}
+
+void TFile::EcrireAtomique(const String& APath, const void* ADonnees, std::size_t ANombre, unsigned ADroits) {
+  String LDossier = TPath::GetDirectoryName(APath);
+  if (LDossier.empty()) LDossier = u"./";
+  const std::string LCible = UTF8Encode(APath);
+  std::string LTemp = UTF8Encode(LDossier + u"." + TPath::GetFileName(APath)) + ".tmp-XXXXXX";
+  const int Fd = ::mkostemp(LTemp.data(), O_CLOEXEC);
+  if (Fd < 0) throw EFCreateError(SFCreateErrorEx, APath, TexteErreur(errno));
+  int LErreur = 0;
+  if (::fchmod(Fd, static_cast<mode_t>(ADroits)) != 0 ||
+      !EcrireTout(Fd, static_cast<const Byte*>(ADonnees), ANombre) || ::fsync(Fd) != 0)
+    LErreur = errno;
+  if (::close(Fd) != 0 && LErreur == 0) LErreur = errno;
+  if (LErreur == 0 && ::rename(LTemp.c_str(), LCible.c_str()) != 0) LErreur = errno;
+  if (LErreur != 0) {
+    ::unlink(LTemp.c_str());
+    throw EWriteError(SFCreateErrorEx, APath, TexteErreur(LErreur));
+  }
+  // The rename itself must reach the disk.
+  const int LDossierFd = ::open(UTF8Encode(LDossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (LDossierFd >= 0) {
+    ::fsync(LDossierFd);
+    ::close(LDossierFd);
+  }
+}
+
+void TFile::EcrireAtomique(const String& APath, const TBytes& ADonnees, unsigned ADroits) {
+  EcrireAtomique(APath, ADonnees.data(), ADonnees.size(), ADroits);
+}
+
+TBytes TFile::LireTout(const String& APath) {
+  const int Fd = ::open(UTF8Encode(APath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (Fd < 0) throw EFOpenError(SFOpenErrorEx, APath, TexteErreur(errno));
+  TBytes R;
+  Byte LBuffer[65536];
+  for (;;) {
+    const ssize_t N = ::read(Fd, LBuffer, sizeof LBuffer);
+    if (N < 0) {
+      if (errno == EINTR) continue;
+      ::close(Fd);
+      throw EReadError(SReadError);
+    }
+    if (N == 0) break;
+    R.insert(R.end(), LBuffer, LBuffer + N);
+  }
+  ::close(Fd);
+  return R;
+}
+
+}  // namespace cy
