@@ -1,0 +1,193 @@
+#include "foundation/runtime/ConfigurationModeles.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <stdio.h>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
+#include "foundation/base/Format.h"
+#include "foundation/runtime/FichiersRuntime.h"
+
+namespace cy {
+
+using namespace detail_runtime;
+
+namespace {
+
+const char16_t* const cExtensionModele = u".mxcfg";
+
+String AvecSeparateur(const String& ADossier) {
+  if (ADossier.empty() || ADossier.back() == u'/') return ADossier;
+  return ADossier + u"/";
+}
+
+// Whether an XML text is a settings document: well formed, root "ROOT". No
+// DTD, no entity expansion, no network.
+bool EstDocumentConfiguration(const std::string& ATexte) {
+  xmlDocPtr D = xmlReadMemory(ATexte.data(), static_cast<int>(ATexte.size()), nullptr, nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!D) return false;
+  const xmlNode* R = xmlDocGetRootElement(D);
+  const bool LOk = R && xmlStrcmp(R->name, reinterpret_cast<const xmlChar*>("ROOT")) == 0 && !D->intSubset;
+  xmlFreeDoc(D);
+  return LOk;
+}
+
+bool LireEntierPositif(const String& S, Cardinal& AValeur) {
+  if (S.empty() || S.size() > 9) return false;
+  Cardinal V = 0;
+  for (Char C : S) {
+    if (C < u'0' || C > u'9') return false;
+    V = V * 10 + (C - u'0');
+  }
+  AValeur = V;
+  return true;
+}
+
+}  // namespace
+
+// ---- Persistence list ---------------------------------------------------------
+
+IPtr<IPersistanceParametresApplicatif> TListePersistanceParametresApplicatif::GetPersistance(
+    TypeNiveauDossierSpecial ANiveau) {
+  auto It = FPersistances.find(ANiveau);
+  return It == FPersistances.end() ? nullptr : It->second;
+}
+
+void TListePersistanceParametresApplicatif::AjouterPersistance(IPersistanceParametresApplicatif* APersistance) {
+  IPtr<IPersistanceParametresApplicatif> L(APersistance);
+  const auto LNiveau = APersistance->GetNiveauDossierSpecial();
+  if (FPersistances.count(LNiveau)) throw EListError(SDuplicateItem);
+  FPersistances[LNiveau] = L;
+}
+
+// ---- Models -------------------------------------------------------------------
+
+TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* AInformationApplication,
+                                                       const String& ADossierCommun,
+                                                       const String& ADossierApplication)
+    : FInformationApplication(AInformationApplication), FDossierCommun(ADossierCommun) {
+  // Models of older releases lay in the application's own folder.
+  try {
+    const String LSource = AvecSeparateur(ADossierApplication);
+    if (LSource.empty()) return;
+    const String LCible = GetRepertoireModeles();
+    for (const auto& E : ListerDossier(LSource, cExtensionModele)) {
+      if (E.EstDossier) continue;
+      CreerDossiers(LCible);
+      std::rename(UTF8Encode(LSource + E.Nom).c_str(), UTF8Encode(LCible + E.Nom).c_str());
+    }
+  } catch (...) {
+  }
+}
+
+String TRecuperateurConfiguration::NomFichierModele(const TNumerosVersion& AVersion) {
+  const TNumerosVersion V = VersionDeCompatibiliteRuntime(AVersion);
+  return Format(u"%d_%d%s", V[0], V[1], cExtensionModele);
+}
+
+String TRecuperateurConfiguration::GetRepertoireModeles() {
+  return AvecSeparateur(AvecSeparateur(FDossierCommun) + u"Modeles");
+}
+
+String TRecuperateurConfiguration::GetNomFichierConfiguration() {
+  if (!FInformationApplication) return GetRepertoireModeles();
+  return GetRepertoireModeles() + NomFichierModele(FInformationApplication->GetVersion());
+}
+
+bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichier) {
+  const TNumerosVersion LReference = FInformationApplication
+                                         ? VersionDeCompatibiliteRuntime(FInformationApplication->GetVersion())
+                                         : TNumerosVersion();
+  TNumerosVersion LMeilleure;
+  bool LResultat = false;
+  const String LDossier = GetRepertoireModeles();
+  for (const auto& E : ListerDossier(LDossier, cExtensionModele)) {
+    if (E.EstDossier) continue;
+    const String LBase = E.Nom.substr(0, E.Nom.size() - String(cExtensionModele).size());
+    const auto P = LBase.find(u'_');
+    if (P == String::npos || LBase.find(u'_', P + 1) != String::npos) continue;
+    Cardinal A, B;
+    if (!LireEntierPositif(LBase.substr(0, P), A) || !LireEntierPositif(LBase.substr(P + 1), B)) continue;
+    const TNumerosVersion LCandidat{A, B};
+    if (ComparerVersions(LCandidat, LMeilleure) > 0 && ComparerVersions(LCandidat, LReference) < 0) {
+      LMeilleure = LCandidat;
+      ANomFichier = LDossier + E.Nom;
+      LResultat = true;
+    }
+  }
+  return LResultat;
+}
+
+void TRecuperateurConfiguration::EnregistrerConfiguration(const String& ADocumentXml) {
+  const String LNom = GetNomFichierConfiguration();
+  CreerDossiers(DossierDe(LNom));
+  const std::string L = UTF8Encode(ADocumentXml);
+  EcrireFichierSur(LNom, L.data(), L.size());
+}
+
+String TRecuperateurConfiguration::LireConfiguration() {
+  try {
+    String LNom;
+    if (!ChercherFichierConfiguration(LNom)) return String();
+    TBytes LOctets;
+    if (!LireFichierEntier(LNom, LOctets)) return String();
+    const std::string L(LOctets.begin(), LOctets.end());
+    if (!EstDocumentConfiguration(L)) return String();
+    return UTF8ToString(L);
+  } catch (...) {
+    return String();
+  }
+}
+
+// ---- Customisation streams ----------------------------------------------------
+
+String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(const String& ANomBase, Byte AGenreUtilisateur,
+                                                                 Cardinal AIdentUtilisateur, Byte AGenreClient,
+                                                                 const String& AExtension) {
+  String LNomSeul = ANomBase.substr(DossierDe(ANomBase).size());
+  const auto P = LNomSeul.rfind(u'.');
+  if (P != String::npos) LNomSeul.resize(P);
+  const String LDossierBase = DossierDe(ANomBase) + Trim(LNomSeul);
+  return Format(u"%s/%s/%.2x_%.8x_%.2x.%s", LDossierBase, u"UTILISATEURS", AGenreUtilisateur, AIdentUtilisateur,
+                AGenreClient, AExtension);
+}
+
+TBytes TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(const String& ANomBase, Byte AGenreUtilisateur,
+                                                                    Cardinal AIdentUtilisateur, Byte AGenreClient) {
+  const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
+  TBytes R;
+  if (!FichierExiste(LUtil)) return R;
+  if (!LireFichierEntier(LUtil, R)) throw EFOpenError(SFOpenErrorEx, LUtil, String());
+  const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
+  TBytes LCompagnon;
+  if (FichierExiste(LImp) && LireFichierEntier(LImp, LCompagnon)) {
+    const Byte LMarque[] = {0x46, 0x69, 0x6D, 0x50};
+    R.insert(R.end(), LMarque, LMarque + 4);
+    const Cardinal N = static_cast<Cardinal>(LCompagnon.size());
+    for (int I = 0; I < 4; ++I) R.push_back(static_cast<Byte>(N >> (8 * I)));
+    R.insert(R.end(), LCompagnon.begin(), LCompagnon.end());
+  }
+  return R;
+}
+
+void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const TBytes& AFlux, const String& ANomBase,
+                                                               Byte AGenreUtilisateur, Cardinal AIdentUtilisateur,
+                                                               Byte AGenreClient) {
+  const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
+  CreerDossiers(DossierDe(LUtil));
+  EcrireFichierSur(LUtil, AFlux.data(), AFlux.size());
+  const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
+  if (FichierExiste(LImp)) SupprimerFichier(LImp);
+}
+
+void TGestionnaireFluxPersonnalisationsUtilisateur::EffacerFlux(const String& ANomBase, Byte AGenreUtilisateur,
+                                                                Cardinal AIdentUtilisateur, Byte AGenreClient,
+                                                                bool& AFluxInexistant) {
+  const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
+  AFluxInexistant = !FichierExiste(LUtil);
+  if (!AFluxInexistant) SupprimerFichier(LUtil);
+}
+
+}  // namespace cy
