@@ -21,6 +21,9 @@ CY_RESOURCESTRING(CustomFormateur, SPasDInstanciateur, u"Pas d'instanciateur pou
 CY_RESOURCESTRING(CustomFormateur, SPasInterfacable, u"On ne sait desérialiser que des objets interfaçables");
 CY_RESOURCESTRING(CustomFormateur, SPasIInterface, u"La classe %s n'implémente pas IInterface");
 
+CY_RESOURCESTRING(CustomFormateur, SInstanceLibereeAZero,
+                  u"La classe %s est libérée à zéro : ses objets se lisent avec ReadObjet");
+
 const String kNil = u"NIL";
 
 using TSectionMetaInfo = TSectionCritiqueMetaInfo;
@@ -338,6 +341,18 @@ TObject* Instancier(IMetaInfo* M) {
 
 }  // namespace
 
+void AbandonnerObjetLu(IPtr<IInterface>& AObjet) {
+  if (!AObjet) return;
+  TObject* O = dynamic_cast<TObject*>(AObjet.get());
+  auto* OI = dynamic_cast<TObjetInterfacable*>(O);
+  if (OI && OI->LiberationAuto()) {
+    AObjet.reset();
+    return;
+  }
+  AObjet.reset();
+  if (O && (!OI || OI->RefCount() == 0)) O->Free();
+}
+
 IPtr<IInterface> TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AFormat) {
   TNiveauLecture LNiveau(this);
   BeginReadField(u"Objet");
@@ -355,7 +370,12 @@ IPtr<IInterface> TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AForm
       throw Exception(SPasInterfacable);
     }
     R = IPtr<IInterface>(LInterface);
-    AFormat->Deserialiser(AFormat, R.get(), this);
+    try {
+      AFormat->Deserialiser(AFormat, R.get(), this);
+    } catch (...) {
+      AbandonnerObjetLu(R);
+      throw;
+    }
   }
   EndReadField();
   return R;
@@ -382,16 +402,24 @@ TObject* TCustomFormateur::ReadInstance(TypeClasseFormatSerialisation AFormat) {
   }
   if (LObjet) {
     IInterface* LInterface = dynamic_cast<IInterface*>(LObjet);
+    if (!LInterface) {
+      LObjet->Free();
+      throw Exception(SPasInterfacable);
+    }
+    IPtr<IInterface> LReference(LInterface);
     try {
-      if (!LInterface) throw Exception(SPasInterfacable);
-      // The reference taken while reading is dropped before the object is
-      // handed over; the object is not freed at zero.
-      IPtr<IInterface> LReference(LInterface);
+      // An object freed at zero would die with the reference taken here and
+      // leave the caller a dangling pointer: such objects are read with ReadObjet.
+      if (auto* OI = dynamic_cast<TObjetInterfacable*>(LObjet); OI && OI->LiberationAuto())
+        throw Exception(SInstanceLibereeAZero, LObjet->ClassName());
       AFormat->Deserialiser(AFormat, LInterface, this);
     } catch (...) {
-      LObjet->Free();
+      AbandonnerObjetLu(LReference);
       throw;
     }
+    // The reference taken while reading is dropped before the object is
+    // handed over; the object is not freed at zero.
+    LReference.reset();
   }
   EndReadField();
   return LObjet;

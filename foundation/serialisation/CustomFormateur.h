@@ -106,6 +106,12 @@ void LireValeur(IFormatter* AFormateur, T& AValeur, Byte AOptions = 0) {
   AFormateur->GetMethodesParametrees()->Read(&AValeur, AOptions, TypeInfo<T>());
 }
 
+// Drops an object read from a stream that its reader does not keep: an object
+// freed at zero goes with the reference; any other (created by a reader
+// without free-at-zero, or an exception) is destroyed, so that malformed or
+// unexpected input leaks nothing.
+void AbandonnerObjetLu(IPtr<IInterface>& AObjet);
+
 // The byte layout of a set over the element ordinals Min..Max.
 struct TypeDispositionEnsemble {
   Integer Min = 0;

@@ -46,6 +46,7 @@ void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
     IPtr<IInterface> L = AFormateur->ReadObjet(AFormat);
     IPtr<IResultat> R;
     if (Supports<IResultat>(L.get(), R)) AjouterResultat(R.get());
+    else AbandonnerObjetLu(L);
   }
 }
 
@@ -96,6 +97,7 @@ void EResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
   IPtr<IInterface> L = AFormateur->ReadObjet(AFormat);
   FResultat.reset();
   if (Supports<IResultat>(L.get(), FResultat)) SetMessage(FResultat->GetMessage());
+  else AbandonnerObjetLu(L);
 }
 
 void EResultat::DeclarerMetaInfo(TClass AClasse, IMetaInfoClasse* AMetaInfo) {
