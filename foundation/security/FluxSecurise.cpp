@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/system/BVPath.h"
 
 namespace cy {
 
@@ -22,7 +21,6 @@ namespace {
 constexpr Integer cMagie = 0x42465346;  // "FSFB" read as a little-endian integer
 constexpr Integer cVersionEcrite = 2;
 constexpr std::size_t cTailleBlocCle = 48;
-constexpr Int64 cMsEntre1601Et1970 = 11644473600000LL;
 
 TBytes LireTout(TStream& ASource) {
   const Int64 LTaille = ASource.GetSize();
@@ -118,26 +116,10 @@ void EnregistrerFichier(const std::filesystem::path& AChemin, const TBytes& AOct
 
 }  // namespace
 
-Int64 MaintenantEnMsUtc() {
-  const auto LMs =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
-  return LMs.count() + cMsEntre1601Et1970;
-}
-
-TDateTime MsUtcEnDateTime(Int64 AMs, bool AGarderUtc) {
-  Double LJours = static_cast<Double>(AMs) / 86400000.0 - 109205.0;
-  if (!AGarderUtc) {
-    const std::time_t LSecondes = static_cast<std::time_t>((AMs - cMsEntre1601Et1970) / 1000);
-    std::tm LLocal{};
-    if (::localtime_r(&LSecondes, &LLocal)) LJours += static_cast<Double>(LLocal.tm_gmtoff) / 86400.0;
-  }
-  return TDateTime(LJours);
-}
-
 // ---------------------------------------------------------------- TCacheChiffreur
 
 void TCacheChiffreur::AjouterChiffreur(const TBytes& AEmpreinte, const IPtr<IChiffreur>& AChiffreur) {
-  TypeCacheChiffreur LEntree{AEmpreinte, MsUtcEnDateTime(MaintenantEnMsUtc(), true), AChiffreur, ++FCompteurAcces};
+  TypeCacheChiffreur LEntree{AEmpreinte, HorodatageEnDateTime(HorodatageUTCEnMs(), true), AChiffreur, ++FCompteurAcces};
   if (FElements.size() < cTailleMax) {
     FElements.push_back(std::move(LEntree));
     return;
@@ -151,7 +133,7 @@ void TCacheChiffreur::AjouterChiffreur(const TBytes& AEmpreinte, const IPtr<IChi
 bool TCacheChiffreur::TryGetChiffreur(const TBytes& AEmpreinte, IPtr<IChiffreur>& AChiffreur) {
   for (auto& E : FElements)
     if (OctetsIdentiques(E.EmpreinteSecret, AEmpreinte)) {
-      E.DateDernierAcces = MsUtcEnDateTime(MaintenantEnMsUtc(), true);
+      E.DateDernierAcces = HorodatageEnDateTime(HorodatageUTCEnMs(), true);
       E.OrdreAcces = ++FCompteurAcces;
       AChiffreur = E.Chiffreur;
       return true;
@@ -221,7 +203,7 @@ void TFluxSecuriseChiffrement::ChiffrerDansStream(TStream& ACible, TStream& ASou
   R.insert(R.end(), LMd5.begin(), LMd5.end());
   R.push_back(ACompresser ? 1 : 0);
   EcrireLE64(R, static_cast<UInt64>(LSource.size()));
-  EcrireLE64(R, static_cast<UInt64>(MaintenantEnMsUtc()));
+  EcrireLE64(R, static_cast<UInt64>(HorodatageUTCEnMs()));
   EcrireBytes(R, Utf8(FInfoDechiffrement));
   if (FEmpreinteCleChiffree.size() != 32) throw Exception(SValeurHachageTaille);
   R.insert(R.end(), FEmpreinteCleChiffree.begin(), FEmpreinteCleChiffree.end());
@@ -377,7 +359,7 @@ bool TFluxSecuriseDechiffrement::TryGetInformationsDepuisOctets(const TBytes& AI
     const Int64 LDate = L.LireInt64();
     AMD5 = std::move(LMd5);
     ATaille = LTaille;
-    ADate = MsUtcEnDateTime(LDate, false);
+    ADate = HorodatageEnDateTime(LDate, false);
     return true;
   } catch (const Exception&) {
     return false;

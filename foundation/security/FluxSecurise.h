@@ -65,11 +65,6 @@ TBytes ChiffrerCompatibleCapi(IGestionChiffrementAsymCertificatBasNiveau& AGesti
 TBytes DechiffrerCompatibleCapi(IGestionChiffrementAsymCertificatBasNiveau& AGestion, const TBytes& ADonnees,
                                 const TBytes& AEmpreinte);
 
-// Current UTC time in milliseconds since 1 January 1601.
-Int64 MaintenantEnMsUtc();
-// Milliseconds since 1601 as a date-time, converted to local time unless AGarderUtc.
-TDateTime MsUtcEnDateTime(Int64 AMs, bool AGarderUtc);
-
 // The writer: its first write draws the AES key, which every later write of
 // the same writer reuses with the same wrapped block and thumbprint.
 class TFluxSecuriseChiffrement : public TObject {

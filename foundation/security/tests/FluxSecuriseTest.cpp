@@ -7,6 +7,7 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/security/FluxSecurise.h"
+#include "foundation/system/BVPath.h"
 
 namespace cy {
 namespace {
@@ -92,7 +93,7 @@ Int64 Entier64(const TBytes& B, std::size_t P) {
 
 TEST_F(FluxSecurise, DispositionEcriteOctetParOctet) {
   const TBytes LContenu = Ascii("Contenu du document");
-  const Int64 LAvant = MaintenantEnMsUtc();
+  const Int64 LAvant = HorodatageUTCEnMs();
   const TBytes I = Ecrire(LContenu, false);
   ASSERT_GT(I.size(), 117u + 40);
   EXPECT_EQ(TBytes(I.begin(), I.begin() + 4), Ascii("FSFB"));
@@ -102,7 +103,7 @@ TEST_F(FluxSecurise, DispositionEcriteOctetParOctet) {
   EXPECT_EQ(I[56], 0);
   EXPECT_EQ(Entier64(I, 57), static_cast<Int64>(LContenu.size()));
   EXPECT_GE(Entier64(I, 65), LAvant);
-  EXPECT_LE(Entier64(I, 65), MaintenantEnMsUtc());
+  EXPECT_LE(Entier64(I, 65), HorodatageUTCEnMs());
   const std::size_t t = static_cast<std::size_t>(Entier(I, 73));
   ASSERT_EQ(t, 40u);
   EXPECT_EQ(UTF8ToString(I.data() + 77, t), EnHexa(Gestion->Empreinte));
@@ -194,7 +195,7 @@ TEST_F(FluxSecurise, FluxAssemblesALaMain) {
     ASSERT_TRUE(LLecteur.TryGetInformationsDepuisOctets(LImage, LTaille, LMd5, LQuand));
     EXPECT_EQ(LTaille, static_cast<Int64>(LContenu.size()));
     EXPECT_EQ(LMd5, Condenser(TypeCondensat::MD5, LContenu));
-    EXPECT_EQ(MsUtcEnDateTime(LDate, true).Valeur, 46023.0);
+    EXPECT_EQ(HorodatageEnDateTime(LDate, true).Valeur, 46023.0);
     EXPECT_NEAR(LQuand.Valeur, 46023.0, 1.0);  // local time, within a day of UTC
   }
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/security/ChaineChiffree.h"
+
+namespace cy {
+namespace {
+
+// A provider whose secret was just renewed: "previous" ciphers wrote the stored values.
+class TFournisseurRenouvele : public TObjetInterfacable, public virtual IFournisseurChiffreurs {
+  CY_CLASSE(TFournisseurRenouvele, TObjetInterfacable)
+  CY_INTERFACES(IFournisseurChiffreurs)
+ public:
+  IPtr<IChiffreur> Normal = CreerChiffreurAESDepuisSecret(String(u"normal v2"));
+  IPtr<IChiffreur> Sensible = CreerChiffreurAESDepuisSecret(String(u"sensible v2"));
+  IPtr<IChiffreur> NormalPrecedent = CreerChiffreurAESDepuisSecret(String(u"normal v1"));
+  IPtr<IChiffreur> SensiblePrecedent = CreerChiffreurAESDepuisSecret(String(u"sensible v1"));
+  IPtr<IChiffreur> GetChiffreurNormal(bool APrecedent) override { return APrecedent ? NormalPrecedent : Normal; }
+  IPtr<IChiffreur> GetChiffreurSensible(bool APrecedent) override {
+    return APrecedent ? SensiblePrecedent : Sensible;
+  }
+};
+
+struct ChaineChiffree : ::testing::Test {
+  TFournisseurRenouvele* Fournisseur = Construire<TFournisseurRenouvele>();
+  IPtr<IFournisseurChiffreurs> Ref{Fournisseur};
+  IFournisseurChiffreurs& F = *Ref;
+};
+
+TEST_F(ChaineChiffree, TaillesExactesEtAllerRetour) {
+  struct Cas {
+    String Texte;
+    String Lu;
+    std::size_t Taille;
+  } const LCas[] = {
+      {u"", u"", 0},
+      {u"    \t ", u"", 0},
+      {u"abcdefghijk", u"abcdefghijk", 16},       // 4 + 11 = 15 bytes: one block
+      {u"abcdefghijkl", u"abcdefghijkl", 32},     // 4 + 12 = 16 bytes: a full padding block
+      {u"  Éloïse Müller  ", u"Éloïse Müller", 32},  // 15 UTF-8 bytes once trimmed
+      {u"12 rue de la Paix, 75002 Paris", u"12 rue de la Paix, 75002 Paris", 48},
+      {u"日本語のテキスト", u"日本語のテキスト", 32},  // 24 UTF-8 bytes
+  };
+  for (const auto& C : LCas) {
+    const auto V = TypeChaineChiffree::DepuisClair(C.Texte, F);
+    EXPECT_EQ(V.FValeurChiffree.size(), C.Taille) << UTF8Encode(C.Texte);
+    EXPECT_EQ(V.IsEmpty(), C.Taille == 0);
+    EXPECT_EQ(TypeChaineChiffree::EnClair(V, F), C.Lu);
+    const auto S = TypeChaineChiffreeSensible::DepuisClair(C.Texte, F);
+    EXPECT_EQ(S.FValeurChiffree.size(), C.Taille);
+    EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(S, F), C.Lu);
+  }
+}
+
+TEST_F(ChaineChiffree, PrefixeAleatoireEtComparaisons) {
+  const auto A = TypeChaineChiffree::DepuisClair(u"Dupont", F);
+  const auto B = TypeChaineChiffree::DepuisClair(u"Dupont", F);
+  const auto C = TypeChaineChiffree::DepuisClair(u"dupont", F);
+  const auto Vide = TypeChaineChiffree::DepuisClair(u"", F);
+  EXPECT_NE(A.FValeurChiffree, B.FValeurChiffree);
+  EXPECT_TRUE(TypeChaineChiffree::Egal(A, B, F));
+  EXPECT_FALSE(TypeChaineChiffree::Egal(A, C, F));
+  EXPECT_TRUE(TypeChaineChiffree::EgalSansCasse(A, C, F));
+  EXPECT_TRUE(TypeChaineChiffree::EgalTexteSansCasse(A, u"  DUPONT ", F));
+  EXPECT_FALSE(TypeChaineChiffree::EgalTexteSansCasse(A, u"Dupond", F));
+  EXPECT_TRUE(TypeChaineChiffree::Egal(Vide, TypeChaineChiffree(), F));
+  EXPECT_EQ(TypeChaineChiffree::Comparer(Vide, A, *Fournisseur->Normal), -1);
+  EXPECT_EQ(TypeChaineChiffree::Comparer(A, Vide, *Fournisseur->Normal), 1);
+  const auto E = TypeChaineChiffree::DepuisClair(u"Émile", F);
+  const auto Z = TypeChaineChiffree::DepuisClair(u"Zoé", F);
+  EXPECT_EQ(TypeChaineChiffree::Comparer(E, Z, *Fournisseur->Normal), -1);  // French order, not code units
+  EXPECT_EQ(TypeChaineChiffree::ComparerSansCasse(Z, E, *Fournisseur->Normal), 1);
+  // The sensitive comparison ignores case.
+  const auto S1 = TypeChaineChiffreeSensible::DepuisClair(u"Martin", F);
+  const auto S2 = TypeChaineChiffreeSensible::DepuisClair(u"MARTIN", F);
+  Integer R = 5;
+  EXPECT_FALSE(TypeChaineChiffreeSensible::ComparerPourTri(S1, S2, F, R));
+  EXPECT_EQ(R, 0);
+  EXPECT_TRUE(TypeChaineChiffreeSensible::ComparerPourTri(S1, TypeChaineChiffreeSensible::DepuisClair(u"Albert", F),
+                                                          F, R));
+  EXPECT_EQ(R, 1);
+}
+
+TEST_F(ChaineChiffree, MauvaisChiffreurEtSensibiliteSeparee) {
+  const auto N = TypeChaineChiffree::DepuisClair(u"adresse", F);
+  const auto S = TypeChaineChiffreeSensible::DepuisClair(u"adresse", F);
+  // Each level has its own key.
+  EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(S.FValeurChiffree),
+                                                        *Fournisseur->Normal),
+               EExceptionChiffrement);
+  try {
+    TypeChaineChiffree::EnClair(N, F, true);
+    ADD_FAILURE();
+  } catch (const EExceptionChiffrement& E) {
+    EXPECT_EQ(E.Message(), u"Échec de l'opération de chiffrement");
+  }
+  EXPECT_THROW(TypeChaineChiffree::Egal(N, TypeChaineChiffree::CreateValChiffree(TBytes(16, 1)), F),
+               EExceptionChiffrement);
+  // A deciphered value shorter than its prefix is refused, not read past its end.
+  const auto Court = TypeChaineChiffree::CreateValChiffree(Fournisseur->Normal->Chiffrer(TBytes{1, 2}));
+  EXPECT_THROW(TypeChaineChiffree::EnClair(Court, F), EExceptionChiffrement);
+}
+
+TEST_F(ChaineChiffree, SecretRenouveleRechiffreALaLecture) {
+  // Values written before the renewal.
+  auto N = TypeChaineChiffree::DepuisClair(u"Élise Durand", F, true);
+  auto S = TypeChaineChiffreeSensible::DepuisClair(u"0612345678", F, true);
+  EXPECT_THROW(TypeChaineChiffree::EnClair(N, F), EExceptionChiffrement);
+  const TBytes LAvant = N.FValeurChiffree;
+  // What the base does on reading after a renewal: previous -> current.
+  N.ModifierChiffrement(*F.GetChiffreurNormal(true), *F.GetChiffreurNormal(false));
+  S.ModifierChiffrement(*F.GetChiffreurSensible(true), *F.GetChiffreurSensible(false));
+  EXPECT_NE(N.FValeurChiffree, LAvant);
+  EXPECT_EQ(TypeChaineChiffree::EnClair(N, F), u"Élise Durand");
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(S, F), u"0612345678");
+  EXPECT_THROW(TypeChaineChiffree::EnClair(N, F, true), EExceptionChiffrement);
+  TypeChaineChiffree LVide;
+  LVide.ModifierChiffrement(*F.GetChiffreurNormal(true), *F.GetChiffreurNormal(false));
+  EXPECT_TRUE(LVide.IsEmpty());
+}
+
+TEST_F(ChaineChiffree, Telephone) {
+  TypeTelephoneChiffre T;
+  T.SetIndicatif(u"+33", F);
+  T.SetNumero(u"+33 (0)6-12 34.56 78", F);
+  EXPECT_EQ(T.GetIndicatif(F), u"33");
+  EXPECT_EQ(T.GetNumero(F), u"330612345678");
+  T.SetNumero(u"00 1234 5678 9012 345", F);
+  EXPECT_EQ(T.GetNumero(F), u"456789012345");  // the last 12 of 17 digits
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(T.FNumero, F), u"456789012345");
+  EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(T.FNumero.FValeurChiffree),
+                                                        *F.GetChiffreurNormal(false)),
+               EExceptionChiffrement);
+}
+
+TEST(FournisseurChiffreurNormale, UnSeulChiffreur) {
+  auto LChiffreur = CreerChiffreurAESAleatoire();
+  IPtr<IFournisseurChiffreurs> P(Construire<TFournisseurChiffreurNormale>(LChiffreur));
+  EXPECT_EQ(P->GetChiffreurNormal(false), LChiffreur);
+  EXPECT_EQ(P->GetChiffreurNormal(true), LChiffreur);
+  try {
+    P->GetChiffreurSensible(false);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Appel hors de propos");
+  }
+  IPtr<IFournisseurChiffreurs> LSans(Construire<TFournisseurChiffreurNormale>(nullptr));
+  try {
+    TypeChaineChiffree::DepuisClair(u"x", *LSans);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Chiffreur non assigné");
+  }
+}
+
+}  // namespace
+}  // namespace cy
