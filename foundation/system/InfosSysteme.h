@@ -1,0 +1,33 @@
+// The operating-system description sent to the main data server when
+// connecting: kernel version, distribution, system type and processor.
+#pragma once
+
+#include "foundation/base/TypeInfo.h"
+#include "foundation/base/Types.h"
+
+namespace cy {
+
+struct TypeInfoOS {
+  String Version;                      // kernel major.minor.patch ("6.1.0")
+  String ServicePack;                  // the distribution's name ("Debian GNU/Linux 12 (bookworm)"), at most 128 characters
+  String ProductType;                  // the system's name ("Linux")
+  String ProcesseurArchitecture;       // "PROCESSOR_ARCHITECTURE_AMD64" and the like
+  String InformationsComplementaires;  // the restrictions' text for the user agent
+
+  // Fills the record from the running system; left untouched when the
+  // system cannot be queried.
+  void Remplir();
+  // "Version=...;ServicePack=...;Type=...;ArchitectureProcesseur=..." and
+  // ";RestrictionsApiWindows=..." when InformationsComplementaires is not empty.
+  String EnChaine() const;
+};
+CY_RECORD(TypeInfoOS, Version, ServicePack, ProductType, ProcesseurArchitecture, InformationsComplementaires);
+
+// A copy of the process's description, filled on first call.
+TypeInfoOS GetInfoOS();
+String InfoOSEnChaine();
+
+// The processor name of the description for a machine name of uname ("x86_64").
+String NomArchitectureProcesseur(const String& AMachine);
+
+}  // namespace cy
