@@ -7,12 +7,12 @@ namespace cy {
 
 namespace {
 
-using TListeClasses = std::vector<TypeClasseFinalisable>;
+using TListeClassesFinalisables = std::vector<TypeClasseFinalisable>;
 
 // A finalisation that keeps re-registering classes stops after this many growths.
-constexpr Integer cLimiteCroissance = 100;
+constexpr Integer cLimiteCroissanceFinalisation = 100;
 
-void FinaliserListe(TListeClasses& AListe) {
+void FinaliserListeClasses(TListeClassesFinalisables& AListe) {
   Integer LCroissance = 0;
   while (!AListe.empty()) {
     const TypeClasseFinalisable LClasse = AListe.back();
@@ -25,7 +25,7 @@ void FinaliserListe(TListeClasses& AListe) {
     }
     if (AListe.size() > LTaille) {
       ++LCroissance;
-      if (LCroissance > cLimiteCroissance) return;
+      if (LCroissance > cLimiteCroissanceFinalisation) return;
     }
   }
 }
@@ -37,14 +37,14 @@ void FinaliserTardifALaSortie();
 // destruction of the statics built before them, so the static state of the
 // classes registered so far is still alive then). The lists themselves are
 // never destroyed: a static destructor that runs later may still register.
-struct TListesProcessus {
-  TListeClasses Precoce;
-  TListeClasses Tardive;
+struct TListesFinalisationProcessus {
+  TListeClassesFinalisables Precoce;
+  TListeClassesFinalisables Tardive;
 };
 
-TListesProcessus& ListesProcessus() {
-  static TListesProcessus* const sListes = [] {
-    auto* L = new TListesProcessus;
+TListesFinalisationProcessus& ListesFinalisationProcessus() {
+  static TListesFinalisationProcessus* const sListes = [] {
+    auto* L = new TListesFinalisationProcessus;
     std::atexit(&FinaliserTardifALaSortie);
     return L;
   }();
@@ -52,28 +52,28 @@ TListesProcessus& ListesProcessus() {
 }
 
 // The calling thread's list; when the thread ends, what it registered is finalised.
-struct TListeThread {
-  TListeClasses Liste;
-  ~TListeThread();
+struct TListeFinalisationThread {
+  TListeClassesFinalisables Liste;
+  ~TListeFinalisationThread();
 };
 
 // Trivially destructible, so still readable while and after the list itself
 // is destroyed at the thread's end.
-thread_local bool tListeThreadDetruite = false;
+thread_local bool tListeFinalisationThreadDetruite = false;
 
-TListeThread* ListeThread() {
-  if (tListeThreadDetruite) return nullptr;
-  thread_local TListeThread tListe;
+TListeFinalisationThread* ListeFinalisationThread() {
+  if (tListeFinalisationThreadDetruite) return nullptr;
+  thread_local TListeFinalisationThread tListe;
   return &tListe;
 }
 
-TListeThread::~TListeThread() {
-  FinaliserListe(Liste);
-  tListeThreadDetruite = true;
+TListeFinalisationThread::~TListeFinalisationThread() {
+  FinaliserListeClasses(Liste);
+  tListeFinalisationThreadDetruite = true;
 }
 
-void FinaliserListeThread() {
-  if (TListeThread* L = ListeThread()) FinaliserListe(L->Liste);
+void FinaliserListeClassesThread() {
+  if (TListeFinalisationThread* L = ListeFinalisationThread()) FinaliserListeClasses(L->Liste);
 }
 
 void FinaliserTardifALaSortie() { TClasseFinalisable::FinaliserTout(cfFinalisationTardive); }
@@ -83,13 +83,13 @@ void FinaliserTardifALaSortie() { TClasseFinalisable::FinaliserTout(cfFinalisati
 void TClasseFinalisable::Enregistrer(TypeClasseFinalisable AClasse, TypeGenreClasseFinalisable AGenre) {
   switch (AGenre) {
     case cfFinalisationPrecoce:
-      ListesProcessus().Precoce.push_back(AClasse);
+      ListesFinalisationProcessus().Precoce.push_back(AClasse);
       break;
     case cfFinalisationTardive:
-      ListesProcessus().Tardive.push_back(AClasse);
+      ListesFinalisationProcessus().Tardive.push_back(AClasse);
       break;
     case cfFinalisationThread:
-      if (TListeThread* L = ListeThread()) L->Liste.push_back(AClasse);
+      if (TListeFinalisationThread* L = ListeFinalisationThread()) L->Liste.push_back(AClasse);
       break;
     default:
       break;
@@ -99,16 +99,16 @@ void TClasseFinalisable::Enregistrer(TypeClasseFinalisable AClasse, TypeGenreCla
 void TClasseFinalisable::FinaliserTout(TypeGenreClasseFinalisable AGenre) {
   switch (AGenre) {
     case cfFinalisationPrecoce:
-      FinaliserListe(ListesProcessus().Precoce);
-      FinaliserListeThread();
+      FinaliserListeClasses(ListesFinalisationProcessus().Precoce);
+      FinaliserListeClassesThread();
       break;
     case cfFinalisationTardive:
-      FinaliserListe(ListesProcessus().Precoce);
-      FinaliserListeThread();
-      FinaliserListe(ListesProcessus().Tardive);
+      FinaliserListeClasses(ListesFinalisationProcessus().Precoce);
+      FinaliserListeClassesThread();
+      FinaliserListeClasses(ListesFinalisationProcessus().Tardive);
       break;
     case cfFinalisationThread:
-      FinaliserListeThread();
+      FinaliserListeClassesThread();
       break;
     default:
       break;
@@ -118,11 +118,11 @@ void TClasseFinalisable::FinaliserTout(TypeGenreClasseFinalisable AGenre) {
 std::size_t TClasseFinalisable::NombreEnregistrees(TypeGenreClasseFinalisable AGenre) {
   switch (AGenre) {
     case cfFinalisationPrecoce:
-      return ListesProcessus().Precoce.size();
+      return ListesFinalisationProcessus().Precoce.size();
     case cfFinalisationTardive:
-      return ListesProcessus().Tardive.size();
+      return ListesFinalisationProcessus().Tardive.size();
     case cfFinalisationThread:
-      if (TListeThread* L = ListeThread()) return L->Liste.size();
+      if (TListeFinalisationThread* L = ListeFinalisationThread()) return L->Liste.size();
       return 0;
     default:
       return 0;

@@ -20,7 +20,7 @@ CY_RESOURCESTRING(DictionnaireExtensions, SExtensionsPlusieursThreads,
 TDictionnaireExtensions* sDictionnaireProcessus = nullptr;
 std::atomic<Cardinal> sThreadProprietaire{0};
 
-Cardinal ThreadCourant() { return static_cast<Cardinal>(gettid()); }
+Cardinal ThreadCourantExtensions() { return static_cast<Cardinal>(gettid()); }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ bool TDictionnaireExtensions::GetInterface(const TGUID& AGuid, bool AAutoriserNi
 // ---- TSingletonDictionnaireExtensions ----------------------------------------
 
 TDictionnaireExtensions* TSingletonDictionnaireExtensions::GetDictionnaireExtensions(bool AOrdreStrictSuppressions) {
-  const Cardinal LThread = ThreadCourant();
+  const Cardinal LThread = ThreadCourantExtensions();
   Cardinal LProprietaire = 0;
   if (!sThreadProprietaire.compare_exchange_strong(LProprietaire, LThread) && LProprietaire != LThread)
     throw Exception(SExtensionsPlusieursThreads);

@@ -15,13 +15,13 @@ CY_RESOURCESTRING(MetaInfo, SInterfaceNonSupportee, u"Interface non supportée")
 // The process registry and its critical section, created together on first
 // use. The pointer is atomic because any thread may be the first; creation is
 // serialised by a lock that lives to the end of the process.
-struct TEtatMetaInfo {
+struct TEtatRegistreMetaInfo {
   std::recursive_mutex Section;
   TListeMetaInfo* Liste = nullptr;
 };
-std::atomic<TEtatMetaInfo*> sEtat{nullptr};
+std::atomic<TEtatRegistreMetaInfo*> sEtatRegistreMetaInfo{nullptr};
 
-std::mutex& VerrouCreation() {
+std::mutex& VerrouCreationMetaInfo() {
   static std::mutex* sVerrou = new std::mutex;  // never destroyed: used up to the process's end
   return *sVerrou;
 }
@@ -109,42 +109,42 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass AClasse) {
 // ---- TSingletonMetaInfo ------------------------------------------------------
 
 namespace {
-TEtatMetaInfo& Etat() {
-  if (TEtatMetaInfo* E = sEtat.load(std::memory_order_acquire)) return *E;
-  std::lock_guard<std::mutex> L(VerrouCreation());
-  if (TEtatMetaInfo* E = sEtat.load(std::memory_order_acquire)) return *E;
-  auto* E = new TEtatMetaInfo;
+TEtatRegistreMetaInfo& EtatRegistreMetaInfo() {
+  if (TEtatRegistreMetaInfo* E = sEtatRegistreMetaInfo.load(std::memory_order_acquire)) return *E;
+  std::lock_guard<std::mutex> L(VerrouCreationMetaInfo());
+  if (TEtatRegistreMetaInfo* E = sEtatRegistreMetaInfo.load(std::memory_order_acquire)) return *E;
+  auto* E = new TEtatRegistreMetaInfo;
   E->Liste = Construire<TListeMetaInfo>();
   TClasseFinalisable::Enregistrer(TSingletonMetaInfo::ClasseFinalisable(), cfFinalisationPrecoce);
-  sEtat.store(E, std::memory_order_release);
+  sEtatRegistreMetaInfo.store(E, std::memory_order_release);
   return *E;
 }
 }  // namespace
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom,
                                                 const TArray<String>& AAutresNoms) {
-  return Etat().Liste->GetMetaInfo(AGuid, ANom, AAutresNoms);
+  return EtatRegistreMetaInfo().Liste->GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 
 IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(TClass AClasse) {
-  return Etat().Liste->GetMetaInfoClasse(AClasse);
+  return EtatRegistreMetaInfo().Liste->GetMetaInfoClasse(AClasse);
 }
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const String& ANom) {
-  return Etat().Liste->GetMetaInfoParNom(ANom);
+  return EtatRegistreMetaInfo().Liste->GetMetaInfoParNom(ANom);
 }
 
-void TSingletonMetaInfo::EntrerSectionCritique() { Etat().Section.lock(); }
+void TSingletonMetaInfo::EntrerSectionCritique() { EtatRegistreMetaInfo().Section.lock(); }
 
 void TSingletonMetaInfo::SortirSectionCritique() {
-  if (TEtatMetaInfo* E = sEtat.load(std::memory_order_acquire)) E->Section.unlock();
+  if (TEtatRegistreMetaInfo* E = sEtatRegistreMetaInfo.load(std::memory_order_acquire)) E->Section.unlock();
 }
 
 void TSingletonMetaInfo::Finaliser() {
-  TEtatMetaInfo* E;
+  TEtatRegistreMetaInfo* E;
   {
-    std::lock_guard<std::mutex> L(VerrouCreation());
-    E = sEtat.exchange(nullptr, std::memory_order_acq_rel);
+    std::lock_guard<std::mutex> L(VerrouCreationMetaInfo());
+    E = sEtatRegistreMetaInfo.exchange(nullptr, std::memory_order_acq_rel);
   }
   if (!E) return;
   // The registry is freed last: the meta-information objects it releases may

@@ -15,7 +15,7 @@ namespace cy {
 namespace {
 
 // Magic numbers of network file systems (statfs f_type).
-constexpr unsigned long cSystemesDistants[] = {
+constexpr unsigned long cSystemesFichiersDistants[] = {
     0x6969,      // NFS
     0x517B,      // SMB
     0xFF534D42,  // CIFS
@@ -31,10 +31,10 @@ constexpr unsigned long cSystemesDistants[] = {
     0x013111A8,  // IBRIX
     0x19830326,  // FhGFS / BeeGFS
 };
-constexpr unsigned long cFuse = 0x65735546;
+constexpr unsigned long cSystemeFichiersFuse = 0x65735546;
 
 // "\040" and the other octal escapes of /proc/self/mounts.
-std::string DesechapperMontage(const std::string& S) {
+std::string DesechapperPointMontage(const std::string& S) {
   std::string R;
   for (std::size_t I = 0; I < S.size(); ++I) {
     if (S[I] == '\\' && I + 3 < S.size()) {
@@ -52,7 +52,7 @@ std::string DesechapperMontage(const std::string& S) {
 
 // The type of the mount that holds the path ("fuse.sshfs", "fuseblk"...);
 // the longest mount point that is a prefix of the path wins.
-std::string TypeMontage(const std::string& AChemin) {
+std::string TypeMontageDuChemin(const std::string& AChemin) {
   std::ifstream LMontages("/proc/self/mounts");
   std::string LLigne, LMeilleurType;
   std::size_t LMeilleureLongueur = 0;
@@ -60,7 +60,7 @@ std::string TypeMontage(const std::string& AChemin) {
     std::istringstream LChamps(LLigne);
     std::string LSource, LPoint, LType;
     if (!(LChamps >> LSource >> LPoint >> LType)) continue;
-    LPoint = DesechapperMontage(LPoint);
+    LPoint = DesechapperPointMontage(LPoint);
     const bool LPrefixe = LPoint == "/" || (AChemin.compare(0, LPoint.size(), LPoint) == 0 &&
                                             (AChemin.size() == LPoint.size() || AChemin[LPoint.size()] == '/'));
     if (LPrefixe && LPoint.size() >= LMeilleureLongueur) {
@@ -89,9 +89,9 @@ bool TBVPartition::EstDisqueDistant(const String& APartionName) {
       else LChemin.erase(LSeparateur == 0 ? 1 : LSeparateur);
     }
     const unsigned long LType = static_cast<unsigned long>(LInfos.f_type);
-    for (unsigned long LDistant : cSystemesDistants)
+    for (unsigned long LDistant : cSystemesFichiersDistants)
       if (LType == LDistant) return true;
-    if (LType == cFuse) {
+    if (LType == cSystemeFichiersFuse) {
       // FUSE serves network file systems (sshfs, s3fs...) and local disks
       // ("fuseblk", such as NTFS volumes); only the latter are local.
       std::string LAbsolu = LChemin;
@@ -99,7 +99,7 @@ bool TBVPartition::EstDisqueDistant(const String& APartionName) {
         LAbsolu = LReel;
         std::free(LReel);
       }
-      return TypeMontage(LAbsolu) != "fuseblk";
+      return TypeMontageDuChemin(LAbsolu) != "fuseblk";
     }
     return false;
   } catch (...) {

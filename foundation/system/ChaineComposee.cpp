@@ -8,17 +8,17 @@ namespace {
 
 CY_RESOURCESTRING(ChaineComposee, SErreurFormatChaineComposee, u"Erreur de format de chaine composée \"%s\"");
 
-[[noreturn]] void ErreurFormat(const String& AFormat) { throw Exception(SErreurFormatChaineComposee, AFormat); }
+[[noreturn]] void ErreurFormatChaineComposee(const String& AFormat) { throw Exception(SErreurFormatChaineComposee, AFormat); }
 
 // Cuts a pattern at its markers "$1", "$2"... (first occurrence of each,
 // required in increasing order): the texts before, between and after them.
-TArray<String> DecouperFormat(const String& AFormat, int ANombreMarqueurs) {
+TArray<String> DecouperFormatChaineComposee(const String& AFormat, int ANombreMarqueurs) {
   TArray<String> R;
   std::size_t LDebut = 0;
   for (int I = 1; I <= ANombreMarqueurs; ++I) {
     const char16_t LMarqueur[] = {u'$', static_cast<char16_t>(u'0' + I), u'\0'};
     const std::size_t LPosition = AFormat.find(LMarqueur);
-    if (LPosition == String::npos || LPosition < LDebut) ErreurFormat(AFormat);
+    if (LPosition == String::npos || LPosition < LDebut) ErreurFormatChaineComposee(AFormat);
     R.push_back(AFormat.substr(LDebut, LPosition - LDebut));
     LDebut = LPosition + 2;
   }
@@ -30,14 +30,14 @@ TArray<String> DecouperFormat(const String& AFormat, int ANombreMarqueurs) {
 
 TypeChaineComposee::TypeChaineComposee(const String& AFormatUneChaine, const String& AFormatDeuxChaines,
                                        const String& AFormatTroisChaines) {
-  const TArray<String> LUne = DecouperFormat(AFormatUneChaine, 1);
+  const TArray<String> LUne = DecouperFormatChaineComposee(AFormatUneChaine, 1);
   FPrefixeUnFragment = LUne[0];
   FSuffixeUnFragment = LUne[1];
-  const TArray<String> LDeux = DecouperFormat(AFormatDeuxChaines, 2);
+  const TArray<String> LDeux = DecouperFormatChaineComposee(AFormatDeuxChaines, 2);
   FPrefixeDeuxFragments = LDeux[0];
   FSeparateurDeuxFragments = LDeux[1];
   FSuffixeDeuxFragments = LDeux[2];
-  const TArray<String> LTrois = DecouperFormat(AFormatTroisChaines, 3);
+  const TArray<String> LTrois = DecouperFormatChaineComposee(AFormatTroisChaines, 3);
   FPrefixeNFragments = LTrois[0];
   FSeparateurRepeteNFragments = LTrois[1];
   FSeparateurFinalNFragments = LTrois[2];

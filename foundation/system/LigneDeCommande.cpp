@@ -14,20 +14,20 @@ namespace {
 
 // The arguments, set at start-up (or read on first use), and the count
 // computed from them on first use (-1 until then).
-struct TArguments {
+struct TArgumentsLigneDeCommande {
   std::mutex Verrou;
   bool Charges = false;
   TArray<String> Valeurs;
 };
 
-TArguments& Arguments() {
-  static TArguments* sArguments = new TArguments;  // read up to the process's end
+TArgumentsLigneDeCommande& ArgumentsLigneDeCommande() {
+  static TArgumentsLigneDeCommande* sArguments = new TArgumentsLigneDeCommande;  // read up to the process's end
   return *sArguments;
 }
 
-std::atomic<Integer> sParamCount{-1};
+std::atomic<Integer> sParamCountLigneDeCommande{-1};
 
-TArray<String> LireCmdlineProcessus() {
+TArray<String> LireCmdlineLigneDeCommande() {
   TArray<String> R;
   std::ifstream LFichier("/proc/self/cmdline", std::ios::binary);
   const std::string LContenu((std::istreambuf_iterator<char>(LFichier)), std::istreambuf_iterator<char>());
@@ -43,24 +43,24 @@ TArray<String> LireCmdlineProcessus() {
 
 // Reads the arguments from the process on first use when main() did not give
 // them; called with the lock held.
-void ChargerSiNecessaire(TArguments& A) {
+void ChargerArgumentsSiNecessaire(TArgumentsLigneDeCommande& A) {
   if (!A.Charges) {
-    A.Valeurs = LireCmdlineProcessus();
+    A.Valeurs = LireCmdlineLigneDeCommande();
     A.Charges = true;
   }
 }
 
-TArray<String> CopieArguments() {
-  TArguments& A = Arguments();
+TArray<String> CopieArgumentsLigneDeCommande() {
+  TArgumentsLigneDeCommande& A = ArgumentsLigneDeCommande();
   std::lock_guard<std::mutex> L(A.Verrou);
-  ChargerSiNecessaire(A);
+  ChargerArgumentsSiNecessaire(A);
   return A.Valeurs;
 }
 
-String Argument(Integer AIndex) {
-  TArguments& A = Arguments();
+String ArgumentLigneDeCommande(Integer AIndex) {
+  TArgumentsLigneDeCommande& A = ArgumentsLigneDeCommande();
   std::lock_guard<std::mutex> L(A.Verrou);
-  ChargerSiNecessaire(A);
+  ChargerArgumentsSiNecessaire(A);
   if (AIndex < 0 || static_cast<std::size_t>(AIndex) >= A.Valeurs.size()) return String();
   return A.Valeurs[static_cast<std::size_t>(AIndex)];
 }
@@ -74,18 +74,18 @@ void TLigneDeCommande::Initialiser(int argc, const char* const* argv) {
 }
 
 void TLigneDeCommande::DefinirArguments(const TArray<String>& AArguments) {
-  TArguments& A = Arguments();
+  TArgumentsLigneDeCommande& A = ArgumentsLigneDeCommande();
   std::lock_guard<std::mutex> L(A.Verrou);
   A.Valeurs = AArguments;
   A.Charges = true;
-  sParamCount.store(-1, std::memory_order_relaxed);
+  sParamCountLigneDeCommande.store(-1, std::memory_order_relaxed);
 }
 
 Integer TLigneDeCommande::ParamCount() {
-  Integer R = sParamCount.load(std::memory_order_relaxed);
+  Integer R = sParamCountLigneDeCommande.load(std::memory_order_relaxed);
   if (R >= 0) return R;
   // Two threads racing here compute the same value.
-  const TArray<String> LArguments = CopieArguments();
+  const TArray<String> LArguments = CopieArgumentsLigneDeCommande();
   const Integer LNombre = LArguments.empty() ? 0 : static_cast<Integer>(LArguments.size()) - 1;
   R = LNombre;
   for (Integer I = 1; I <= LNombre; ++I)
@@ -93,13 +93,13 @@ Integer TLigneDeCommande::ParamCount() {
       R = I - 1;
       break;
     }
-  sParamCount.store(R, std::memory_order_relaxed);
+  sParamCountLigneDeCommande.store(R, std::memory_order_relaxed);
   return R;
 }
 
 String TLigneDeCommande::ParamStr(Integer AIndex) {
   if (AIndex < 0 || AIndex > ParamCount()) return String();
-  return Argument(AIndex);
+  return ArgumentLigneDeCommande(AIndex);
 }
 
 bool TLigneDeCommande::ParametreEstUneOption(const String& AParam) {
