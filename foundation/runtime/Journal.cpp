@@ -1,0 +1,340 @@
+#include "foundation/runtime/Journal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/runtime/FichiersRuntime.h"
+#include "foundation/system/JSON.h"
+
+namespace cy {
+
+using namespace detail_runtime;
+
+namespace {
+
+TDateTime DateTimeDeNs(Int64 ANs) {
+  // Local time of a file time stamp, in days since 1899-12-30.
+  const time_t S = static_cast<time_t>(ANs / 1000000000);
+  tm L{};
+  localtime_r(&S, &L);
+  const Int64 LLocal = static_cast<Int64>(S) + L.tm_gmtoff;
+  return TDateTime(static_cast<Double>(LLocal) / 86400.0 + 25569.0 +
+                   static_cast<Double>(ANs % 1000000000) / 86400e9);
+}
+
+bool EstNomNu(const String& ANom) {
+  if (ANom.empty() || ANom == u"." || ANom == u"..") return false;
+  for (Char C : ANom)
+    if (C == u'/' || C == u'\\' || C < u' ') return false;
+  return true;
+}
+
+void LireHeureLocale(tm& ALocal, long& AMs) {
+  timespec T{};
+  clock_gettime(CLOCK_REALTIME, &T);
+  localtime_r(&T.tv_sec, &ALocal);
+  AMs = T.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+String HorodatageLocalJournal() {
+  tm L{};
+  long Ms = 0;
+  LireHeureLocale(L, Ms);
+  return Format(u"%.2d/%.2d/%.4d %.2d:%.2d:%.2d:%.3d", L.tm_mday, L.tm_mon + 1, L.tm_year + 1900, L.tm_hour, L.tm_min,
+                L.tm_sec, static_cast<Integer>(Ms));
+}
+
+String HorodatageLocalIso8601() {
+  tm L{};
+  long Ms = 0;
+  LireHeureLocale(L, Ms);
+  const long D = L.tm_gmtoff / 60;
+  const long A = D < 0 ? -D : D;
+  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d%s%.2d:%.2d", L.tm_year + 1900, L.tm_mon + 1, L.tm_mday, L.tm_hour,
+                L.tm_min, L.tm_sec, static_cast<Integer>(Ms), D < 0 ? u"-" : u"+", static_cast<Integer>(A / 60),
+                static_cast<Integer>(A % 60));
+}
+
+// The open text file of a journal: reopened only when the name changes; other
+// writers are kept out while it is held; a new file starts with the header.
+class TCacheFormateurFichierTexte {
+ public:
+  explicit TCacheFormateurFichierTexte(String AEntete) : FEntete(std::move(AEntete)) {}
+  ~TCacheFormateurFichierTexte() { Fermer(); }
+  const String& NomFichier() const { return FNom; }
+  void Fermer() {
+    if (FFichier >= 0) close(FFichier);
+    FFichier = -1;
+    FNom.clear();
+  }
+  bool EcrireLigne(const String& ANomFichier, const String& ATexte) {
+    if (ANomFichier != FNom || FFichier < 0) {
+      Fermer();
+      const std::string L = UTF8Encode(ANomFichier);
+      int D = open(L.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0640);
+      const bool LCree = D >= 0;
+      if (D < 0) D = open(L.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+      if (D < 0) return false;
+      flock(D, LOCK_EX | LOCK_NB);
+      FFichier = D;
+      FNom = ANomFichier;
+      if (LCree && !FEntete.empty()) Ecrire(UTF8Encode(FEntete));
+    }
+    return Ecrire(UTF8Encode(ATexte) + "\r\n");
+  }
+
+ private:
+  bool Ecrire(const std::string& A) {
+    const char* P = A.data();
+    std::size_t R = A.size();
+    while (R > 0) {
+      const ssize_t N = write(FFichier, P, R);
+      if (N < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      P += N;
+      R -= static_cast<std::size_t>(N);
+    }
+    return true;
+  }
+
+  String FEntete;
+  String FNom;
+  int FFichier = -1;
+};
+
+// ---- TCustomJournal -----------------------------------------------------------
+
+TCustomJournal::TCustomJournal(const String& ANom, const String& ANomFichier, Byte AModeTri, bool ALibererAZero,
+                               bool AActif, Integer ATailleMaxMo, Byte AOptionAdministration)
+    : TObjetInterfacable(ALibererAZero),
+      FActif(AActif),
+      FNom(ANom),
+      FNomFichier(ANomFichier),
+      FTailleMaxMo(ATailleMaxMo),
+      FOptionAdministration(AOptionAdministration),
+      FModeTri(AModeTri) {}
+
+TCustomJournal::~TCustomJournal() = default;
+
+void TCustomJournal::Ecrire(const String& ATexte) {
+  if (!GetActif()) return;
+  try {
+    DoEcrire(ATexte);
+  } catch (...) {
+    // Recording never raises.
+  }
+}
+
+void TCustomJournal::EcrireJSON(TJSONValue* AValeur) {
+  try {
+    if (AValeur && GetActif()) DoEcrireJSON(AValeur);
+  } catch (...) {
+  }
+  if (AValeur) AValeur->Free();
+}
+
+void TCustomJournal::DoEcrireJSON(TJSONValue* AValeur) { DoEcrire(AValeur->ToJSON()); }
+
+void TCustomJournal::EcrireFormat(const String& AFormat, std::initializer_list<TVarRec> AArgs) {
+  if (!GetActif()) return;
+  try {
+    DoEcrire(FormatTableau(AFormat, AArgs.begin(), AArgs.size(), FormatSettings()));
+  } catch (...) {
+  }
+}
+
+void TCustomJournal::Indenter() {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  FIndentation += 2;
+}
+
+void TCustomJournal::Desindenter() {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  if (FIndentation > 1) FIndentation -= 2;
+}
+
+bool TCustomJournal::GetActif() {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  return FActif;
+}
+
+void TCustomJournal::SetActif(bool AActif) {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  FActif = AActif;
+}
+
+void TCustomJournal::SetEntete(const String& AEntete) {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  FEntete = AEntete;
+}
+
+void TCustomJournal::SetTailleMaxMo(Integer ATaille) {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  FTailleMaxMo = ATaille;
+}
+
+String TCustomJournal::TexteIndentation() const { return String(static_cast<std::size_t>(std::max(FIndentation, 0)), u' '); }
+
+String TCustomJournal::DossierFichiers() { return DossierDe(GetNomFichier()); }
+
+String TCustomJournal::ExtensionFichiers() {
+  const String LNom = GetNomFichier().substr(DossierFichiers().size());
+  const auto P = LNom.rfind(u'.');
+  return P == String::npos ? String() : LNom.substr(P);
+}
+
+TArray<TypeInfosFichier> TCustomJournal::ListerFichiers() {
+  TArray<TypeInfosFichier> R;
+  TArray<Int64> LDates;
+  for (const auto& E : ListerDossier(DossierFichiers(), ExtensionFichiers())) {
+    if (E.EstDossier) continue;
+    TypeInfosFichier I{E.Nom, DateTimeDeNs(E.DateModifNs), E.Taille};
+    // Inserted in order; an equal entry goes before those already listed.
+    std::size_t P = 0;
+    if (FModeTri == 0) {
+      while (P < R.size() && R[P].Nom < I.Nom) ++P;
+    } else {
+      while (P < R.size() && LDates[P] < E.DateModifNs) ++P;
+    }
+    R.insert(R.begin() + static_cast<std::ptrdiff_t>(P), I);
+    LDates.insert(LDates.begin() + static_cast<std::ptrdiff_t>(P), E.DateModifNs);
+  }
+  return R;
+}
+
+String TCustomJournal::GetCheminFichier(const String& ANom) {
+  if (!EstNomNu(ANom)) return String();
+  String LNom = ANom;
+  const String LExtension = ExtensionFichiers();
+  // The console names a file without its extension, as the listing shows it, or with it.
+  if (!EndsStr(LExtension, LNom)) LNom += LExtension;
+  for (const auto& F : ListerFichiers())
+    if (F.Nom == LNom) return DossierFichiers() + LNom;
+  return String();
+}
+
+void TCustomJournal::SupprimerFichier(const String& ANom) {
+  try {
+    const String LChemin = GetCheminFichier(ANom);
+    if (LChemin.empty()) return;
+    std::lock_guard<std::recursive_mutex> L(FVerrou);
+    if (FCacheFormateur && SameText(FCacheFormateur->NomFichier(), LChemin)) FCacheFormateur.reset();
+    detail_runtime::SupprimerFichier(LChemin);
+  } catch (...) {
+  }
+}
+
+bool TCustomJournal::PurgerParTaille() {
+  bool LSupprime = false;
+  try {
+    if (FTailleMaxMo == 0) return false;
+    const Int64 LLimite = static_cast<Int64>(FTailleMaxMo) * 1048576;
+    const auto LFichiers = ListerFichiers();
+    const String LDossier = DossierFichiers();
+    Int64 LTotal = 0;
+    bool LAuDela = false;
+    for (std::size_t I = LFichiers.size(); I-- > 0;) {
+      LTotal += LFichiers[I].Taille;
+      if (LTotal > LLimite) LAuDela = true;
+      if (LAuDela && detail_runtime::SupprimerFichier(LDossier + LFichiers[I].Nom)) LSupprime = true;
+    }
+  } catch (...) {
+  }
+  return LSupprime;
+}
+
+void TCustomJournal::EcrireLigne(const String& ATexte) {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  if (!FCacheFormateur)
+    FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(FEntete.empty() ? String() : FEntete + u"\r\n");
+  const String LNom = GetNomFichier();
+  if (LNom != FNomFichierCourant) {
+    CreerDossiers(DossierDe(LNom));
+    if (!FichierExiste(LNom)) PurgerParTaille();
+  }
+  FNomFichierCourant = LNom;
+  FCacheFormateur->EcrireLigne(LNom, ATexte);
+}
+
+// ---- Asynchronous journal -----------------------------------------------------
+
+TTraceurCustomJournalAsync::TTraceurCustomJournalAsync(const String& ANom, const String& ANomDossier,
+                                                       bool ALibererAZero, Integer ANbFichiersMax, bool AActif,
+                                                       Integer ATailleMaxMo, Byte AOptionAdministration,
+                                                       Int64 ADelaiEcritureMs)
+    : TCustomJournal(ANom, AvecDelimiteur(ANomDossier) + u".log", 1, ALibererAZero, AActif, ATailleMaxMo,
+                     AOptionAdministration) {
+  FThread = Construire<TThreadTraceurAsync>(ANomDossier, ANbFichiersMax, ADelaiEcritureMs);
+  FThread->Start();
+}
+
+TTraceurCustomJournalAsync::~TTraceurCustomJournalAsync() {
+  if (FThread) {
+    FThread->DemanderArret();
+    FThread->WaitFor();
+    FThread->Free();
+  }
+}
+
+void TTraceurCustomJournalAsync::DoEcrire(const String& ATexte) {
+  FThread->AjouterTrace(HeureSystemeUTC(), TexteIndentation() + ATexte);
+}
+
+// ---- Periodic journal ---------------------------------------------------------
+
+TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const String& ANom, const String& ANomFichier,
+                                                           bool ALibererAZero, bool AJournalier,
+                                                           Byte AGenreHorodatage, bool ATracerActivation,
+                                                           Integer ATailleMaxMo, Byte AOptionAdministration,
+                                                           const String& ASuffixe)
+    : TCustomJournal(ANom, ANomFichier, 0, ALibererAZero, false, ATailleMaxMo, AOptionAdministration),
+      FJournalier(AJournalier),
+      FGenreHorodatage(AGenreHorodatage),
+      FTracerActivation(ATracerActivation),
+      FSuffixe(ASuffixe) {}
+
+String TJournalHttpPeriodiqueSimple::GetNomFichier() {
+  const String LModele = TCustomJournal::GetNomFichier();
+  const String LDossier = DossierDe(LModele);
+  const String LNom = LModele.substr(LDossier.size());
+  const auto P = LNom.rfind(u'.');
+  const String LExtension = P == String::npos ? String() : LNom.substr(P);
+  tm L{};
+  long Ms = 0;
+  LireHeureLocale(L, Ms);
+  const String LPeriode = FJournalier ? Format(u"%.4d-%.2d-%.2d", L.tm_year + 1900, L.tm_mon + 1, L.tm_mday)
+                                      : Format(u"%.4d-%.2d", L.tm_year + 1900, L.tm_mon + 1);
+  return LDossier + LPeriode + LExtension;
+}
+
+void TJournalHttpPeriodiqueSimple::SetActif(bool AActif) {
+  std::lock_guard<std::recursive_mutex> L(FVerrou);
+  if (FTracerActivation && AActif != FActif) {
+    const String LTexte = LoadResString(AActif ? STraceActivee : STraceDesactivee) + FSuffixe;
+    FActif = true;
+    try {
+      DoEcrire(LTexte);
+    } catch (...) {
+    }
+  }
+  FActif = AActif;
+}
+
+void TJournalHttpPeriodiqueSimple::DoEcrire(const String& ATexte) {
+  String LLigne;
+  if (FGenreHorodatage == 1) LLigne = HorodatageLocalJournal() + u" : ";
+  else if (FGenreHorodatage == 2) LLigne = HorodatageLocalIso8601() + u" : ";
+  EcrireLigne(LLigne + TexteIndentation() + ATexte);
+}
+
+}  // namespace cy

@@ -1,0 +1,193 @@
+#include "foundation/runtime/Logger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
+
+namespace cy {
+
+namespace {
+
+// The prefixes and the registry are shared by every thread that logs.
+std::recursive_mutex gVerrou;
+std::vector<String> gPrefixes;
+struct TEntree {
+  TLogger* Logger;
+  bool Owned;
+};
+std::map<String, TEntree>* gRegistre = new std::map<String, TEntree>;
+TNilLogger* gNilLogger = nullptr;
+bool gLiberationNil = false;
+
+struct TFinModule {
+  ~TFinModule() {
+    TLogger::LibererRegistre();
+    TNilLogger::LibererInstance();
+  }
+} gFinModule;
+
+void EcrireTout(int D, const std::string& A) {
+  const char* P = A.data();
+  std::size_t R = A.size();
+  while (R > 0) {
+    const ssize_t N = write(D, P, R);
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return;
+    P += N;
+    R -= static_cast<std::size_t>(N);
+  }
+}
+
+}  // namespace
+
+TFileStorage::TFileStorage(const String& ANomFichier) : FNomFichier(ANomFichier) {
+  FFichier = open(UTF8Encode(ANomFichier).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0640);
+  if (FFichier < 0) throw EFCreateError(SFCreateErrorEx, ANomFichier, UTF8ToString(std::strerror(errno)));
+}
+
+TFileStorage::~TFileStorage() {
+  if (FFichier >= 0) close(FFichier);
+}
+
+void TFileStorage::Ajouter(const String& ATexte) {
+  if (FFichier >= 0) EcrireTout(FFichier, UTF8Encode(ATexte));
+}
+void TFileStorage::FinDeLigne() {
+  if (FFichier >= 0) EcrireTout(FFichier, "\r\n");
+}
+void TFileStorage::Vider() {
+  if (FFichier >= 0 && ftruncate(FFichier, 0) == 0) lseek(FFichier, 0, SEEK_SET);
+}
+
+TLogger::~TLogger() {
+  if (FStorage) FStorage->Free();
+}
+
+void TLogger::Clear() {
+  if (FStorage) FStorage->Vider();
+  FPrefixWritten = false;
+}
+
+void TLogger::EcrirePrefixes() {
+  if (FPrefixWritten) return;
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  for (const auto& P : gPrefixes) FStorage->Ajouter(P);
+  FPrefixWritten = true;
+}
+
+TLogger& TLogger::ad(const String& AStr) {
+  EcrirePrefixes();
+  FStorage->Ajouter(AStr);
+  return *this;
+}
+
+TLogger& TLogger::adln() {
+  EcrirePrefixes();
+  FStorage->FinDeLigne();
+  FPrefixWritten = false;
+  return *this;
+}
+
+TLogger& TLogger::adln(const String& AStr) { return ad(AStr).adln(); }
+
+TLogger& TLogger::adfln(const String& aFormatString, std::initializer_list<TVarRec> aArgs) {
+  return adln(FormatTableau(aFormatString, aArgs.begin(), aArgs.size(), FormatSettings()));
+}
+
+void TLogger::PushPrefixe(const String& APrefixe) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  gPrefixes.push_back(APrefixe);
+}
+
+void TLogger::PopPrefixe() {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gPrefixes.empty()) gPrefixes.pop_back();
+}
+
+TLogger* TLogger::GetLogger(const String& ANom) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gRegistre) return nullptr;
+  auto It = gRegistre->find(ANom);
+  return It == gRegistre->end() ? nullptr : It->second.Logger;
+}
+
+bool TLogger::HasLogger(const String& ANom) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  return gRegistre && gRegistre->count(ANom) != 0;
+}
+
+void TLogger::SetLogger(const String& ANom, TLogger* ALogger, bool AOwned) {
+  if (!ALogger) {
+    UnsetLogger(ANom);
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gRegistre) return;
+  auto It = gRegistre->find(ANom);
+  if (It != gRegistre->end()) {
+    if (It->second.Owned && It->second.Logger != ALogger) It->second.Logger->Free();
+    It->second = {ALogger, AOwned};
+  } else {
+    (*gRegistre)[ANom] = {ALogger, AOwned};
+  }
+}
+
+void TLogger::UnsetLogger(const String& ANom) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gRegistre) return;
+  auto It = gRegistre->find(ANom);
+  if (It == gRegistre->end()) return;
+  const TEntree E = It->second;
+  gRegistre->erase(It);
+  if (E.Owned) E.Logger->Free();
+}
+
+void TLogger::Log(const String& ANom, const String& AString) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (TLogger* G = GetLogger(ANom)) G->adln(AString);
+}
+
+void TLogger::Log(const String& ANom, const String& AString, std::initializer_list<TVarRec> AFmtArgs) {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (TLogger* G = GetLogger(ANom)) G->adfln(AString, AFmtArgs);
+}
+
+void TLogger::LibererRegistre() {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gRegistre) return;
+  for (auto& [N, E] : *gRegistre)
+    if (E.Owned) E.Logger->Free();
+  delete gRegistre;
+  gRegistre = nullptr;
+}
+
+TNilLogger* TNilLogger::Creer() {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gNilLogger) gNilLogger = Construire<TNilLogger>();
+  return gNilLogger;
+}
+
+void TNilLogger::BeforeDestruction() {
+  // The one instance outlives every Free but the module's own.
+  if (this == gNilLogger && !gLiberationNil) throw EAbort(SOperationAborted);
+  TLogger::BeforeDestruction();
+}
+
+void TNilLogger::LibererInstance() {
+  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  if (!gNilLogger) return;
+  gLiberationNil = true;
+  TNilLogger* N = gNilLogger;
+  gNilLogger = nullptr;
+  N->Free();
+  gLiberationNil = false;
+}
+
+}  // namespace cy
