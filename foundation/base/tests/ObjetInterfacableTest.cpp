@@ -187,6 +187,8 @@ TEST_F(ObjetInterfacable, SetControleurMovesCountedReferences) {
   R2.reset();
   R3.reset();
   ParInner.reset();
+  // An aggregated object is freed by its owner when its own count never reaches zero through it.
+  Inner->Free();
 }
 
 TEST_F(ObjetInterfacable, WithoutDelegationInnerAnswersOnlyItsOwn) {
@@ -198,6 +200,9 @@ TEST_F(ObjetInterfacable, WithoutDelegationInnerAnswersOnlyItsOwn) {
   EXPECT_FALSE(Supports<ITestB>(R, B));
   IPtr<ITestA> A2;
   EXPECT_TRUE(Supports<ITestA>(R, A2));
+  A2.reset();
+  R.reset();
+  Inner->Free();
 }
 
 TEST_F(ObjetInterfacable, ReleasingThroughInnerFreesInnerThenController) {
