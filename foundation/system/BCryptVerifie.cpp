@@ -13,7 +13,7 @@
 #include "foundation/system/RestrictionsApiWindows.h"
 
 struct cy::THashBCrypt {
-  EVP_MD_CTX* Digest = nullptr;
+  EVP_MD_CTX* DigestBCrypt = nullptr;
   EVP_MAC_CTX* Mac = nullptr;
   Cardinal Taille = 0;
 };
@@ -23,51 +23,51 @@ namespace cy {
 namespace {
 
 CY_RESOURCESTRING(BCryptVerifie, SEchecHachage, u"Échec de l'opération de hachage (%2:s, 0x%0:.8x) : %1:s");
-CY_RESOURCESTRING(BCryptVerifie, SErreurInterne, u"Erreur interne (%2:s, 0x%0:.8x) : %1:s");
-CY_RESOURCESTRING(BCryptVerifie, SHandleInvalide, u"Le descripteur spécifié n'est pas valide");
-CY_RESOURCESTRING(BCryptVerifie, SParametreIncorrect, u"Un paramètre non valide a été passé à la fonction");
-CY_RESOURCESTRING(BCryptVerifie, STamponTropPetit, u"La mémoire tampon est trop petite");
-CY_RESOURCESTRING(BCryptVerifie, SNonPrisEnCharge, u"Cette requête n'est pas prise en charge");
+CY_RESOURCESTRING(BCryptVerifie, SErreurInterneBCrypt, u"Erreur interne (%2:s, 0x%0:.8x) : %1:s");
+CY_RESOURCESTRING(BCryptVerifie, SHandleInvalideBCrypt, u"Le descripteur spécifié n'est pas valide");
+CY_RESOURCESTRING(BCryptVerifie, SParametreIncorrectBCrypt, u"Un paramètre non valide a été passé à la fonction");
+CY_RESOURCESTRING(BCryptVerifie, STamponTropPetitBCrypt, u"La mémoire tampon est trop petite");
+CY_RESOURCESTRING(BCryptVerifie, SNonPrisEnChargeBCrypt, u"Cette requête n'est pas prise en charge");
 
 // The algorithms reachable through handles. The index in this table is also
-// the identity of an opened handle (see HandleOuvert).
-struct TAlgorithme {
+// the identity of an opened handle (see HandleOuvertBCrypt).
+struct TAlgorithmeBCrypt {
   BCRYPT_ALG_HANDLE PseudoHandle;
   const char* NomDigest;
   bool Hmac;
 };
-constexpr TAlgorithme cAlgorithmes[] = {
+constexpr TAlgorithmeBCrypt cAlgorithmesBCrypt[] = {
     {BCRYPT_MD5_ALG_HANDLE, "MD5", false},           {BCRYPT_SHA1_ALG_HANDLE, "SHA1", false},
     {BCRYPT_SHA256_ALG_HANDLE, "SHA256", false},     {BCRYPT_SHA384_ALG_HANDLE, "SHA384", false},
     {BCRYPT_SHA512_ALG_HANDLE, "SHA512", false},     {BCRYPT_HMAC_MD5_ALG_HANDLE, "MD5", true},
     {BCRYPT_HMAC_SHA1_ALG_HANDLE, "SHA1", true},     {BCRYPT_HMAC_SHA256_ALG_HANDLE, "SHA256", true},
     {BCRYPT_HMAC_SHA384_ALG_HANDLE, "SHA384", true}, {BCRYPT_HMAC_SHA512_ALG_HANDLE, "SHA512", true},
 };
-constexpr std::size_t cNombreAlgorithmes = sizeof cAlgorithmes / sizeof cAlgorithmes[0];
+constexpr std::size_t cNombreAlgorithmesBCrypt = sizeof cAlgorithmesBCrypt / sizeof cAlgorithmesBCrypt[0];
 // Opened handles: a fixed base plus the index shifted past the low four bits,
 // which stay 0 as for any real handle.
 constexpr BCRYPT_ALG_HANDLE cBaseHandlesOuverts = 0x10000;
 
-BCRYPT_ALG_HANDLE HandleOuvert(std::size_t AIndice) { return cBaseHandlesOuverts + (AIndice << 4); }
+BCRYPT_ALG_HANDLE HandleOuvertBCrypt(std::size_t AIndice) { return cBaseHandlesOuverts + (AIndice << 4); }
 
 // OpenSSL's digests and HMAC are fetched once per process, so that no
 // provider lookup happens per call.
-struct TImplementations {
-  EVP_MD* Digests[cNombreAlgorithmes] = {};
+struct TImplementationsBCrypt {
+  EVP_MD* Digests[cNombreAlgorithmesBCrypt] = {};
   EVP_MAC* Hmac = nullptr;
-  TImplementations() {
-    for (std::size_t I = 0; I < cNombreAlgorithmes; ++I)
-      Digests[I] = EVP_MD_fetch(nullptr, cAlgorithmes[I].NomDigest, nullptr);
+  TImplementationsBCrypt() {
+    for (std::size_t I = 0; I < cNombreAlgorithmesBCrypt; ++I)
+      Digests[I] = EVP_MD_fetch(nullptr, cAlgorithmesBCrypt[I].NomDigest, nullptr);
     Hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
   }
 };
-const TImplementations& Implementations() {
-  static const TImplementations* sImpl = new TImplementations;  // kept to the end of the process
+const TImplementationsBCrypt& ImplementationsBCrypt() {
+  static const TImplementationsBCrypt* sImpl = new TImplementationsBCrypt;  // kept to the end of the process
   return *sImpl;
 }
 
 // The platform's text of a status; OpenSSL's own reason comes first when it gave one.
-String TexteStatut(NTSTATUS AStatut) {
+String TexteStatutBCrypt(NTSTATUS AStatut) {
   const unsigned long LErreur = ERR_get_error();
   ERR_clear_error();
   if (LErreur != 0) {
@@ -76,33 +76,33 @@ String TexteStatut(NTSTATUS AStatut) {
     return UTF8ToString(LTexte);
   }
   switch (AStatut) {
-    case STATUS_INVALID_HANDLE: return LoadResString(SHandleInvalide);
-    case STATUS_BUFFER_TOO_SMALL: return LoadResString(STamponTropPetit);
-    case STATUS_NOT_SUPPORTED: return LoadResString(SNonPrisEnCharge);
-    default: return LoadResString(SParametreIncorrect);
+    case STATUS_INVALID_HANDLE: return LoadResString(SHandleInvalideBCrypt);
+    case STATUS_BUFFER_TOO_SMALL: return LoadResString(STamponTropPetitBCrypt);
+    case STATUS_NOT_SUPPORTED: return LoadResString(SNonPrisEnChargeBCrypt);
+    default: return LoadResString(SParametreIncorrectBCrypt);
   }
 }
 
 [[noreturn]] void EchecHachage(NTSTATUS AStatut, const char16_t* AFonction) {
-  throw Exception(SEchecHachage, AStatut, TexteStatut(AStatut), AFonction);
+  throw Exception(SEchecHachage, AStatut, TexteStatutBCrypt(AStatut), AFonction);
 }
 
 // The table entry of a handle, pseudo or opened; none for an unknown handle.
-const TAlgorithme* Algorithme(BCRYPT_ALG_HANDLE AHandle, std::size_t* AIndice = nullptr) {
-  for (std::size_t I = 0; I < cNombreAlgorithmes; ++I)
-    if (cAlgorithmes[I].PseudoHandle == AHandle || HandleOuvert(I) == AHandle) {
+const TAlgorithmeBCrypt* AlgorithmeBCrypt(BCRYPT_ALG_HANDLE AHandle, std::size_t* AIndice = nullptr) {
+  for (std::size_t I = 0; I < cNombreAlgorithmesBCrypt; ++I)
+    if (cAlgorithmesBCrypt[I].PseudoHandle == AHandle || HandleOuvertBCrypt(I) == AHandle) {
       if (AIndice) *AIndice = I;
-      return &cAlgorithmes[I];
+      return &cAlgorithmesBCrypt[I];
     }
   return nullptr;
 }
 
-const EVP_MD* Digest(BCRYPT_ALG_HANDLE AHandle, const char16_t* AFonction, bool* AHmac = nullptr) {
+const EVP_MD* DigestBCrypt(BCRYPT_ALG_HANDLE AHandle, const char16_t* AFonction, bool* AHmac = nullptr) {
   std::size_t I = 0;
-  const TAlgorithme* A = Algorithme(AHandle, &I);
+  const TAlgorithmeBCrypt* A = AlgorithmeBCrypt(AHandle, &I);
   if (!A) EchecHachage(STATUS_INVALID_HANDLE, AFonction);
-  const EVP_MD* LMd = Implementations().Digests[I];
-  if (!LMd || (A->Hmac && !Implementations().Hmac)) EchecHachage(STATUS_NOT_SUPPORTED, AFonction);
+  const EVP_MD* LMd = ImplementationsBCrypt().Digests[I];
+  if (!LMd || (A->Hmac && !ImplementationsBCrypt().Hmac)) EchecHachage(STATUS_NOT_SUPPORTED, AFonction);
   if (AHmac) *AHmac = A->Hmac;
   return LMd;
 }
@@ -115,12 +115,12 @@ void BCryptCreateHashVerifie(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE& 
   AHash = nullptr;
   if (AOptions != 0 || (ATailleSecret > 0 && !ASecret)) EchecHachage(STATUS_INVALID_PARAMETER, cFonction);
   bool LHmac = false;
-  const EVP_MD* LMd = Digest(AAlgorithme, cFonction, &LHmac);
+  const EVP_MD* LMd = DigestBCrypt(AAlgorithme, cFonction, &LHmac);
   auto* H = new THashBCrypt;
   H->Taille = static_cast<Cardinal>(EVP_MD_get_size(LMd));
   bool LOk;
   if (LHmac) {
-    H->Mac = EVP_MAC_CTX_new(Implementations().Hmac);
+    H->Mac = EVP_MAC_CTX_new(ImplementationsBCrypt().Hmac);
     char LNom[16];
     std::strncpy(LNom, EVP_MD_get0_name(LMd), sizeof LNom - 1);
     LNom[sizeof LNom - 1] = 0;
@@ -134,8 +134,8 @@ void BCryptCreateHashVerifie(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE& 
       delete H;
       EchecHachage(STATUS_INVALID_PARAMETER, cFonction);
     }
-    H->Digest = EVP_MD_CTX_new();
-    LOk = H->Digest && EVP_DigestInit_ex2(H->Digest, LMd, nullptr) == 1;
+    H->DigestBCrypt = EVP_MD_CTX_new();
+    LOk = H->DigestBCrypt && EVP_DigestInit_ex2(H->DigestBCrypt, LMd, nullptr) == 1;
   }
   if (!LOk) {
     BCryptDestroyHash(H);
@@ -150,7 +150,7 @@ void BCryptHashDataVerifie(BCRYPT_HASH_HANDLE AHash, const void* ADonnees, Cardi
   if (AOptions != 0 || (ALongueur > 0 && !ADonnees)) EchecHachage(STATUS_INVALID_PARAMETER, cFonction);
   if (ALongueur == 0) return;
   const int R = AHash->Mac ? EVP_MAC_update(AHash->Mac, static_cast<const unsigned char*>(ADonnees), ALongueur)
-                           : EVP_DigestUpdate(AHash->Digest, ADonnees, ALongueur);
+                           : EVP_DigestUpdate(AHash->DigestBCrypt, ADonnees, ALongueur);
   if (R != 1) EchecHachage(STATUS_INTERNAL_ERROR, cFonction);
 }
 
@@ -164,14 +164,14 @@ void BCryptFinishHashVerifie(BCRYPT_HASH_HANDLE AHash, void* ASortie, Cardinal A
     R = EVP_MAC_final(AHash->Mac, static_cast<unsigned char*>(ASortie), &LEcrits, ATailleSortie);
   } else {
     unsigned int LEcrits = 0;
-    R = EVP_DigestFinal_ex(AHash->Digest, static_cast<unsigned char*>(ASortie), &LEcrits);
+    R = EVP_DigestFinal_ex(AHash->DigestBCrypt, static_cast<unsigned char*>(ASortie), &LEcrits);
   }
   if (R != 1) EchecHachage(STATUS_INTERNAL_ERROR, cFonction);
 }
 
 void BCryptDestroyHash(BCRYPT_HASH_HANDLE AHash) noexcept {
   if (!AHash) return;
-  EVP_MD_CTX_free(AHash->Digest);
+  EVP_MD_CTX_free(AHash->DigestBCrypt);
   EVP_MAC_CTX_free(AHash->Mac);
   delete AHash;
 }
@@ -180,7 +180,7 @@ void BCryptHashVerifie(BCRYPT_ALG_HANDLE AAlgorithme, const void* ASecret, Cardi
                        const void* ADonnees, Cardinal ALongueur, void* ASortie, Cardinal ATailleSortie) {
   constexpr const char16_t* cFonction = u"BCryptHash";
   bool LHmac = false;
-  const EVP_MD* LMd = Digest(AAlgorithme, cFonction, &LHmac);
+  const EVP_MD* LMd = DigestBCrypt(AAlgorithme, cFonction, &LHmac);
   if (ATailleSortie != static_cast<Cardinal>(EVP_MD_get_size(LMd)) || !ASortie || (ALongueur > 0 && !ADonnees))
     EchecHachage(STATUS_INVALID_PARAMETER, cFonction);
   if (!LHmac) {
@@ -207,14 +207,14 @@ void BCryptHashVerifie(BCRYPT_ALG_HANDLE AAlgorithme, const void* ASecret, Cardi
 void BCryptGetPropertyVerifie(BCRYPT_ALG_HANDLE AObjet, const String& APropriete, void* ASortie, Cardinal ATaille,
                               Cardinal& AEcrits, Cardinal AOptions) {
   constexpr const char16_t* cFonction = u"BCryptGetProperty";
-  auto Echec = [&](NTSTATUS S) { throw Exception(SErreurInterne, S, TexteStatut(S), cFonction); };
+  auto Echec = [&](NTSTATUS S) { throw Exception(SErreurInterneBCrypt, S, TexteStatutBCrypt(S), cFonction); };
   AEcrits = 0;
   std::size_t I = 0;
-  if (!Algorithme(AObjet, &I)) Echec(STATUS_INVALID_HANDLE);
+  if (!AlgorithmeBCrypt(AObjet, &I)) Echec(STATUS_INVALID_HANDLE);
   if (AOptions != 0) Echec(STATUS_INVALID_PARAMETER);
   Cardinal LValeur;
   if (APropriete == BCRYPT_HASH_LENGTH) {
-    const EVP_MD* LMd = Implementations().Digests[I];
+    const EVP_MD* LMd = ImplementationsBCrypt().Digests[I];
     if (!LMd) Echec(STATUS_NOT_SUPPORTED);
     LValeur = static_cast<Cardinal>(EVP_MD_get_size(LMd));
   } else if (APropriete == BCRYPT_OBJECT_LENGTH) {
@@ -233,8 +233,8 @@ BCRYPT_ALG_HANDLE SubstituerHandleBCrypt(BCRYPT_ALG_HANDLE AAlgorithme) {
   // The cache of opened handles: one per algorithm, made on first use and
   // valid until the end of the process.
   std::size_t I = 0;
-  if (!Algorithme(AAlgorithme, &I)) return AAlgorithme;  // unknown: the calls will report it
-  return HandleOuvert(I);
+  if (!AlgorithmeBCrypt(AAlgorithme, &I)) return AAlgorithme;  // unknown: the calls will report it
+  return HandleOuvertBCrypt(I);
 }
 
 }  // namespace cy

@@ -6,7 +6,7 @@ namespace cy {
 
 namespace {
 
-void Permuter(TArray<Integer>& ARestants, TArray<Integer>& AArrangement, const TRappelArrangement& ARappel) {
+void PermuterNiveau(TArray<Integer>& ARestants, TArray<Integer>& AArrangement, const TRappelArrangement& ARappel) {
   const std::size_t M = ARestants.size();
   if (M == 0) {
     ARappel(AArrangement);
@@ -16,12 +16,12 @@ void Permuter(TArray<Integer>& ARestants, TArray<Integer>& AArrangement, const T
     const Integer LValeur = ARestants[I];
     AArrangement[M - 1] = LValeur;
     ARestants.erase(ARestants.begin() + static_cast<std::ptrdiff_t>(I));
-    Permuter(ARestants, AArrangement, ARappel);
+    PermuterNiveau(ARestants, AArrangement, ARappel);
     ARestants.insert(ARestants.begin() + static_cast<std::ptrdiff_t>(I), LValeur);
   }
 }
 
-void Combiner(Integer D, Integer K, Integer N, TArray<Integer>& AArrangement, const TRappelArrangement& ARappel) {
+void CombinerPosition(Integer D, Integer K, Integer N, TArray<Integer>& AArrangement, const TRappelArrangement& ARappel) {
   if (D == K) {
     ARappel(AArrangement);
     return;
@@ -29,21 +29,21 @@ void Combiner(Integer D, Integer K, Integer N, TArray<Integer>& AArrangement, co
   const Integer LDebut = D == 0 ? 0 : AArrangement[static_cast<std::size_t>(D - 1)] + 1;
   for (Integer V = LDebut; V < N; ++V) {
     AArrangement[static_cast<std::size_t>(D)] = V;
-    Combiner(D + 1, K, N, AArrangement, ARappel);
+    CombinerPosition(D + 1, K, N, AArrangement, ARappel);
   }
 }
 
 // The key-stream generator works on 16-bit words; its constants must be the
 // same wherever a stream is produced and consumed.
-constexpr Word cMot1 = 0x3A5C;
-constexpr Word cMot2 = 0xC1E7;
-constexpr Word cMot3 = 0x5B92;
-constexpr Word cMot4 = 0x9D0F;
-constexpr std::size_t cTailleTable = 61;
+constexpr Word cMotInitialSuite1 = 0x3A5C;
+constexpr Word cMotInitialSuite2 = 0xC1E7;
+constexpr Word cMotInitialSuite3 = 0x5B92;
+constexpr Word cMotInitialSuite4 = 0x9D0F;
+constexpr std::size_t cTailleTableSuite = 61;
 
 // X + Y + K (mod 65536); K advances; X takes the old Y and Y the sum with
 // its two bytes swapped, which is also the result.
-Word Pas(Word& X, Word& Y, Word& K) {
+Word PasSuiteOctets(Word& X, Word& Y, Word& K) {
   const Word LSomme = static_cast<Word>(X + Y + K);
   K = static_cast<Word>(K + 1);
   X = Y;
@@ -72,13 +72,13 @@ void EnumererPermutations(Integer N, const TRappelArrangement& ARappel) {
   TArray<Integer> LRestants(static_cast<std::size_t>(N));
   for (Integer I = 0; I < N; ++I) LRestants[static_cast<std::size_t>(I)] = I;
   TArray<Integer> LArrangement(static_cast<std::size_t>(N));
-  Permuter(LRestants, LArrangement, ARappel);
+  PermuterNiveau(LRestants, LArrangement, ARappel);
 }
 
 void EnumererCombinaisons(Integer K, Integer N, const TRappelArrangement& ARappel) {
   if (K <= 0 || K > N) return;
   TArray<Integer> LArrangement(static_cast<std::size_t>(K));
-  Combiner(0, K, N, LArrangement, ARappel);
+  CombinerPosition(0, K, N, LArrangement, ARappel);
 }
 
 TArray<Integer> PermutationAleatoire(Integer N) {
@@ -98,24 +98,24 @@ TArray<Integer> PermutationAleatoire(Integer N) {
 TBytes SuiteOctetsPseudoAleatoire(const void* AGraine, std::size_t ALongueurGraine, std::size_t ANombre) {
   TBytes R;
   if (ANombre == 0) return R;
-  Word W1 = cMot1, W2 = cMot2, W3 = cMot3, W4 = cMot4;
+  Word W1 = cMotInitialSuite1, W2 = cMotInitialSuite2, W3 = cMotInitialSuite3, W4 = cMotInitialSuite4;
   Word C = 0, D = 1;
   const auto* LGraine = static_cast<const Byte*>(AGraine);
   for (std::size_t I = 0; I < ALongueurGraine; ++I) {
     const Byte B = LGraine[I];
-    W1 = static_cast<Word>(B + Pas(W1, W3, C));
-    W2 = static_cast<Word>(B + Pas(W1, W4, C));
-    W3 = static_cast<Word>(B + Pas(W2, W3, C));
-    W4 = static_cast<Word>(B + Pas(W2, W4, C));
+    W1 = static_cast<Word>(B + PasSuiteOctets(W1, W3, C));
+    W2 = static_cast<Word>(B + PasSuiteOctets(W1, W4, C));
+    W3 = static_cast<Word>(B + PasSuiteOctets(W2, W3, C));
+    W4 = static_cast<Word>(B + PasSuiteOctets(W2, W4, C));
   }
-  Word LTable[cTailleTable];
-  for (Word& LMot : LTable) LMot = Pas(W1, W3, C);
+  Word LTable[cTailleTableSuite];
+  for (Word& LMot : LTable) LMot = PasSuiteOctets(W1, W3, C);
   const std::size_t LMots = (ANombre + 1) / 2;
   R.resize(LMots * 2);
   for (std::size_t I = 0; I < LMots; ++I) {
-    const std::size_t LIndice = Pas(W2, W4, D) % cTailleTable;
+    const std::size_t LIndice = PasSuiteOctets(W2, W4, D) % cTailleTableSuite;
     const Word LMot = LTable[LIndice];
-    LTable[LIndice] = Pas(W1, W3, C);
+    LTable[LIndice] = PasSuiteOctets(W1, W3, C);
     R[2 * I] = static_cast<Byte>(LMot & 0xFF);
     R[2 * I + 1] = static_cast<Byte>(LMot >> 8);
   }

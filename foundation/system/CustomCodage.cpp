@@ -21,7 +21,7 @@ CY_RESOURCESTRING(CustomCodage, SPasAssezDeCaracteres,
 CY_RESOURCESTRING(CustomCodage, SAucuneClasseDisponible,
                   u"Le code de %d caractères ne peut pas être produit avec les classes de caractères et les limites données");
 
-constexpr TypePwdChar cClasses[] = {tcNum, tcLet, tcMin, tcMaj, tcSpe};
+constexpr TypePwdChar cClassesPwdChar[] = {tcNum, tcLet, tcMin, tcMaj, tcSpe};
 
 // Characters easy to confuse (0 1 i l o I L O) are left out of generation.
 const char16_t* const cAlphabetsGeneration[] = {
@@ -40,17 +40,17 @@ const char16_t* const cAlphabetsVerification[] = {
     nullptr,
 };
 
-Char TirerCaractere(const String& AAlphabet) {
+Char TirerCaractereCode(const String& AAlphabet) {
   return AAlphabet[static_cast<std::size_t>(EntierAleatoire(static_cast<Integer>(AAlphabet.size())))];
 }
 
 // Without repetition a character drawn leaves every working alphabet: a
 // letter may sit in two of them (tcLet and tcMin), and must still come once.
-void RetirerPartout(String* AAlphabets, std::size_t ANombre, Char C) {
+void RetirerDesAlphabets(String* AAlphabets, std::size_t ANombre, Char C) {
   for (std::size_t I = 0; I < ANombre; ++I) std::erase(AAlphabets[I], C);
 }
 
-bool EgauxSansCasse(const String& A, const String& B) {
+bool ChaineInterditeEgale(const String& A, const String& B) {
   UErrorCode LStatut = U_ZERO_ERROR;
   const int R = u_strCaseCompare(reinterpret_cast<const UChar*>(A.data()), static_cast<int32_t>(A.size()),
                                  reinterpret_cast<const UChar*>(B.data()), static_cast<int32_t>(B.size()),
@@ -58,7 +58,7 @@ bool EgauxSansCasse(const String& A, const String& B) {
   return U_SUCCESS(LStatut) ? R == 0 : SameText(A, B);
 }
 
-[[noreturn]] void ErreurImpossible(Integer ANombre) {
+[[noreturn]] void ErreurCodeImpossible(Integer ANombre) {
   throw EArgumentOutOfRangeException(SAucuneClasseDisponible, ANombre);
 }
 
@@ -77,7 +77,7 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
   if (ASansRepetition) {
     // Distinct characters: letters shared by tcLet and tcMin/tcMaj count once.
     String LDistincts;
-    for (TypePwdChar C : cClasses)
+    for (TypePwdChar C : cClassesPwdChar)
       if (LToutes.Contains(C))
         for (const char16_t* P = cAlphabetsGeneration[C]; *P; ++P)
           if (LDistincts.find(*P) == String::npos) LDistincts += *P;
@@ -90,11 +90,11 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
     // Letters may come twice in the pool (tcLet with tcMin or tcMaj), which
     // doubles their weight, as the rule describes.
     String LReserve;
-    for (TypePwdChar C : cClasses)
+    for (TypePwdChar C : cClassesPwdChar)
       if (APossibles.Contains(C)) LReserve += cAlphabetsGeneration[C];
     for (Integer I = 0; I < ANombreCaracteres; ++I) {
-      if (LReserve.empty()) ErreurImpossible(ANombreCaracteres);
-      const Char C = TirerCaractere(LReserve);
+      if (LReserve.empty()) ErreurCodeImpossible(ANombreCaracteres);
+      const Char C = TirerCaractereCode(LReserve);
       R += C;
       if (ASansRepetition) std::erase(LReserve, C);
     }
@@ -102,7 +102,7 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
   }
 
   Integer LNombreObligatoires = 0;
-  for (TypePwdChar C : cClasses)
+  for (TypePwdChar C : cClassesPwdChar)
     if (AObligatoires.Contains(C)) ++LNombreObligatoires;
   if (ANombreCaracteres < LNombreObligatoires)
     throw EArgumentOutOfRangeException(SPasAssezDeCaracteres, ANombreCaracteres, LNombreObligatoires);
@@ -111,33 +111,33 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
   String LAlphabets[5];
   Integer LLimites[5];
   TypesPwdChar LManquantes = AObligatoires;
-  for (TypePwdChar C : cClasses) {
+  for (TypePwdChar C : cClassesPwdChar) {
     LAlphabets[C] = cAlphabetsGeneration[C];
     LLimites[C] = AOccurencesMax[C];
     if (LToutes.Contains(C) && LLimites[C] != 0) LTirables.push_back(C);
   }
   for (Integer LPosition = 0; LPosition < ANombreCaracteres; ++LPosition) {
     Integer LNombreManquantes = 0;
-    for (TypePwdChar C : cClasses)
+    for (TypePwdChar C : cClassesPwdChar)
       if (LManquantes.Contains(C)) ++LNombreManquantes;
     if (LNombreManquantes == ANombreCaracteres - LPosition) {
-      for (TypePwdChar C : cClasses)
+      for (TypePwdChar C : cClassesPwdChar)
         if (LManquantes.Contains(C)) {
-          if (LAlphabets[C].empty()) ErreurImpossible(ANombreCaracteres);
-          const Char LCar = TirerCaractere(LAlphabets[C]);
+          if (LAlphabets[C].empty()) ErreurCodeImpossible(ANombreCaracteres);
+          const Char LCar = TirerCaractereCode(LAlphabets[C]);
           R += LCar;
-          if (ASansRepetition) RetirerPartout(LAlphabets, 5, LCar);
+          if (ASansRepetition) RetirerDesAlphabets(LAlphabets, 5, LCar);
         }
       return R;
     }
-    if (LTirables.empty()) ErreurImpossible(ANombreCaracteres);
+    if (LTirables.empty()) ErreurCodeImpossible(ANombreCaracteres);
     const auto LIndice = static_cast<std::size_t>(EntierAleatoire(static_cast<Integer>(LTirables.size())));
     const TypePwdChar C = LTirables[LIndice];
-    if (LAlphabets[C].empty()) ErreurImpossible(ANombreCaracteres);
-    const Char LCar = TirerCaractere(LAlphabets[C]);
+    if (LAlphabets[C].empty()) ErreurCodeImpossible(ANombreCaracteres);
+    const Char LCar = TirerCaractereCode(LAlphabets[C]);
     R += LCar;
     LManquantes.Exclude(C);
-    if (ASansRepetition) RetirerPartout(LAlphabets, 5, LCar);
+    if (ASansRepetition) RetirerDesAlphabets(LAlphabets, 5, LCar);
     if (LLimites[C] >= 0) --LLimites[C];
     // A class whose limit is reached, or whose alphabet is used up, is no
     // longer drawn; so are the other classes emptied by the same removal.
@@ -173,13 +173,13 @@ bool TCustomCodage::VerifierString(const String& AString, Integer ANbCaracteresM
       if (!LTrouve) ++LCompteurs[tcSpe];
     }
 
-  for (TypePwdChar C : cClasses)
+  for (TypePwdChar C : cClassesPwdChar)
     if ((AObligatoires.Contains(C) && LCompteurs[C] == 0) ||
         (AOccurencesMin[C] != -1 && AOccurencesMin[C] < LCompteurs[C]))
       AErrTypesManquants.Include(C);
 
   for (const String& LInterdite : AChainesInterdites)
-    if (EgauxSansCasse(AString, LInterdite)) {
+    if (ChaineInterditeEgale(AString, LInterdite)) {
       AErrChaines = true;
       break;
     }

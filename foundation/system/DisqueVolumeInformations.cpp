@@ -19,7 +19,7 @@ namespace {
 CY_RESOURCESTRING(DisqueVolumeInformations, SDisqueInaccessible, u"Le disque est inaccessible.");
 
 // Mount points in /proc/self/mounts escape blanks as octal ("\040").
-std::string DecoderOctal(const std::string& S) {
+std::string DecoderOctalMontage(const std::string& S) {
   std::string R;
   for (std::size_t I = 0; I < S.size(); ++I) {
     if (S[I] == '\\' && I + 3 < S.size() && S[I + 1] >= '0' && S[I + 1] <= '3' && S[I + 2] >= '0' && S[I + 2] <= '7' &&
@@ -33,19 +33,19 @@ std::string DecoderOctal(const std::string& S) {
   return R;
 }
 
-bool SousChemin(const std::string& AChemin, const std::string& ARacine) {
+bool EstSousPointMontage(const std::string& AChemin, const std::string& ARacine) {
   if (ARacine == "/") return true;
   return AChemin.compare(0, ARacine.size(), ARacine) == 0 &&
          (AChemin.size() == ARacine.size() || AChemin[ARacine.size()] == '/');
 }
 
-String TexteErreur(int AErreur) {
+String TexteErreurDisque(int AErreur) {
   char LTampon[256];
   const char* LTexte = strerror_r(AErreur, LTampon, sizeof LTampon);
   return UTF8ToString(LTexte ? LTexte : "");
 }
 
-String AvecBarreFinale(const String& S) { return EndsStr(u"/", S) ? S : S + u"/"; }
+String AvecBarreFinaleDisque(const String& S) { return EndsStr(u"/", S) ? S : S + u"/"; }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ String TDisqueInfos::LecteurDuChemin(const String& AChemin) {
   std::ifstream F("/proc/self/mounts");
   std::string LPeripherique, LPoint, LReste, LMeilleur = "/";
   while (F >> LPeripherique >> LPoint && std::getline(F, LReste)) {
-    const std::string LRacine = DecoderOctal(LPoint);
-    if (SousChemin(LChemin, LRacine) && LRacine.size() > LMeilleur.size()) LMeilleur = LRacine;
+    const std::string LRacine = DecoderOctalMontage(LPoint);
+    if (EstSousPointMontage(LChemin, LRacine) && LRacine.size() > LMeilleur.size()) LMeilleur = LRacine;
   }
   return UTF8ToString(LMeilleur);
 }
@@ -115,8 +115,8 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const String& AStrLecteur, String* AMe
     closedir(D);
   }
   if (AMessage && LErreur != 0) {
-    const String LSuffixe = u" (" + AvecBarreFinale(LLecteur) + u")";
-    *AMessage = (R == DS_UnKnown ? LoadResString(SDisqueInaccessible) : TexteErreur(LErreur)) + LSuffixe;
+    const String LSuffixe = u" (" + AvecBarreFinaleDisque(LLecteur) + u")";
+    *AMessage = (R == DS_UnKnown ? LoadResString(SDisqueInaccessible) : TexteErreurDisque(LErreur)) + LSuffixe;
   }
   return R;
 }

@@ -16,16 +16,16 @@ namespace {
 
 CY_RESOURCESTRING(FuseauHoraire, SHeureInvalide, u"L'heure %s n'est pas valide ou est ambigüe dans le fuseau horaire \"%s\".");
 
-constexpr double cMsParJour = 86400000.0;
-constexpr double cJoursAvant1970 = 25569.0;  // 1899-12-30 to 1970-01-01
+constexpr double cMsParJourFuseau = 86400000.0;
+constexpr double cJoursAvant1970Fuseau = 25569.0;  // 1899-12-30 to 1970-01-01
 
-struct TChamps {
+struct TChampsHeureLocale {
   int32_t Annee, Mois, Jour, Heure, Minute, Seconde, Milli;
-  bool operator==(const TChamps&) const = default;
+  bool operator==(const TChampsHeureLocale&) const = default;
 };
 
 // The civil date of a count of days from 1970-01-01 (proleptic Gregorian).
-void CivilDepuisJours(int64_t Z, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {
+void CivilDepuisJoursFuseau(int64_t Z, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {
   Z += 719468;
   const int64_t LEre = (Z >= 0 ? Z : Z - 146096) / 146097;
   const int64_t LJourEre = Z - LEre * 146097;
@@ -39,12 +39,12 @@ void CivilDepuisJours(int64_t Z, int32_t& AAnnee, int32_t& AMois, int32_t& AJour
 
 // A date-time's calendar fields: the whole part is the day, the fraction's
 // magnitude the time of day (also for dates before 1899-12-30), to the millisecond.
-TChamps Decoder(TDateTime ATemps) {
+TChampsHeureLocale DecoderHeureLocale(TDateTime ATemps) {
   const double LJour = std::trunc(ATemps.Valeur);
-  int64_t LMs = std::llround(std::fabs(ATemps.Valeur - LJour) * cMsParJour);
-  if (LMs >= static_cast<int64_t>(cMsParJour)) LMs = static_cast<int64_t>(cMsParJour) - 1;
-  TChamps C{};
-  CivilDepuisJours(static_cast<int64_t>(LJour) - static_cast<int64_t>(cJoursAvant1970), C.Annee, C.Mois, C.Jour);
+  int64_t LMs = std::llround(std::fabs(ATemps.Valeur - LJour) * cMsParJourFuseau);
+  if (LMs >= static_cast<int64_t>(cMsParJourFuseau)) LMs = static_cast<int64_t>(cMsParJourFuseau) - 1;
+  TChampsHeureLocale C{};
+  CivilDepuisJoursFuseau(static_cast<int64_t>(LJour) - static_cast<int64_t>(cJoursAvant1970Fuseau), C.Annee, C.Mois, C.Jour);
   C.Heure = static_cast<int32_t>(LMs / 3600000);
   C.Minute = static_cast<int32_t>(LMs / 60000 % 60);
   C.Seconde = static_cast<int32_t>(LMs / 1000 % 60);
@@ -53,29 +53,29 @@ TChamps Decoder(TDateTime ATemps) {
 }
 
 // UTC milliseconds since 1970 as a date-time (days since 1899-12-30).
-TDateTime DepuisUDate(UDate AValeur) {
-  const double LJours = std::floor(AValeur / cMsParJour);
-  const double LFraction = (AValeur - LJours * cMsParJour) / cMsParJour;
-  const double LJour = LJours + cJoursAvant1970;
+TDateTime DateDepuisUDate(UDate AValeur) {
+  const double LJours = std::floor(AValeur / cMsParJourFuseau);
+  const double LFraction = (AValeur - LJours * cMsParJourFuseau) / cMsParJourFuseau;
+  const double LJour = LJours + cJoursAvant1970Fuseau;
   return TDateTime(LJour >= 0 ? LJour + LFraction : LJour - LFraction);
 }
 
-std::unique_ptr<icu::TimeZone> Zone(const String& AFuseauHoraire) {
+std::unique_ptr<icu::TimeZone> ZoneIcu(const String& AFuseauHoraire) {
   std::unique_ptr<icu::TimeZone> L(
       icu::TimeZone::createTimeZone(icu::UnicodeString(AFuseauHoraire.data(), static_cast<int32_t>(AFuseauHoraire.size()))));
   if (!L || *L == icu::TimeZone::getUnknown()) return nullptr;
   return L;
 }
 
-String EnString(const icu::UnicodeString& A) { return String(reinterpret_cast<const Char*>(A.getBuffer()), static_cast<std::size_t>(A.length())); }
+String StringDepuisIcu(const icu::UnicodeString& A) { return String(reinterpret_cast<const Char*>(A.getBuffer()), static_cast<std::size_t>(A.length())); }
 
 }  // namespace
 
 bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire, TDateTime& ATempsUtc) {
   if (!std::isfinite(ATemps.Valeur)) return false;
-  std::unique_ptr<icu::TimeZone> LZone = Zone(AFuseauHoraire);
+  std::unique_ptr<icu::TimeZone> LZone = ZoneIcu(AFuseauHoraire);
   if (!LZone) return false;
-  const TChamps LLocal = Decoder(ATemps);
+  const TChampsHeureLocale LLocal = DecoderHeureLocale(ATemps);
   UErrorCode LStatut = U_ZERO_ERROR;
   icu::GregorianCalendar LCalendrier(LZone.release(), LStatut);  // takes the zone
   if (U_FAILURE(LStatut)) return false;
@@ -90,7 +90,7 @@ bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& 
   if (U_FAILURE(LStatut)) return false;
   // Back to the zone's local time: an hour that does not exist comes back different.
   LCalendrier.setTime(LUtc, LStatut);
-  TChamps LRetour{};
+  TChampsHeureLocale LRetour{};
   LRetour.Annee = LCalendrier.get(UCAL_EXTENDED_YEAR, LStatut);
   LRetour.Mois = LCalendrier.get(UCAL_MONTH, LStatut) + 1;
   LRetour.Jour = LCalendrier.get(UCAL_DATE, LStatut);
@@ -99,24 +99,24 @@ bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& 
   LRetour.Seconde = LCalendrier.get(UCAL_SECOND, LStatut);
   LRetour.Milli = LCalendrier.get(UCAL_MILLISECOND, LStatut);
   if (U_FAILURE(LStatut) || !(LRetour == LLocal)) return false;
-  ATempsUtc = DepuisUDate(LUtc);
+  ATempsUtc = DateDepuisUDate(LUtc);
   return true;
 }
 
 TDateTime TMethodesFuseauHoraire::TempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire) {
   TDateTime R;
   if (TryTempsEnTempsUtc(ATemps, AFuseauHoraire, R)) return R;
-  const TChamps C = Decoder(ATemps);
+  const TChampsHeureLocale C = DecoderHeureLocale(ATemps);
   const String LTemps = Format(u"%.2d/%.2d/%.4d %.2d:%.2d:%.2d", C.Jour, C.Mois, C.Annee, C.Heure, C.Minute, C.Seconde);
   throw Exception(SHeureInvalide, LTemps, NomStandard(AFuseauHoraire));
 }
 
 String TMethodesFuseauHoraire::NomStandard(const String& AFuseauHoraire) {
-  std::unique_ptr<icu::TimeZone> LZone = Zone(AFuseauHoraire);
+  std::unique_ptr<icu::TimeZone> LZone = ZoneIcu(AFuseauHoraire);
   if (!LZone) return AFuseauHoraire;
   icu::UnicodeString LNom;
   LZone->getDisplayName(false, icu::TimeZone::LONG, icu::Locale::getFrench(), LNom);
-  return EnString(LNom);
+  return StringDepuisIcu(LNom);
 }
 
 }  // namespace cy

@@ -18,23 +18,23 @@ namespace cy {
 namespace {
 
 CY_RESOURCESTRING(GestionIcu, SErreurIcu, u"Erreur dans le composant ICU (%1:s, code %0:d)");
-CY_RESOURCESTRING(GestionIcu, SErreurInterne, u"Erreur interne (%2:s, 0x%0:.8x) : %1:s");
+CY_RESOURCESTRING(GestionIcu, SErreurInterneLocale, u"Erreur interne (%2:s, 0x%0:.8x) : %1:s");
 CY_RESOURCESTRING(GestionIcu, SLocaleInconnue, u"Identificateur de paramètres régionaux inconnu");
 
 Exception CreerExceptionIcu(UErrorCode AStatut, const char16_t* AFonction) {
   return Exception(SErreurIcu, static_cast<Integer>(AStatut), AFonction);
 }
 
-Integer Signe(Integer A) { return A < 0 ? -1 : (A > 0 ? 1 : 0); }
+Integer SigneComparaison(Integer A) { return A < 0 ? -1 : (A > 0 ? 1 : 0); }
 
-Integer LongueurJusquAuNul(const Char* A) { return A ? static_cast<Integer>(std::char_traits<Char>::length(A)) : 0; }
+Integer LongueurJusquAuNulIcu(const Char* A) { return A ? static_cast<Integer>(std::char_traits<Char>::length(A)) : 0; }
 
-std::string NomIcu(const String& ANomLocale) {
+std::string NomLocaleIcu(const String& ANomLocale) {
   // ICU takes "fr_FR" and "fr-FR" alike; the root locale is the empty name.
   return UTF8Encode(ANomLocale);
 }
 
-const UChar* U(const Char* A) { return reinterpret_cast<const UChar*>(A); }
+const UChar* TamponIcu(const Char* A) { return reinterpret_cast<const UChar*>(A); }
 
 // Attributes chosen once for every collator, so that the order stays as close
 // as ICU allows to the platform's comparison: canonically equivalent forms
@@ -42,36 +42,36 @@ const UChar* U(const Char* A) { return reinterpret_cast<const UChar*>(A); }
 // the platform. The remaining attributes keep the locale's defaults: lower
 // case before upper case at equal letters, punctuation and spaces not
 // ignorable, no numeric ordering of digits, French accents read forwards.
-void RegerAttributsCommuns(UCollator* ACollateur, UErrorCode& AStatut) {
+void ReglerAttributsCommunsIcu(UCollator* ACollateur, UErrorCode& AStatut) {
   ucol_setAttribute(ACollateur, UCOL_NORMALIZATION_MODE, UCOL_ON, &AStatut);
 }
 
-struct TFermeurCollateur {
+struct TFermeurCollateurIcu {
   void operator()(UCollator* C) const { ucol_close(C); }
 };
-using TCollateur = std::unique_ptr<UCollator, TFermeurCollateur>;
+using TCollateurIcu = std::unique_ptr<UCollator, TFermeurCollateurIcu>;
 
 // Opens a collator of the locale at the given ICU strength.
-TCollateur OuvrirCollationneur(Integer AForce, const String& ANomLocale) {
+TCollateurIcu OuvrirCollationneur(Integer AForce, const String& ANomLocale) {
   UErrorCode LStatut = U_ZERO_ERROR;
-  TCollateur L(ucol_open(NomIcu(ANomLocale).c_str(), &LStatut));
+  TCollateurIcu L(ucol_open(NomLocaleIcu(ANomLocale).c_str(), &LStatut));
   if (U_FAILURE(LStatut) || !L) throw CreerExceptionIcu(LStatut, u"ucol_open");
   ucol_setAttribute(L.get(), UCOL_STRENGTH, static_cast<UColAttributeValue>(AForce), &LStatut);
-  RegerAttributsCommuns(L.get(), LStatut);
+  ReglerAttributsCommunsIcu(L.get(), LStatut);
   if (U_FAILURE(LStatut)) throw CreerExceptionIcu(LStatut, u"ucol_setAttribute");
   return L;
 }
 
 Integer ComparerAvecCollationneur(const UCollator* ACollateur, const Char* A, Integer ALongueurA, const Char* B,
                                   Integer ALongueurB) {
-  return static_cast<Integer>(ucol_strcoll(ACollateur, U(A), ALongueurA, U(B), ALongueurB));
+  return static_cast<Integer>(ucol_strcoll(ACollateur, TamponIcu(A), ALongueurA, TamponIcu(B), ALongueurB));
 }
 
 // ---- Native comparison: collators configured as the platform compares -------
 
-TCollateur OuvrirCollateurNatif(const String& ANomLocale, Cardinal AOptions) {
+TCollateurIcu OuvrirCollateurNatif(const String& ANomLocale, Cardinal AOptions) {
   UErrorCode LStatut = U_ZERO_ERROR;
-  TCollateur L(ucol_open(NomIcu(ANomLocale).c_str(), &LStatut));
+  TCollateurIcu L(ucol_open(NomLocaleIcu(ANomLocale).c_str(), &LStatut));
   if (U_FAILURE(LStatut) || !L) throw CreerExceptionIcu(LStatut, u"ucol_open");
   UColAttributeValue LForce = UCOL_TERTIARY;
   UColAttributeValue LNiveauCasse = UCOL_OFF;
@@ -85,7 +85,7 @@ TCollateur OuvrirCollateurNatif(const String& ANomLocale, Cardinal AOptions) {
   }
   ucol_setAttribute(L.get(), UCOL_STRENGTH, LForce, &LStatut);
   ucol_setAttribute(L.get(), UCOL_CASE_LEVEL, LNiveauCasse, &LStatut);
-  RegerAttributsCommuns(L.get(), LStatut);
+  ReglerAttributsCommunsIcu(L.get(), LStatut);
   if (U_FAILURE(LStatut)) throw CreerExceptionIcu(LStatut, u"ucol_setAttribute");
   return L;
 }
@@ -105,7 +105,7 @@ class TCacheCollateursNatifs {
 
  private:
   std::mutex FVerrou;
-  std::map<std::pair<String, Cardinal>, TCollateur> FCollateurs;
+  std::map<std::pair<String, Cardinal>, TCollateurIcu> FCollateurs;
 };
 
 TCacheCollateursNatifs& CacheNatif() {
@@ -167,8 +167,8 @@ class TComparateurChainesIcu : public TObjetInterfacable, public virtual ICompar
     return ComparerTampons(A.data(), Length(A), B.data(), Length(B));
   }
   Integer ComparerTampons(const Char* A, Integer ALongueurA, const Char* B, Integer ALongueurB) override {
-    if (ALongueurA == 0 || ALongueurB == 0 || A == B) return Signe(ALongueurA - ALongueurB);
-    if (!FCollationneur) return Signe(CompareStr(std::u16string_view(A, static_cast<std::size_t>(ALongueurA)),
+    if (ALongueurA == 0 || ALongueurB == 0 || A == B) return SigneComparaison(ALongueurA - ALongueurB);
+    if (!FCollationneur) return SigneComparaison(CompareStr(std::u16string_view(A, static_cast<std::size_t>(ALongueurA)),
                                                  std::u16string_view(B, static_cast<std::size_t>(ALongueurB))));
     const Integer R = ComparerAvecCollationneur(FCollationneur.get(), A, ALongueurA, B, ALongueurB);
     if (R != 0) return R;
@@ -179,7 +179,7 @@ class TComparateurChainesIcu : public TObjetInterfacable, public virtual ICompar
 
  private:
   IGestionIcu* FGestionIcu = nullptr;  // not owned
-  TCollateur FCollationneur;
+  TCollateurIcu FCollationneur;
   IPtr<IComparateurChaines> FComparateurNatif;
 };
 
@@ -216,7 +216,7 @@ class TIntercepteurCompareStringIcu : public TObjetInterfacable, public virtual 
       : FLocaleUtilisateur(NomLocaleUtilisateur()),
         FJeuUtilisateur(AGestionIcu, FLocaleUtilisateur),
         FJeuInvariant(AGestionIcu, String()) {
-    FIdLocaleUtilisateur = uloc_getLCID(NomIcu(FLocaleUtilisateur).c_str());
+    FIdLocaleUtilisateur = uloc_getLCID(NomLocaleIcu(FLocaleUtilisateur).c_str());
   }
 
   Integer ComparerAvecIdLocale(TypeIdLocale ALocale, Cardinal AOptions, const Char* A, Integer ALongueurA,
@@ -232,9 +232,9 @@ class TIntercepteurCompareStringIcu : public TObjetInterfacable, public virtual 
   // Any locale other than the invariant one is answered with the user's.
   Integer Comparer(bool AInvariante, Cardinal AOptions, const Char* A, Integer ALongueurA, const Char* B,
                    Integer ALongueurB) {
-    if (ALongueurA < 0) ALongueurA = LongueurJusquAuNul(A);
-    if (ALongueurB < 0) ALongueurB = LongueurJusquAuNul(B);
-    if (ALongueurA == 0 || ALongueurB == 0 || A == B) return CSTR_EQUAL + Signe(ALongueurA - ALongueurB);
+    if (ALongueurA < 0) ALongueurA = LongueurJusquAuNulIcu(A);
+    if (ALongueurB < 0) ALongueurB = LongueurJusquAuNulIcu(B);
+    if (ALongueurA == 0 || ALongueurB == 0 || A == B) return CSTR_EQUAL + SigneComparaison(ALongueurA - ALongueurB);
     const TJeuComparateursChaines& LJeu = AInvariante ? FJeuInvariant : FJeuUtilisateur;
     return CSTR_EQUAL + LJeu.GetComparateur(AOptions)->ComparerTampons(A, ALongueurA, B, ALongueurB);
   }
@@ -257,8 +257,8 @@ Integer ComparaisonLocaleParIntercepteur(const Char* A, Integer ALongueurA, cons
 
 Integer ComparerNatif(const String& ANomLocale, Cardinal AOptions, const Char* A, Integer ALongueurA, const Char* B,
                       Integer ALongueurB) {
-  if (ALongueurA < 0) ALongueurA = LongueurJusquAuNul(A);
-  if (ALongueurB < 0) ALongueurB = LongueurJusquAuNul(B);
+  if (ALongueurA < 0) ALongueurA = LongueurJusquAuNulIcu(A);
+  if (ALongueurB < 0) ALongueurB = LongueurJusquAuNulIcu(B);
   const UCollator* L = CacheNatif().Collateur(ANomLocale, AOptions);
   return CSTR_EQUAL + ComparerAvecCollationneur(L, A, ALongueurA, B, ALongueurB);
 }
@@ -296,7 +296,7 @@ String NomLocaleDeLCID(TypeIdLocale ALocale) {
   UErrorCode LStatut = U_ZERO_ERROR;
   const int32_t N = uloc_getLocaleForLCID(ALocale, LNom, sizeof LNom, &LStatut);
   if (U_FAILURE(LStatut) || N <= 0 || N >= static_cast<int32_t>(sizeof LNom)) {
-    EOSError E(SErreurInterne, static_cast<Cardinal>(87), LoadResString(SLocaleInconnue), u"LCIDToLocaleName");
+    EOSError E(SErreurInterneLocale, static_cast<Cardinal>(87), LoadResString(SLocaleInconnue), u"LCIDToLocaleName");
     E.ErrorCode = 87;  // the platform's "invalid parameter"
     throw E;
   }

@@ -15,14 +15,14 @@ namespace cy {
 
 namespace {
 
-const char16_t* NomOperation(TypeOperationInterProcessus AOperation) {
+const char16_t* NomOperationInterProcessus(TypeOperationInterProcessus AOperation) {
   switch (AOperation) {
     case OIP_ArretDemande: return u"OIP_ArretDemande";
   }
   return u"";
 }
 
-int SignalOperation(TypeOperationInterProcessus AOperation) {
+int SignalOperationInterProcessus(TypeOperationInterProcessus AOperation) {
   switch (AOperation) {
     case OIP_ArretDemande: return SIGTERM;
   }
@@ -49,8 +49,8 @@ TypeMessageInterProcessus MessageInterProcessus(const String& ANomApplication, T
   TypeMessageInterProcessus R;
   R.NomApplication = LowerCase(ANomApplication);
   if (EndsStr(u".exe", R.NomApplication)) R.NomApplication.resize(R.NomApplication.size() - 4);
-  R.Nom = Format(u"%s#%s", LowerCase(ANomApplication), NomOperation(AOperation));
-  R.Signal = SignalOperation(AOperation);
+  R.Nom = Format(u"%s#%s", LowerCase(ANomApplication), NomOperationInterProcessus(AOperation));
+  R.Signal = SignalOperationInterProcessus(AOperation);
   return R;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 CY_RESOURCESTRING(Hachage, STailleHachage, u"La valeur de hachage n'a pas la taille attendue");
 
-constexpr Cardinal cTailleMorceau = 0x4000;
+constexpr Cardinal cTailleMorceauHachage = 0x4000;
 
 // A running digest freed on every path.
 class THashTemporaire {
@@ -27,7 +27,7 @@ class THashTemporaire {
   BCRYPT_HASH_HANDLE FHash = nullptr;
 };
 
-TBytes Verifier(TBytes AHachage, std::size_t ATaille) {
+TBytes VerifierTailleHachage(TBytes AHachage, std::size_t ATaille) {
   if (AHachage.size() != ATaille) throw ErreurTailleHachage();
   return AHachage;
 }
@@ -74,11 +74,11 @@ TBytes CalculerHachage(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux) {
   const Int64 LPosition = AFlux.GetPosition();
   try {
     THashTemporaire H(LHandle);
-    TBytes LMorceau(cTailleMorceau);
+    TBytes LMorceau(cTailleMorceauHachage);
     AFlux.SetPosition(0);
     Int64 LRestant = AFlux.GetSize();
     while (LRestant > 0) {
-      const Int64 LATraiter = LRestant < cTailleMorceau ? LRestant : cTailleMorceau;
+      const Int64 LATraiter = LRestant < cTailleMorceauHachage ? LRestant : cTailleMorceauHachage;
       AFlux.ReadBuffer(LMorceau.data(), LATraiter);
       BCryptHashDataVerifie(H.Handle(), LMorceau.data(), static_cast<Cardinal>(LATraiter), 0);
       LRestant -= LATraiter;
@@ -93,18 +93,18 @@ TBytes CalculerHachage(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux) {
 }
 
 TBytes CalculerMD5(const void* ADonnees, Cardinal ALongueur) {
-  return Verifier(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, ADonnees, ALongueur), 16);
+  return VerifierTailleHachage(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, ADonnees, ALongueur), 16);
 }
-TBytes CalculerMD5(const TBytes& AOctets) { return Verifier(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, AOctets), 16); }
-TBytes CalculerMD5(const String& ATexte) { return Verifier(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, ATexte), 16); }
-TBytes CalculerMD5(TStream& AFlux) { return Verifier(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, AFlux), 16); }
+TBytes CalculerMD5(const TBytes& AOctets) { return VerifierTailleHachage(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, AOctets), 16); }
+TBytes CalculerMD5(const String& ATexte) { return VerifierTailleHachage(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, ATexte), 16); }
+TBytes CalculerMD5(TStream& AFlux) { return VerifierTailleHachage(CalculerHachage(BCRYPT_MD5_ALG_HANDLE, AFlux), 16); }
 
 TBytes CalculerSHA256(const void* ADonnees, Cardinal ALongueur) {
-  return Verifier(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, ADonnees, ALongueur), 32);
+  return VerifierTailleHachage(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, ADonnees, ALongueur), 32);
 }
-TBytes CalculerSHA256(const TBytes& AOctets) { return Verifier(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AOctets), 32); }
-TBytes CalculerSHA256(const String& ATexte) { return Verifier(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, ATexte), 32); }
-TBytes CalculerSHA256(TStream& AFlux) { return Verifier(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AFlux), 32); }
+TBytes CalculerSHA256(const TBytes& AOctets) { return VerifierTailleHachage(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AOctets), 32); }
+TBytes CalculerSHA256(const String& ATexte) { return VerifierTailleHachage(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, ATexte), 32); }
+TBytes CalculerSHA256(TStream& AFlux) { return VerifierTailleHachage(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AFlux), 32); }
 
 bool OctetsIdentiques(const TBytes& A, const TBytes& B) {
   if (A.size() != B.size()) return false;

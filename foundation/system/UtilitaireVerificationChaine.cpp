@@ -6,35 +6,35 @@ namespace cy {
 
 namespace {
 
-bool EstAlpha(Char C) { return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
-bool EstChiffre(Char C) { return C >= u'0' && C <= u'9'; }
-bool EstHex(Char C) { return EstChiffre(C) || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F'); }
+bool UrlEstAlpha(Char C) { return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
+bool UrlEstChiffre(Char C) { return C >= u'0' && C <= u'9'; }
+bool UrlEstHex(Char C) { return UrlEstChiffre(C) || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F'); }
 
 // Characters of a host name: letters, digits, "-", ".", "_", "~", escapes,
 // and any non-ASCII letter (internationalised names).
-bool CaractereHote(Char C) {
-  return EstAlpha(C) || EstChiffre(C) || C == u'-' || C == u'.' || C == u'_' || C == u'~' || C == u'%' || C >= 0x80;
+bool UrlCaractereHote(Char C) {
+  return UrlEstAlpha(C) || UrlEstChiffre(C) || C == u'-' || C == u'.' || C == u'_' || C == u'~' || C == u'%' || C >= 0x80;
 }
 
-bool HoteValide(std::u16string_view AHote) {
+bool UrlHoteValide(std::u16string_view AHote) {
   if (AHote.empty()) return false;
   if (AHote.front() == u'[') {
     if (AHote.size() < 4 || AHote.back() != u']') return false;
     for (Char C : AHote.substr(1, AHote.size() - 2))
-      if (!EstHex(C) && C != u':' && C != u'.') return false;
+      if (!UrlEstHex(C) && C != u':' && C != u'.') return false;
     return true;
   }
   if (AHote.front() == u'.' || AHote.find(u"..") != std::u16string_view::npos) return false;
   for (Char C : AHote)
-    if (!CaractereHote(C)) return false;
+    if (!UrlCaractereHote(C)) return false;
   return true;
 }
 
-bool PortValide(std::u16string_view APort) {
+bool UrlPortValide(std::u16string_view APort) {
   if (APort.empty() || APort.size() > 5) return false;
   Integer LValeur = 0;
   for (Char C : APort) {
-    if (!EstChiffre(C)) return false;
+    if (!UrlEstChiffre(C)) return false;
     LValeur = LValeur * 10 + (C - u'0');
   }
   return LValeur <= 65535;
@@ -68,10 +68,10 @@ bool TUtilitaireVerificationChaine::VerifierUrl(const String& AUrl) {
   const std::size_t LSeparateurPort = LAutorite.rfind(u':');
   if (LSeparateurPort != std::u16string_view::npos &&
       (LFinIpv6 == std::u16string_view::npos || LSeparateurPort > LFinIpv6)) {
-    if (!PortValide(LAutorite.substr(LSeparateurPort + 1))) return false;
+    if (!UrlPortValide(LAutorite.substr(LSeparateurPort + 1))) return false;
     LHote = LAutorite.substr(0, LSeparateurPort);
   }
-  return HoteValide(LHote);
+  return UrlHoteValide(LHote);
 }
 
 }  // namespace cy
