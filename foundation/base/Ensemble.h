@@ -175,7 +175,9 @@ class TypeEnsemble {
     return R;
   }
 
-  Integer FCount = 0;
+  // A bit-field of a 64-bit unit: signed 32-bit range, but stores of 32-bit
+  // items cannot alias it (see TypeListe).
+  Int64 FCount : 32 = 0;
   TTableauPartage<T> FItems;
 
   template <class U>
@@ -188,7 +190,7 @@ class TypeEnsemble {
 template <class T>
 void TypeEnsemble<T>::InsererLent(Integer APos, T&& X) {
   if (FCount == FItems.Length())
-    FItems = TTableauPartage<T>::Creer(CapaciteSuivante(FCount), FItems.Data(), FCount, !FItems.Partage());
+    FItems.Redimensionner(CapaciteSuivante(FCount), FCount);
   else
     RendreUnique();
   T* D = FItems.Data();
@@ -201,7 +203,7 @@ template <class T>
 void TypeEnsemble<T>::AssurerCapacite(Integer N) {
   if (N < 0) detail_conteneurs::LeverArgumentInvalide();
   VerifierInitialisation();
-  if (FItems.Length() < N) FItems = TTableauPartage<T>::Creer(N, FItems.Data(), FCount, !FItems.Partage());
+  if (FItems.Length() < N) FItems.Redimensionner(N, FCount);
 }
 
 template <class T>
@@ -271,7 +273,7 @@ TArray<T> TypeEnsemble<T>::Items() const {
 template <class T>
 TTableauPartage<T> TypeEnsemble<T>::_ItemsByRef() {
   VerifierInitialisation();
-  if (FItems.Length() != FCount) FItems = TTableauPartage<T>::Creer(FCount, FItems.Data(), FCount, !FItems.Partage());
+  if (FItems.Length() != FCount) FItems.Redimensionner(FCount, FCount);
   return FItems;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <compare>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -91,6 +92,13 @@ class TTableauPartage {
   }
 
   T* Data() noexcept { return FEntete ? Items(FEntete) : nullptr; }
+  // The items when slot ANombre exists and no other handle shares the array; none otherwise.
+  T* DataModifiable(Integer ANombre) noexcept {
+    TEntete* E = FEntete;
+    if (E && ANombre < E->Longueur && E->Refs.load(std::memory_order_relaxed) == 1) [[likely]]
+      return Items(E);
+    return nullptr;
+  }
   const T* Data() const noexcept { return FEntete ? Items(FEntete) : nullptr; }
   T& operator[](Integer N) noexcept { return Data()[N]; }
   const T& operator[](Integer N) const noexcept { return Data()[N]; }
@@ -100,6 +108,27 @@ class TTableauPartage {
   const T* end() const noexcept { return Data() + Length(); }
 
   TArray<T> ToArray() const { return TArray<T>(begin(), end()); }
+
+  // Sets the length of a private array to ALongueur (at least ANombre) keeping
+  // its first ANombre items; the array may move. Arrays of plain items are
+  // reallocated in place when the allocator can.
+  void Redimensionner(Integer ALongueur, Integer ANombre) {
+    if constexpr (kReallouable) {
+      if (FEntete && ALongueur > 0 && FEntete->Refs.load(std::memory_order_acquire) == 1) {
+        const Integer LAncienne = FEntete->Longueur;
+        void* P = std::realloc(static_cast<void*>(FEntete), Taille(ALongueur));
+        if (!P) throw std::bad_alloc();
+        // The header is made anew over its copied bytes; the plain items
+        // carry over as they are.
+        FEntete = ::new (P) TEntete{{1}, ALongueur};
+        if (ALongueur > LAncienne)
+          std::memset(static_cast<void*>(Items(FEntete) + LAncienne), 0,
+                      sizeof(T) * static_cast<std::size_t>(ALongueur - LAncienne));
+        return;
+      }
+    }
+    *this = Creer(ALongueur, Data(), ANombre, FEntete && FEntete->Refs.load(std::memory_order_acquire) == 1);
+  }
 
   // A private array of ALongueur slots whose first ANombre items come from
   // ASource (moved when ADeplacer, copied otherwise) and the rest are empty.
@@ -112,7 +141,7 @@ class TTableauPartage {
     T* D = Items(E);
     try {
       if constexpr (std::is_trivially_copyable_v<T>) {
-        if (ANombre > 0) std::memcpy(static_cast<void*>(D), ASource, sizeof(T) * static_cast<std::size_t>(ANombre));
+        if (ASource && ANombre > 0) std::memcpy(static_cast<void*>(D), ASource, sizeof(T) * static_cast<std::size_t>(ANombre));
       } else if (ADeplacer && std::is_nothrow_move_constructible_v<T>) {
         std::uninitialized_move_n(ASource, ANombre, D);
       } else {
@@ -137,18 +166,27 @@ class TTableauPartage {
     return std::launder(reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(E) + kDecalage));
   }
   static const T* Items(const TEntete* E) noexcept { return Items(const_cast<TEntete*>(E)); }
+  // Plain malloc for the usual alignments, so that arrays of plain items can
+  // grow in place with realloc.
+  static constexpr bool kAlignementEtendu = kAlignement > alignof(std::max_align_t);
+  static constexpr bool kReallouable = std::is_trivially_copyable_v<T> && !kAlignementEtendu;
+  static std::size_t Taille(Integer ALongueur) noexcept {
+    return kDecalage + sizeof(T) * static_cast<std::size_t>(ALongueur);
+  }
   static void* Allouer(Integer ALongueur) {
-    const std::size_t LTaille = kDecalage + sizeof(T) * static_cast<std::size_t>(ALongueur);
-    if constexpr (kAlignement > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
-      return ::operator new(LTaille, std::align_val_t(kAlignement));
-    else
-      return ::operator new(LTaille);
+    if constexpr (kAlignementEtendu) {
+      return ::operator new(Taille(ALongueur), std::align_val_t(kAlignement));
+    } else {
+      void* P = std::malloc(Taille(ALongueur));
+      if (!P) throw std::bad_alloc();
+      return P;
+    }
   }
   static void Desallouer(void* P) noexcept {
-    if constexpr (kAlignement > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+    if constexpr (kAlignementEtendu)
       ::operator delete(P, std::align_val_t(kAlignement));
     else
-      ::operator delete(P);
+      std::free(P);
   }
   void Liberer() noexcept {
     TEntete* E = std::exchange(FEntete, nullptr);
@@ -302,7 +340,7 @@ class TComparateurClasse {
   };
 
   static Integer Comparer(const T& A, const T& B) {
-    if (const IComparer<T>* C = sComparateur.load(std::memory_order_acquire)) [[unlikely]]
+    if (const IComparer<T>* C = sComparateur.load(std::memory_order_relaxed)) [[unlikely]]
       return C->Compare(A, B);
     return TComparaisonInstallee<Tag, T>::Comparer(A, B);
   }
@@ -457,30 +495,35 @@ class TypeListe {
   }
 
  private:
+  // The hot path: a private array with a spare slot takes the item at once;
+  // everything else (growth, sharing, the initialisation check) goes out of line.
   template <class U>
   void AppendItem(U&& X) {
-    VerifierInitialisation();
-    if (FCount == FItems.Length()) [[unlikely]] {
-      AppendAvecCroissance(T(std::forward<U>(X)));
-    } else {
-      RendreUnique();
-      FItems.Data()[FCount] = std::forward<U>(X);
+    const Integer N = FCount;
+    if (T* D = FItems.DataModifiable(N)) [[likely]] {
+      // Compared before the store: X may be moved into the slot.
+      if (!FUnsorted && N > 0) [[likely]] {
+        if (ComparerItems(X, D[N - 1]) < 0) [[unlikely]]
+          FUnsorted = true;
+      }
+      D[N] = std::forward<U>(X);
+      FCount = N + 1;
+      return;
     }
-    ++FCount;
-    if (!FUnsorted && FCount >= 2) {
-      const T* D = FItems.Data();
-      if (ComparerItems(D[FCount - 1], D[FCount - 2]) < 0) FUnsorted = true;
-    }
+    AppendLent(T(std::forward<U>(X)));
   }
-  void AppendAvecCroissance(T&& X);
+  void AppendLent(T&& X);
   void Dupliquer();
   // Sets the capacity to exactly ACapacite (not below the count); the new array is private.
   void Redimensionner(Integer ACapacite);
   // Stores X at N and updates FUnsorted from the neighbours.
   void Stocker(Integer N, T&& X);
 
-  Integer FCount = 0;
-  Boolean FUnsorted = false;
+  // Bit-fields of one 64-bit unit: the count keeps its signed 32-bit range,
+  // and stores of 32-bit items cannot alias it, so that a loop of appends
+  // keeps it in a register.
+  Int64 FCount : 32 = 0;
+  Boolean FUnsorted : 1 = false;
   TTableauPartage<T> FItems;
 
   template <class U>
@@ -498,13 +541,21 @@ void TypeListe<T>::Dupliquer() {
 
 template <class T>
 void TypeListe<T>::Redimensionner(Integer ACapacite) {
-  FItems = TTableauPartage<T>::Creer(ACapacite, FItems.Data(), FCount, !FItems.Partage());
+  FItems.Redimensionner(ACapacite, FCount);
 }
 
 template <class T>
-void TypeListe<T>::AppendAvecCroissance(T&& X) {
-  Redimensionner(CapaciteSuivante(FCount));
-  FItems.Data()[FCount] = std::move(X);
+void TypeListe<T>::AppendLent(T&& X) {
+  VerifierInitialisation();
+  if (FCount == FItems.Length())
+    Redimensionner(CapaciteSuivante(FCount));
+  else
+    RendreUnique();
+  T* D = FItems.Data();
+  const bool LDesordre = !FUnsorted && FCount > 0 && ComparerItems(X, D[FCount - 1]) < 0;
+  D[FCount] = std::move(X);
+  ++FCount;
+  if (LDesordre) FUnsorted = true;
 }
 
 template <class T>
