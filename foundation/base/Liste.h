@@ -339,6 +339,8 @@ class TComparateurClasse {
     Integer operator()(const T& A, const T& B) const { return C->Compare(A, B); }
   };
 
+  // Per-item comparisons read the pointer relaxed: the replacement is made at
+  // start-up, before other threads use the element type.
   static Integer Comparer(const T& A, const T& B) {
     if (const IComparer<T>* C = sComparateur.load(std::memory_order_relaxed)) [[unlikely]]
       return C->Compare(A, B);
@@ -364,12 +366,14 @@ class TComparateurClasse {
     if (sRemplace.exchange(true, std::memory_order_acq_rel)) LeverReaffectationDouble();
     // Kept until the end of the process: containers compare until the very last destructor.
     auto* LGarde = new std::shared_ptr<const IComparer<T>>(std::move(AComparer));
+    sGarde = LGarde;
     sComparateur.store(LGarde->get(), std::memory_order_release);
   }
 
  private:
   static inline std::atomic<const IComparer<T>*> sComparateur{nullptr};
   static inline std::atomic<bool> sRemplace{TComparaisonInstallee<Tag, T>::Installee};
+  static inline const std::shared_ptr<const IComparer<T>>* sGarde = nullptr;  // written once, under sRemplace
 };
 
 }  // namespace detail_conteneurs

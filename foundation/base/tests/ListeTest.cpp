@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/base/ComparaisonLocale.h"
+#include "foundation/base/Ensemble.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Liste.h"
 
@@ -468,6 +470,42 @@ TEST(Liste, StringsFollowTheLocaleOrder) {
   EXPECT_TRUE(M.Unsorted());
   M.SortInPlace();
   EXPECT_EQ(M.Items(), (std::vector<String>{u"a", u"b"}));
+}
+
+}  // namespace
+
+namespace {
+
+int gAppels = 0;
+// Reverse code-unit order, counting its calls.
+Integer ComparaisonInverse(const Char* A, Integer LA, const Char* B, Integer LB) {
+  ++gAppels;
+  const String SA(A, static_cast<std::size_t>(LA)), SB(B, static_cast<std::size_t>(LB));
+  return SA < SB ? 1 : (SB < SA ? -1 : 0);
+}
+
+TEST(ComparaisonLocale, GoesThroughItsReplaceableFunction) {
+  const TFonctionComparaisonLocale LAvant = InstallerComparaisonLocale(&ComparaisonInverse);
+  gAppels = 0;
+  EXPECT_EQ(TypeListe<String>::ComparerItems(u"a", u"b"), 1);
+  EXPECT_EQ(TypeEnsemble<String>::ComparerItems(u"a", u"b"), 1);
+  // The same string, or equal code units: 0 without calling the function.
+  const String S = u"même";
+  EXPECT_EQ(ComparerChainesLocale(S, S), 0);
+  EXPECT_EQ(ComparerChainesLocale(S, String(u"même")), 0);
+  EXPECT_EQ(gAppels, 2);
+  EXPECT_EQ(InstallerComparaisonLocale(LAvant), &ComparaisonInverse);
+  EXPECT_EQ(TypeListe<String>::ComparerItems(u"a", u"b"), -1);
+}
+
+TEST(ComparaisonLocale, FollowsTheChosenLocale) {
+  EXPECT_EQ(LocaleComparaison(), u"fr");
+  // "ä" sorts with "a" in French and after "z" in Swedish.
+  EXPECT_EQ(ComparerChainesLocale(u"ä", u"z"), -1);
+  DefinirLocaleComparaison("sv");
+  EXPECT_EQ(ComparerChainesLocale(u"ä", u"z"), 1);
+  DefinirLocaleComparaison("fr");
+  EXPECT_EQ(ComparerChainesLocale(u"ä", u"z"), -1);
 }
 
 }  // namespace
