@@ -78,16 +78,27 @@ void* TAllocateurRawObjects::AllouerObjet() {
   return LMem;
 }
 
-void TAllocateurRawObjects::Finaliser(TObject* AObjet) { AObjet->~TObject(); }
+void TAllocateurRawObjects::DetruireEtRestituer(TObject* AObjet) {
+  FElementEnDestruction = AObjet;
+  try {
+    AObjet->~TObject();
+  } catch (...) {
+    FElementEnDestruction = nullptr;
+    throw;
+  }
+  FElementEnDestruction = nullptr;
+  if (Proprietaire(AObjet) == nullptr)
+    EmpilerLibre(AObjet);  // its destructor gave it back already
+  else
+    Restituer(AObjet);
+}
 
 void TAllocateurRawObjects::DetruireObjet(TObject* AObjet) {
   if (!AObjet) return;
-  if (FDestructeurNecessaire || FCleanupNecessaire) {
-    Finaliser(AObjet);
-    // The object's own destruction may have handed the element back already.
-    if (Proprietaire(AObjet) == nullptr) return;
-  }
-  Restituer(AObjet);
+  if (FDestructeurNecessaire || FCleanupNecessaire)
+    DetruireEtRestituer(AObjet);
+  else
+    Restituer(AObjet);
 }
 
 void TAllocateurRawObjects::DetruireTousLesObjets() {
@@ -96,12 +107,8 @@ void TAllocateurRawObjects::DetruireTousLesObjets() {
     // In the newest block only the elements handed out from it are visited.
     const Integer LNb = LBloc == FDernierBloc ? LBloc->NbElems - FNbElemsAvantNouvelleAlloc : LBloc->NbElems;
     Byte* LElem = static_cast<Byte*>(LBloc->Adresse);
-    for (Integer i = 0; i < LNb; ++i, LElem += FTailleBloc) {
-      if (Proprietaire(LElem) != this) continue;
-      auto* LObjet = reinterpret_cast<TObject*>(LElem);
-      Finaliser(LObjet);
-      if (Proprietaire(LElem) != nullptr) Restituer(LElem);
-    }
+    for (Integer i = 0; i < LNb; ++i, LElem += FTailleBloc)
+      if (Proprietaire(LElem) == this) DetruireEtRestituer(reinterpret_cast<TObject*>(LElem));
   }
 }
 

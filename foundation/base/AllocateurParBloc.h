@@ -45,9 +45,16 @@ class TAllocateurParBloc {
   }
   // Gives an element back: it is the next one served.
   void Restituer(void* AElem) {
-    if (FOffsetOwner) *reinterpret_cast<TAllocateurParBloc**>(static_cast<Byte*>(AElem) + FOffsetOwner) = nullptr;
-    *static_cast<void**>(AElem) = FAddrRecyclage;
-    FAddrRecyclage = AElem;
+    if (FOffsetOwner) {
+      *reinterpret_cast<TAllocateurParBloc**>(static_cast<Byte*>(AElem) + FOffsetOwner) = nullptr;
+      if (AElem == FElementEnDestruction) [[unlikely]] {
+        // Given back by its own destructor: its memory still holds the object
+        // being destroyed, so it joins the free list once the destruction is over.
+        --FNbElemsAlloues;
+        return;
+      }
+    }
+    EmpilerLibre(AElem);
     --FNbElemsAlloues;
   }
   // Grows every slot by ANbOctets (rounded up to 8) before the first
@@ -70,6 +77,10 @@ class TAllocateurParBloc {
  protected:
   static constexpr Integer CTailleEntete = 32;  // header rounded so elements stay 16-aligned
   void NouveauBloc();
+  void EmpilerLibre(void* AElem) noexcept {
+    *static_cast<void**>(AElem) = FAddrRecyclage;
+    FAddrRecyclage = AElem;
+  }
 
   TypeBlocMemoire* FDernierBloc = nullptr;
   Integer FNbElemsAlloues = 0;
@@ -79,6 +90,7 @@ class TAllocateurParBloc {
   Integer FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;
   void* FAddrElementLibre = nullptr;
+  void* FElementEnDestruction = nullptr;  // the raw object whose destructor is running
 };
 
 // Serves instances of one class (derived from TObject) from blocks. The
@@ -122,7 +134,9 @@ class TAllocateurRawObjects : public TAllocateurParBloc {
   TClass Classe() const noexcept { return FClass; }
 
  private:
-  void Finaliser(TObject* AObjet);
+  // Runs the destructor of a live object and gives its element back (unless
+  // it was handed back by the destructor itself, then it is only pushed).
+  void DetruireEtRestituer(TObject* AObjet);
 
   TClass FClass;
   Boolean FDestructeurNecessaire;

@@ -223,6 +223,7 @@ Integer BTreeSet::Rang(Cardinal AVal) const {
 TArray<Cardinal> BTreeSet::GetItems() const {
   TArray<Cardinal> LItems(static_cast<std::size_t>(root->size));
   std::size_t i = 0;
+  if (LItems.empty()) return LItems;
   for (const Node* L = FeuilleGauche(root); L; L = L->pRight) {
     std::memcpy(LItems.data() + i, L->keys(), sizeof(Cardinal) * std::size_t(L->keysCount));
     i += std::size_t(L->keysCount);
