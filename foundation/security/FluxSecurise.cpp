@@ -1,7 +1,5 @@
 #include "foundation/security/FluxSecurise.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -90,28 +88,6 @@ bool Decompresser(const TBytes& AOctets, std::size_t AMax, TBytes& AResultat) {
   const bool LSucces = LStatut == Z_STREAM_END && Z.avail_in == 0;
   if (!LSucces) AResultat.clear();
   return LSucces;
-}
-
-// Writes the bytes to a temporary file beside the target, forces them to the
-// disk and renames it, so that the target is either complete or absent.
-void EnregistrerFichier(const std::filesystem::path& AChemin, const TBytes& AOctets) {
-  const std::filesystem::path LTemporaire = AChemin.string() + ".tmp" + std::to_string(::getpid());
-  const int F = ::open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (F < 0) throw EFCreateError(SFCreateErrorEx, UTF8ToString(AChemin.string()), UTF8ToString(std::strerror(errno)));
-  std::size_t LEcrit = 0;
-  bool LSucces = true;
-  while (LSucces && LEcrit < AOctets.size()) {
-    const ssize_t N = ::write(F, AOctets.data() + LEcrit, AOctets.size() - LEcrit);
-    if (N < 0 && errno == EINTR) continue;
-    LSucces = N > 0;
-    if (LSucces) LEcrit += static_cast<std::size_t>(N);
-  }
-  LSucces = LSucces && ::fsync(F) == 0;
-  ::close(F);
-  if (!LSucces || ::rename(LTemporaire.c_str(), AChemin.c_str()) != 0) {
-    ::unlink(LTemporaire.c_str());
-    throw EWriteError(SWriteError);
-  }
 }
 
 }  // namespace
@@ -218,7 +194,7 @@ void TFluxSecuriseChiffrement::ChiffrerDansFichier(const String& ANomFichier, TS
   const std::filesystem::path LChemin(UTF8Encode(ANomFichier));
   try {
     if (LChemin.has_parent_path()) std::filesystem::create_directories(LChemin.parent_path());
-    EnregistrerFichier(LChemin, LImage.Bytes());
+    EcrireFichierAtomique(ANomFichier, LImage.Bytes(), 0600);
   } catch (...) {
     std::error_code E;
     std::filesystem::remove(LChemin, E);

@@ -2,8 +2,15 @@
 
 #include <openssl/crypto.h>
 
-#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/system/Hachage.h"
 #include "foundation/system/Hexadecimal.h"
@@ -37,6 +44,27 @@ void Effacer(void* ABuffer, std::size_t ATaille) {
 bool OctetsIdentiques(const TBytes& A, const TBytes& B) {
   if (A.size() != B.size()) return false;
   return A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0;
+}
+
+void EcrireFichierAtomique(const String& ANomFichier, const TBytes& AOctets, unsigned AMode) {
+  const std::string LChemin = UTF8Encode(ANomFichier);
+  const std::string LTemporaire = LChemin + ".tmp" + std::to_string(::getpid());
+  const int F = ::open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, AMode);
+  if (F < 0) throw EFCreateError(SFCreateErrorEx, ANomFichier, UTF8ToString(std::strerror(errno)));
+  std::size_t LEcrit = 0;
+  bool LSucces = ::fchmod(F, AMode) == 0;
+  while (LSucces && LEcrit < AOctets.size()) {
+    const ssize_t N = ::write(F, AOctets.data() + LEcrit, AOctets.size() - LEcrit);
+    if (N < 0 && errno == EINTR) continue;
+    LSucces = N > 0;
+    if (LSucces) LEcrit += static_cast<std::size_t>(N);
+  }
+  LSucces = LSucces && ::fsync(F) == 0;
+  LSucces = ::close(F) == 0 && LSucces;
+  if (!LSucces || ::rename(LTemporaire.c_str(), LChemin.c_str()) != 0) {
+    ::unlink(LTemporaire.c_str());
+    throw EWriteError(SWriteError);
+  }
 }
 
 void EcrireLE32(TBytes& ACible, Cardinal AValeur) {

@@ -43,6 +43,11 @@ inline void EffacerEtVider(TBytes& AOctets) {
 // Same length and same bytes, in a time that does not depend on where they differ.
 bool OctetsIdentiques(const TBytes& A, const TBytes& B);
 
+// Writes the bytes to a temporary file beside ANomFichier (mode AMode),
+// forces them to the disk and renames it: the target is complete or absent.
+// Raises EFCreateError or EWriteError.
+void EcrireFichierAtomique(const String& ANomFichier, const TBytes& AOctets, unsigned AMode = 0600);
+
 void EcrireLE32(TBytes& ACible, Cardinal AValeur);
 void EcrireLE64(TBytes& ACible, UInt64 AValeur);
 
