@@ -1,0 +1,155 @@
+// The application object's life cycle, its console reports and the chain of
+// start-up routines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/runtime/ApplicationBrenva.h"
+#include "foundation/runtime/ConfigurationModeles.h"
+#include "foundation/runtime/ServicesApplication.h"
+
+using namespace cy;
+
+namespace {
+
+std::vector<std::string> gJournal;
+
+enum TEchec { eAucun, eInitialiser, eLancer, eFinaliser, eLancerEtFinaliser, eLancerAutreFamille };
+
+class TApplicationTest : public TApplicationBrenvaConsole {
+  CY_CLASSE(TApplicationTest, TApplicationBrenvaConsole)
+ public:
+  TApplicationTest(IInformationApplication* AInfo, IContexteExecution* AContexte, TEchec AEchec)
+      : TApplicationBrenvaConsole(AInfo, AContexte, false), FEchec(AEchec) {}
+  std::vector<String> FLignes;
+
+ protected:
+  void Initialiser() override {
+    gJournal.push_back("Initialiser");
+    TApplicationBrenvaConsole::Initialiser();
+    if (FEchec == eInitialiser) throw EConvertError(u"init");
+  }
+  void Lancer() override {
+    gJournal.push_back("Lancer");
+    // What the initialisation registered is there while the mode runs.
+    EXPECT_TRUE(Get<IAttente>(true));
+    EXPECT_TRUE(Get<IListePersistanceParametresApplicatif>(true));
+    if (FEchec == eLancer || FEchec == eLancerEtFinaliser) throw EAbort(u"lancer");
+    if (FEchec == eLancerAutreFamille) throw std::runtime_error("autre");
+  }
+  void Finaliser() override {
+    gJournal.push_back("Finaliser");
+    TApplicationBrenvaConsole::Finaliser();
+    EXPECT_FALSE(Get<IAttente>(true));
+    if (FEchec == eFinaliser || FEchec == eLancerEtFinaliser) throw EListError(u"fin");
+  }
+  void EcrireLigne(const String& ALigne) override {
+    gJournal.push_back("Rapport");
+    FLignes.push_back(ALigne);
+  }
+
+ private:
+  TEchec FEchec;
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gJournal.clear();
+    DefinirCodeSortieProcessus(0);
+    TRoutinesDemarrage::Vider();
+  }
+  void TearDown() override { DefinirCodeSortieProcessus(0); }
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, OrdreDuCycleEtRapportsDesEchecs) {
+  struct TCas {
+    TEchec Echec;
+    std::vector<std::string> Journal;
+    std::vector<String> Lignes;
+    Integer Code;
+  };
+  const TCas cCas[] = {
+      {eAucun, {"Initialiser", "Lancer", "Finaliser"}, {}, 0},
+      {eInitialiser, {"Initialiser", "Rapport", "Finaliser"}, {u"Échec à l'initialisation - [EConvertError] init"}, 1},
+      {eLancer, {"Initialiser", "Lancer", "Rapport", "Finaliser"}, {u"Échec - [EAbort] lancer"}, 2},
+      {eFinaliser, {"Initialiser", "Lancer", "Finaliser", "Rapport"}, {u"Échec à la finalisation - [EListError] fin"}, 3},
+      {eLancerEtFinaliser,
+       {"Initialiser", "Lancer", "Rapport", "Finaliser", "Rapport"},
+       {u"Échec - [EAbort] lancer", u"Échec à la finalisation - [EListError] fin"},
+       3},
+  };
+  for (const auto& C : cCas) {
+    SetUp();
+    auto* A = Construire<TApplicationTest>(nullptr, nullptr, C.Echec);
+    A->Execute();
+    EXPECT_EQ(gJournal, C.Journal) << static_cast<int>(C.Echec);
+    EXPECT_EQ(A->FLignes, C.Lignes) << static_cast<int>(C.Echec);
+    EXPECT_EQ(CodeSortieProcessus(), C.Code) << static_cast<int>(C.Echec);
+    A->Free();
+  }
+}
+
+TEST_F(ApplicationTest, ExceptionHorsFamilleSortApresFinaliser) {
+  auto* A = Construire<TApplicationTest>(nullptr, nullptr, eLancerAutreFamille);
+  EXPECT_THROW(A->Execute(), std::runtime_error);
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "Lancer", "Finaliser"}));
+  A->Free();
+}
+
+TEST_F(ApplicationTest, InformationEtContexteEnregistresEnsembleSeulement) {
+  IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
+                                                                      TNumerosVersion{2026}, linux64, FRANCE, 0));
+  IPtr<IContexteExecution> C(Construire<TContexteExecution>(u"S1", true));
+  {
+    auto* A = Construire<TApplicationTest>(nullptr, C.get(), eAucun);
+    EXPECT_FALSE(A->Get<IContexteExecution>(true));
+    A->Free();
+  }
+  {
+    auto* A = Construire<TApplicationTest>(I.get(), C.get(), eAucun);
+    EXPECT_EQ(A->Get<IContexteExecution>(false)->GetNom(), u"S1");
+    EXPECT_EQ(A->Get<IInformationApplication>(false).get(), I.get());
+    A->Free();
+  }
+  // Destruction removed both and finalised the process-wide registries.
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IInformationApplication>(true));
+}
+
+namespace {
+void Routine1() {
+  gJournal.push_back("R1");
+  throw EConvertError(u"routine");
+}
+void Routine2() { gJournal.push_back("R2"); }
+void Routine3() { gJournal.push_back("R3"); }
+}  // namespace
+
+TEST_F(ApplicationTest, RoutinesDeDemarrageDansLOrdreEtArretAuPremierEchec) {
+  TRoutinesDemarrage::Enregistrer(Routine2);
+  TRoutinesDemarrage::Enregistrer(Routine3);
+  auto* A = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
+  A->Execute();
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R2", "R3", "Lancer", "Finaliser"}));
+  EXPECT_TRUE(TRoutinesDemarrage::EstVide()) << "la console vide la chaîne après l'avoir exécutée";
+  A->Free();
+
+  SetUp();
+  TRoutinesDemarrage::Enregistrer(Routine1);
+  TRoutinesDemarrage::Enregistrer(Routine2);
+  auto* B = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
+  B->Execute();
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R1", "Rapport", "Finaliser"}));
+  EXPECT_EQ(B->FLignes, (std::vector<String>{u"Échec à l'initialisation - [EConvertError] routine"}));
+  EXPECT_EQ(CodeSortieProcessus(), 1);
+  B->Free();
+}
+
+TEST_F(ApplicationTest, MessageSeulTitreParDefaut) {
+  auto* A = Construire<TApplicationMinAffichageMessage>(u"problème", String());
+  EXPECT_EQ(A->Titre(), u"Lancement impossible");
+  A->Free();
+}
