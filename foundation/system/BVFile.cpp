@@ -117,6 +117,11 @@ void TFile::EcrireAtomique(const String& APath, const TBytes& ADonnees, unsigned
   EcrireAtomique(APath, ADonnees.data(), ADonnees.size(), ADroits);
 }
 
+TListeFichiers::~TListeFichiers() {
+  for (TypeItemListeFichier& I : FItems)
+    if (I.Proprietaire && I.Stream) I.Stream->Free();
+}
+
 TBytes TFile::LireTout(const String& APath) {
   const int Fd = ::open(UTF8Encode(APath).c_str(), O_RDONLY | O_CLOEXEC);
   if (Fd < 0) throw EFOpenError(SFOpenErrorEx, APath, TexteErreur(errno));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "foundation/base/Stream.h"
 #include "foundation/base/Types.h"
 
 namespace cy {
@@ -34,6 +35,29 @@ class TFile {
   static void EcrireAtomique(const String& APath, const TBytes& ADonnees, unsigned ADroits = 0600);
   // The whole content of a file; raises EFOpenError / EReadError.
   static TBytes LireTout(const String& APath);
+};
+
+// One file of a list: its full name and a stream, owned by the list or not.
+struct TypeItemListeFichier {
+  String NomFichierComplet;
+  TStream* Stream = nullptr;
+  Boolean Proprietaire = false;
+};
+
+// A list of files; freeing it frees the streams it owns.
+class TListeFichiers : public TObject {
+  CY_CLASSE(TListeFichiers, TObject)
+ public:
+  TListeFichiers() = default;
+  TListeFichiers(const TListeFichiers&) = delete;
+  TListeFichiers& operator=(const TListeFichiers&) = delete;
+  ~TListeFichiers() override;
+  void Add(const TypeItemListeFichier& AItem) { FItems.push_back(AItem); }
+  Integer Count() const { return static_cast<Integer>(FItems.size()); }
+  TypeItemListeFichier& Items(Integer AIndice) { return FItems.at(static_cast<std::size_t>(AIndice)); }
+
+ private:
+  TArray<TypeItemListeFichier> FItems;
 };
 
 }  // namespace cy

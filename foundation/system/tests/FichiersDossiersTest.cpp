@@ -187,3 +187,14 @@ TEST(BVStorage, FichierUtf8) {
   U.ad(u"d");
   EXPECT_EQ(M.GetSize(), 1);
 }
+
+TEST(BVFile, ListeFichiersLibereSesFlux) {
+  TMemoryStream Garde;
+  TListeFichiers* L = Construire<TListeFichiers>();
+  L->Add({u"a", Construire<TMemoryStream>(), true});  // freed with the list (ASan checks the leak)
+  L->Add({u"b", &Garde, false});
+  EXPECT_EQ(L->Count(), 2);
+  L->Free();
+  Garde.Write("x", 1);  // still alive
+  EXPECT_EQ(Garde.GetSize(), 1);
+}
