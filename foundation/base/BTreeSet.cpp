@@ -200,6 +200,11 @@ Cardinal BTreeSet::FindNThElement(Integer N) const {
   return FindNThElementNodeRef(N).Value();
 }
 
+LeafNodeRef BTreeSet::FindLastRefForInsert() const {
+  Node* L = FeuilleDroite(root);
+  return {L, L->keysCount, false};
+}
+
 LeafNodeRef BTreeSet::Premier() const {
   Node* L = FeuilleGauche(root);
   return {L, L->keysCount > 0 ? 0 : -1, L->keysCount > 0};

@@ -76,6 +76,8 @@ class BTreeSet {
   Cardinal FindNThElement(Integer N) const;
   LeafNodeRef FindNodeRef(Cardinal ASearchVal) const;
   LeafNodeRef FindNThElementNodeRef(Integer N) const;
+  // The position after the last element.
+  LeafNodeRef FindLastRefForInsert() const;
   // The first element (index -1 when the set is empty).
   LeafNodeRef Premier() const;
   Cardinal GetMin() const;

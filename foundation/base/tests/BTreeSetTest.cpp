@@ -89,6 +89,9 @@ TEST(BTreeSet, RanksAndNthElementsWellPastOneNode) {
     EXPECT_EQ(parcours, std::vector<Cardinal>(modele.begin(), modele.end()));
     EXPECT_FALSE(T.Contains(0));
     EXPECT_TRUE(T.Contains(*std::next(modele.begin(), 2500)));
+    const LeafNodeRef fin = T.FindLastRefForInsert();
+    EXPECT_TRUE(fin.IsMaxElem());
+    EXPECT_EQ(fin.GetOrder(T.GetCount()), T.GetCount() + 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/base/Ensemble.h"
+#include "foundation/base/MethodesMathematique.h"
 #include "foundation/base/PairArray.h"
 
 using namespace cy;
@@ -45,7 +46,10 @@ struct TNoteTest {
 }  // namespace
 
 TEST(PairArray, DefaultPerInstanceType) {
-  TPairArray<Cardinal, TNoteTest>::ValeurParDefaut() = TNoteTest{10.0};
+  // The grade-average module's default mark: half the scale, down to a multiple of 0.01.
+  const Double bareme = 20;
+  TPairArray<Cardinal, TNoteTest>::ValeurParDefaut() =
+      TNoteTest{TMethodesMathematique::ArrondirPrecision(bareme / 2, 100, TypeModeArrondi::rmDown)};
   auto P = TPairArray<Cardinal, TNoteTest>::Create();
   EXPECT_EQ(P.GetValue(3).Valeur, 10.0);
   P.SetValue(3, TNoteTest{10.0});

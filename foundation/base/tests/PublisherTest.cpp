@@ -99,3 +99,29 @@ TEST(PublisherHash, WordHash) {
   EXPECT_EQ(TNoeudEvenement::HashMot(u"Z"), (1 << 24) + 'Z');
   EXPECT_EQ(TNoeudEvenement::HashMot(u""), 0);
 }
+
+namespace {
+class TPublisherBase : public TPublisherStd {
+ public:
+  void RelayerEvenement(const TArray<String>& AEvenement, void* AArg) override { Notifier(AEvenement, AArg); }
+};
+}  // namespace
+
+TEST(PublisherStd, InhibitingBaseEventsSilencesApiOnly) {
+  TPublisherBase P;
+  std::vector<std::pair<int, TArray<String>>> journal;
+  TAbonne api{&journal, 1}, xics{&journal, 2};
+  P.Abonner(api.Callback(), {CEvenementsAPI});
+  P.Abonner(xics.Callback(), {CEvenementsXICS});
+  P.InhiberEvenementsBase();
+  P.RelayerEvenement({CEvenementsAPI, CMotsOperations[cNotifApresCreation]}, nullptr);
+  P.RelayerEvenement({CEvenementsXICS, u"COURS"}, nullptr);
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].first, 2);
+  P.DesinhiberEvenementsBase();
+  P.RelayerEvenement({CEvenementsAPI, CMotsOperations[cNotifApresCreation]}, nullptr);
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].second, (TArray<String>{u"ApresCreation"}));
+  EXPECT_FALSE(P.GetBlocageApi());
+  EXPECT_FALSE(P.GetInhibitionAffichage());
+}
