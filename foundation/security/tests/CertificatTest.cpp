@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/param_build.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/rsa.h>
@@ -308,6 +310,60 @@ TEST_F(Certificats, ChiffreurCertificatOaep) {
   auto LPublic = CreerChiffreurCertificatOaep(Emettre(TDescription(), false));
   EXPECT_FALSE(LPublic->PeutDechiffrer());
   EXPECT_EQ(Message([&] { LPublic->Dechiffrer(LChiffre); }), u"Ce chiffreur ne permet pas le déchiffrement.");
+}
+
+// RSA's published RSA-OAEP test vectors (SHA-1, MGF1 with SHA-1), key 1,
+// examples 1.1 and 1.2: the published ciphertexts decipher to the messages.
+TEST(ChiffreurCertificatVecteurs, OaepSha1Publie) {
+  const char* cModule =
+      "a8b3b284af8eb50b387034a860f146c4919f318763cd6c5598c8ae4811a1e0abc4c7e0b082d693a5e7fced675cf466851277"
+      "2c0cbc64a742c6c630f533c8cc72f62ae833c40bf25842e984bb78bdbf97c0107d55bdb662f5c4e0fab9845cb5148ef7392dd"
+      "3aaff93ae1e6b667bb3d4247616d4f5ba10d4cfd226de88d39f16fb";
+  const char* cExposantPrive =
+      "53339cfdb79fc8466a655c7316aca85c55fd8f6dd898fdaf119517ef4f52e8fd8e258df93fee180fa0e4ab29693cd83b152a5"
+      "53d4ac4d1812b8b9fa5af0e7f55fe7304df41570926f3311f15c4d65a732c483116ee3d3d2d0af3549ad9bf7cbfb78ad884f8"
+      "4d5beb04724dc7369b31def37d0cf539e9cfcdd3de653729ead5d1";
+  struct Cas {
+    const char16_t *Message, *Chiffre;
+  } const LCas[] = {
+      {u"6628194E12073DB03BA94CDA9EF9532397D50DBA79B987004AFEFE34",
+       u"354FE67B4A126D5D35FE36C777791A3F7BA13DEF484E2D3908AFF722FAD468FB21696DE95D0BE911C2D3174F8AFCC201035F7B6D8E69"
+       u"402DE5451618C21A535FA9D7BFC5B8DD9FC243F8CF927DB31322D6E881EAA91A996170E657A05A266426D98C88003F8477C1227094A0D9"
+       u"FA1E8C4024309CE1ECCCB5210035D47AC72E8A"},
+      {u"750C4047F547E8E41411856523298AC9BAE245EFAF1397FBE56F9DD5",
+       u"640DB1ACC58E0568FE5407E5F9B701DFF8C3C91E716C536FC7FCEC6CB5B71C1165988D4A279E1577D730FC7A29932E3F00C815152"
+       u"36D8D8E31017A7A09DF4352D904CDEB79AA583ADCC31EA698A4C05283DABA9089BE5491F67C1A4EE48DC74BBBE6643AEF846679B4CB39"
+       u"5A352D5ED115912DF696FFE0702932946D71492B44"},
+  };
+  BIGNUM *N = nullptr, *E = nullptr, *D = nullptr;
+  BN_hex2bn(&N, cModule);
+  BN_hex2bn(&E, "010001");
+  BN_hex2bn(&D, cExposantPrive);
+  OSSL_PARAM_BLD* B = OSSL_PARAM_BLD_new();
+  OSSL_PARAM_BLD_push_BN(B, OSSL_PKEY_PARAM_RSA_N, N);
+  OSSL_PARAM_BLD_push_BN(B, OSSL_PKEY_PARAM_RSA_E, E);
+  OSSL_PARAM_BLD_push_BN(B, OSSL_PKEY_PARAM_RSA_D, D);
+  OSSL_PARAM* P = OSSL_PARAM_BLD_to_param(B);
+  EVP_PKEY_CTX* C = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
+  EVP_PKEY* LCle = nullptr;
+  ASSERT_EQ(EVP_PKEY_fromdata_init(C), 1);
+  ASSERT_EQ(EVP_PKEY_fromdata(C, &LCle, EVP_PKEY_KEYPAIR, P), 1);
+  EVP_PKEY_CTX_free(C);
+  OSSL_PARAM_free(P);
+  OSSL_PARAM_BLD_free(B);
+  BN_free(N);
+  BN_free(E);
+  BN_free(D);
+  TDescription LDescription;
+  X509* X = NouveauCertificat(LCle, LDescription);
+  auto LChiffreur = CreerChiffreurCertificatOaep(CreerCertificat(X, LCle));
+  X509_free(X);
+  EVP_PKEY_free(LCle);
+  for (const auto& L : LCas) {
+    EXPECT_EQ(LChiffreur->Dechiffrer(DepuisHexa(L.Chiffre)), DepuisHexa(L.Message));
+    // And what this key enciphers comes back.
+    EXPECT_EQ(LChiffreur->Dechiffrer(LChiffreur->Chiffrer(DepuisHexa(L.Message))), DepuisHexa(L.Message));
+  }
 }
 
 TEST_F(Certificats, ChiffreurCertificatRefuseLesDonneesAlterees) {
