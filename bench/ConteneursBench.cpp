@@ -42,6 +42,42 @@ void BM_VectorPushBack(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_VectorPushBack)->Range(kMin, kMax);
 
+// push_back plus the order tracking the list does on each append, to tell
+// the cost of that tracking from the cost of the container.
+void BM_VectorPushBackSuiviOrdre(benchmark::State& AEtat) {
+  const int N = static_cast<int>(AEtat.range(0));
+  for (auto _ : AEtat) {
+    std::vector<std::uint32_t> V;
+    bool LDesordre = false;
+    for (int I = 0; I < N; ++I) {
+      const std::uint32_t X = Numero(I);
+      if (!LDesordre && !V.empty() && X < V.back()) LDesordre = true;
+      V.push_back(X);
+    }
+    benchmark::DoNotOptimize(V.data());
+    benchmark::DoNotOptimize(LDesordre);
+    benchmark::ClobberMemory();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * N);
+}
+BENCHMARK(BM_VectorPushBackSuiviOrdre)->Range(kMin, kMax);
+
+// A vector that lives in memory, as a field of an object does: its address
+// escapes before the loop.
+void BM_VectorPushBackEnMemoire(benchmark::State& AEtat) {
+  const int N = static_cast<int>(AEtat.range(0));
+  for (auto _ : AEtat) {
+    std::vector<std::uint32_t> V;
+    std::vector<std::uint32_t>* P = &V;
+    benchmark::DoNotOptimize(P);
+    for (int I = 0; I < N; ++I) P->push_back(Numero(I));
+    benchmark::DoNotOptimize(V.data());
+    benchmark::ClobberMemory();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * N);
+}
+BENCHMARK(BM_VectorPushBackEnMemoire)->Range(kMin, kMax);
+
 // Searches of present and absent numbers, in a fixed scattered order.
 std::vector<Cardinal> Cherches(int N) {
   std::vector<Cardinal> R;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/base/ComparaisonLocale.h"
@@ -121,6 +122,25 @@ TEST(Liste, HalvingGivesFirstOfEqualRun) {
   }
   TListeC L{1, 2, 5, 7, 7, 7, 9, 10};
   EXPECT_EQ(L.LastIndexOf(7), 5);
+}
+
+TEST(Liste, SortedSearchMatchesLowerBound) {
+  // Sorted lists with runs of equal items, of every length around the switch
+  // to halving: the answer is the first of the run, or the complement of the count.
+  for (Cardinal N = 0; N < 40; ++N) {
+    TListeC L;
+    std::vector<Cardinal> V;
+    for (Cardinal I = 0; I < N; ++I) {
+      L.Append(I / 3 * 2);
+      V.push_back(I / 3 * 2);
+    }
+    ASSERT_FALSE(L.Unsorted());
+    for (Cardinal X = 0; X <= N; ++X) {
+      const auto It = std::lower_bound(V.begin(), V.end(), X);
+      const Integer LAttendu = (It != V.end() && *It == X) ? static_cast<Integer>(It - V.begin()) : ~static_cast<Integer>(N);
+      EXPECT_EQ(L.IndexOf(X), LAttendu) << N << " " << X;
+    }
+  }
 }
 
 TEST(Liste, NegativeIndicesAndRangeErrors) {
