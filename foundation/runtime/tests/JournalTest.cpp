@@ -1,0 +1,273 @@
+// Journals, the exception journal, simple traces, loggers and the trace display.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "OutilsTestRuntime.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/base/DictionnaireExtensions.h"
+#include "foundation/runtime/AfficheurTrace.h"
+#include "foundation/runtime/JournalException.h"
+#include "foundation/runtime/Logger.h"
+#include "foundation/runtime/TraceSimple.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/system/JSON.h"
+
+using namespace cy;
+using namespace cy_test;
+
+namespace {
+
+String S(const std::string& A) { return UTF8ToString(A); }
+
+// A journal writing plain lines into one fixed file of its folder.
+class TJournalTest : public TCustomJournal {
+  CY_CLASSE(TJournalTest, TCustomJournal)
+ public:
+  TJournalTest(const String& ANomFichier, Integer ATailleMaxMo)
+      : TCustomJournal(u"Test", ANomFichier, 0, true, false, ATailleMaxMo, 7) {}
+  String GetTypeContenu() override { return u"text/plain"; }
+  std::vector<String> FEcrits;
+
+ protected:
+  void DoEcrire(const String& ATexte) override {
+    FEcrits.push_back(ATexte);
+    EcrireLigne(TexteIndentation() + ATexte);
+  }
+};
+
+void FichierDeTaille(const std::string& ANom, std::size_t AOctets) { EcrireFichier(ANom, std::string(AOctets, 'x')); }
+
+}  // namespace
+
+TEST(JournalTest, InterrupteurIndentationEtJSON) {
+  TDossierTemporaire D;
+  auto* J = Construire<TJournalTest>(S(D.Chemin() + "/j/courant.log"), 0);
+  IPtr<ICustomJournal> I(static_cast<ICustomJournal*>(J));
+  I->Ecrire(u"ignorée");
+  auto* V = Construire<TJSONObject>();
+  I->EcrireJSON(V);  // inactive: freed all the same (a leak would show under the sanitizers)
+  EXPECT_TRUE(J->FEcrits.empty());
+  I->SetActif(true);
+  I->Ecrire(u"un");
+  I->Indenter();
+  I->EcrireFormat(u"%s-%d", {u"deux", 2});
+  I->Desindenter();
+  I->Desindenter();
+  EXPECT_EQ(J->Indentation(), 0);
+  I->Desindenter();
+  EXPECT_EQ(J->Indentation(), 0);
+  I->EcrireJSON(Construire<TJSONObject>());
+  EXPECT_EQ(LireFichier(D.Chemin() + "/j/courant.log"), "un\r\n  deux-2\r\n{}\r\n");
+}
+
+TEST(JournalTest, PurgeParTailleEtSuppressionDuFichierOuvert) {
+  TDossierTemporaire D;
+  const std::string LDossier = D.Chemin() + "/";
+  constexpr std::size_t Mo = 1048576;
+  FichierDeTaille(LDossier + "2026-01.log", 3 * Mo);
+  FichierDeTaille(LDossier + "2026-02.log", 2 * Mo);
+  FichierDeTaille(LDossier + "2026-03.log", 1 * Mo);
+  auto* J = Construire<TJournalTest>(S(LDossier + "2026-04.log"), 5);
+  IPtr<IAdministrationJournal> I(static_cast<IAdministrationJournal*>(J));
+  I->SetActif(true);
+  I->Ecrire(u"nouveau mois");  // the new file: the purge runs first
+  EXPECT_FALSE(std::filesystem::exists(LDossier + "2026-01.log"));
+  EXPECT_TRUE(std::filesystem::exists(LDossier + "2026-02.log"));
+  const auto L = I->ListerFichiers();
+  ASSERT_EQ(L.size(), 3u);
+  EXPECT_EQ(L[0].Nom, u"2026-02.log");
+  EXPECT_EQ(L[2].Nom, u"2026-04.log");
+  EXPECT_EQ(L[1].Taille, static_cast<Int64>(Mo));
+
+  // Names from outside: bare names of listed files only.
+  EXPECT_EQ(I->GetCheminFichier(u"2026-02"), S(LDossier + "2026-02.log"));
+  EXPECT_EQ(I->GetCheminFichier(u"../2026-02"), u"");
+  EXPECT_EQ(I->GetCheminFichier(u"2026-01"), u"");
+  I->SupprimerFichier(u"../../etc/passwd");
+  // Deleting the open file closes it first; the next line makes it again.
+  I->SupprimerFichier(u"2026-04");
+  EXPECT_FALSE(std::filesystem::exists(LDossier + "2026-04.log"));
+  I->Ecrire(u"encore");
+  EXPECT_EQ(LireFichier(LDossier + "2026-04.log"), "encore\r\n");
+  EXPECT_EQ(I->GetOptionAdministration(), 7);
+}
+
+TEST(JournalTest, JournalPeriodiqueMensuelAvecHorodatageEtActivation) {
+  TDossierTemporaire D;
+  IPtr<ICustomJournal> J(static_cast<ICustomJournal*>(Construire<TJournalHttpPeriodiqueSimple>(
+      u"Sessions", S(D.Chemin() + "/Sessions/.txt"), true, false, 1, true, 0, 0, u" (essai)")));
+  J->SetActif(true);
+  J->Ecrire(u"ligne");
+  J->SetActif(false);
+  J->Ecrire(u"perdue");
+  const time_t T = time(nullptr);
+  tm L{};
+  localtime_r(&T, &L);
+  char N[32];
+  std::snprintf(N, sizeof N, "/Sessions/%.4d-%.2d.txt", L.tm_year + 1900, L.tm_mon + 1);
+  const std::string C = LireFichier(D.Chemin() + N);
+  const std::regex R(
+      "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : Trace activée \\(essai\\)\r\n"
+      "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : ligne\r\n"
+      "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : Trace désactivée \\(essai\\)\r\n");
+  EXPECT_TRUE(std::regex_match(C, R)) << C;
+}
+
+TEST(JournalTest, JournalAsynchroneDeRequetes) {
+  TDossierTemporaire D;
+  auto* J = Construire<TTraceurCustomJournalAsync>(u"RequetesSW", S(D.Chemin() + "/RequetesSW"), true, 30, true, 100, 1);
+  IPtr<IAdministrationJournal> I(static_cast<IAdministrationJournal*>(J));
+  EXPECT_EQ(I->GetTypeContenu(), u"text/plain");
+  I->Indenter();
+  I->Ecrire(u"GET /api");
+  I = nullptr;  // freed at zero: its writer writes the queue
+  const auto F = std::filesystem::directory_iterator(D.Chemin() + "/RequetesSW");
+  const std::string C = LireFichier(F->path().string());
+  EXPECT_TRUE(std::regex_match(C, std::regex("\xEF\xBB\xBF\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z   GET /api\r\n"))) << C;
+}
+
+// ---- Exception journal --------------------------------------------------------
+
+TEST(JournalExceptionTest, LignesDesExceptionsEtDesMessages) {
+  TDossierTemporaire D;
+  IPtr<IJournalException> J(Construire<TJournalException>(S(D.Chemin())));
+  J->EcrireException(EConvertError(u"valeur"), u"Requête");
+  IPtr<IResultat> R = CreerErreur(u"Échec global");
+  R->AjouterResultat(CreerErreur(u"premier").get());
+  R->AjouterResultat(CreerErreur(u"second").get());
+  J->EcrireException(EResultat(R.get()), u"Service");
+  J->EcrireMessage(u"Démarrage", u"prêt");
+  const time_t T = time(nullptr);
+  tm L{};
+  localtime_r(&T, &L);
+  char N[64];
+  std::snprintf(N, sizeof N, "/JournalExceptions/%.4d-%.2d.log", L.tm_year + 1900, L.tm_mon + 1);
+  const std::string C = LireFichier(D.Chemin() + N);
+  const std::string H = "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : ";
+  // The code address names the test program and an offset in it, never an absolute address.
+  const std::regex R1(H + "\\[Requête\\]\\[EConvertError\\]\\[cy_runtime_tests\\+[0-9A-F]+\\] valeur\r\n" + H +
+                      "\\[Service\\]\\[EResultat\\]\\[cy_runtime_tests\\+[0-9A-F]+\\] Échec global \\(Détail : premier - "
+                      "second\\)\r\n" +
+                      H + "\\[Démarrage\\] prêt\r\n");
+  EXPECT_TRUE(std::regex_match(C, R1)) << C;
+  EXPECT_EQ(TJournalException::TexteAdresseCode(nullptr), u"0000000000000000");
+}
+
+TEST(JournalExceptionTest, RoutinesSansJournalEnregistre) {
+  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+  EXPECT_NO_THROW(JournaliserException(EAbort(u"x"), u"c"));
+  EXPECT_NO_THROW(JournaliserMessage(u"c", u"m"));
+  TDossierTemporaire D;
+  IPtr<IJournalException> J(Construire<TJournalException>(S(D.Chemin())));
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournalException::IID, J.get());
+  JournaliserMessage(u"Cat", u"via le dictionnaire");
+  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+  J = nullptr;
+  bool LTrouve = false;
+  for (const auto& F : std::filesystem::directory_iterator(D.Chemin() + "/JournalExceptions"))
+    LTrouve |= LireFichier(F.path().string()).find(" : [Cat] via le dictionnaire\r\n") != std::string::npos;
+  EXPECT_TRUE(LTrouve);
+}
+
+// ---- Simple traces, loggers, display --------------------------------------------
+
+TEST(TraceSimpleTest, NiveauxLignesDeControleEtRegistre) {
+  TDossierTemporaire D;
+  const std::string F = D.Chemin() + "/sous/trace.txt";
+  auto* T = Construire<TTraceSimple>(u"essai", S(F), false, 3, true);
+  EXPECT_FALSE(std::filesystem::exists(F));
+  TTraceSimple::Activer(u"essai", 2);
+  TTraceSimple::Activer(u"essai", 2);  // same level: no control line
+  T->Tracer(u"niveau 3", 3);
+  T->Tracer(u"niveau 2", 2);
+  T->Indenter();
+  TTraceSimple::FormatterEtTracer(u"essai", u"%d-%s", {7, u"x"}, 1);
+  TTraceSimple::Tracer(u"inconnue", u"rien");
+  T->Desactiver();
+  T->Tracer(u"éteinte", 1);
+  EXPECT_EQ(LireFichier(F), "Trace activée (2).\r\nniveau 2\r\n  7-x\r\n  Trace désactivée.\r\n");
+  EXPECT_EQ(TTraceSimple::Chercher(u"essai"), T);
+  T->Free();
+  EXPECT_EQ(TTraceSimple::Chercher(u"essai"), nullptr);
+
+  auto* TD = Construire<TTraceSimple>(u"datee", S(D.Chemin() + "/d.txt"), true, 1, false);
+  TD->Activer(1);
+  TD->Tracer(u"datée");
+  EXPECT_TRUE(std::regex_match(LireFichier(D.Chemin() + "/d.txt"),
+                               std::regex("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : datée\r\n")));
+  TD->Free();
+}
+
+TEST(TraceSimpleTest, TraceurAvecNumerosEtIndentation) {
+  auto* T = Construire<TCustomTraceur>();
+  auto* F = Construire<TMemoryStream>();
+  T->SetStream(F);
+  T->FAvecNumerosDeLigne = true;
+  EXPECT_EQ(T->TracerChaine(u"un"), u"[     1 ] un\r\n");
+  T->SetIndentation(2);
+  T->SetTailleIndent(20);  // clamped to 8
+  EXPECT_EQ(T->TracerAttribut(u"a", u"b\r\nc"),
+            u"[     2 ]                 a = b\r\n                c\r\n");
+  EXPECT_EQ(T->TracerChaine(String()), u"");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(F->Memory()), 3), "\xEF\xBB\xBF");
+  T->Free();
+}
+
+TEST(LoggerTest, PrefixesRegistreEtLoggerNul) {
+  auto* L = Construire<TDebugLogger>();
+  TLogger::SetLogger(u"debug-test", L, true);
+  TLogger::PushPrefixe(u"[a]");
+  TLogger::PushPrefixe(u"[b]");
+  L->adln(u"texte");
+  L->ad(u"x").ad(u"y").adln();
+  TLogger::PopPrefixe();
+  TLogger::Log(u"debug-test", u"%d!", {3});
+  TLogger::PopPrefixe();
+  TLogger::PopPrefixe();
+  TLogger::Log(u"absent", u"rien");
+  EXPECT_EQ(static_cast<TDebugStorage*>(L->Storage())->Texte(), u"[a][b]texte\r\n[a][b]xy\r\n[a]3!\r\n");
+  TLogger::SetLogger(u"debug-test", nullptr, false);
+  EXPECT_FALSE(TLogger::HasLogger(u"debug-test"));
+
+  TNilLogger* N = TNilLogger::Creer();
+  EXPECT_THROW(N->Free(), EAbort);
+  EXPECT_EQ(TNilLogger::Creer(), N);
+}
+
+namespace {
+class TAfficheurEspion : public TAfficheurTrace {
+  CY_CLASSE(TAfficheurEspion, TAfficheurTrace)
+ public:
+  std::vector<std::pair<String, String>> FBlocs;
+
+ protected:
+  void Afficher(const String& ATitre, const String& ATexte, const String& AAncien, Integer) override {
+    FBlocs.push_back({ATitre + u"|" + ATexte, AAncien});
+  }
+};
+}  // namespace
+
+TEST(AfficheurTraceTest, ChangementSeulementOubliEtSuspension) {
+  IPtr<TAfficheurEspion> A(Construire<TAfficheurEspion>());
+  A->AfficherTexte(u"T", u"x", u"k", true, 0);
+  A->AfficherTexte(u"T", u"x", u"k", true, 0);
+  A->AfficherTexte(u"T", u"y", u"k", true, 0);
+  A->Oublier(u"k");
+  A->AfficherTexte(u"T", u"y", u"k", true, 0);
+  A->Suspendre();
+  A->Suspendre();
+  A->AfficherTexte(u"T", u"z", u"k", false, 0);
+  A->Reprendre();
+  A->AfficherTexte(u"T", u"z", u"k", false, 0);
+  A->Reprendre();
+  A->AfficherTexte(u"T", u"y", u"k", true, 0);  // nothing remembered while suspended
+  using P = std::pair<String, String>;
+  EXPECT_EQ(A->FBlocs, (std::vector<P>{P{u"T|x", u""}, P{u"T|y", u"x"}, P{u"T|y", u""}}));
+  IPtr<IResultat> R = CreerErreur(u"message");
+  R->AjouterResultat(CreerErreur(u"d1").get());
+  EXPECT_EQ(TAfficheurTrace::TexteResultat(R.get()), u"message\r\n\r\nDétail :\r\n\r\nd1");
+  EXPECT_EQ(TAfficheurTraceServeur::TexteBloc(u"Titre", u"Texte"),
+            u"=========================\r\n* Titre\r\n-------------------------\r\nTexte\r\n========================="
+            u"\r\n");
+}
