@@ -77,6 +77,7 @@ void TCustomArray::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialis
   FTrie = AFormateur->ReadBoolean();
   FModeComparaison = AFormateur->ReadNombre();
   IPtr<IInterface> LParam = AFormateur->ReadObjet(AFormat);
+  ConserverObjetLu(LParam);
   FParamComparaison = LParam;
   FToujoursTrie = AFormateur->ReadBoolean();
   FDoublonsAutorises = AFormateur->ReadBoolean();

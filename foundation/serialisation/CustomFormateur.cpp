@@ -353,6 +353,12 @@ void AbandonnerObjetLu(IPtr<IInterface>& AObjet) {
   if (O && (!OI || OI->RefCount() == 0)) O->Free();
 }
 
+void ConserverObjetLu(IPtr<IInterface>& AObjet) {
+  if (!AObjet) return;
+  if (auto* OI = dynamic_cast<TObjetInterfacable*>(dynamic_cast<TObject*>(AObjet.get()))) OI->Liberer();
+  else AbandonnerObjetLu(AObjet);
+}
+
 IPtr<IInterface> TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AFormat) {
   TNiveauLecture LNiveau(this);
   BeginReadField(u"Objet");

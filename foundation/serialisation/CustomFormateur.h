@@ -111,6 +111,11 @@ void LireValeur(IFormatter* AFormateur, T& AValeur, Byte AOptions = 0) {
 // without free-at-zero, or an exception) is destroyed, so that malformed or
 // unexpected input leaks nothing.
 void AbandonnerObjetLu(IPtr<IInterface>& AObjet);
+// Keeps an object read from a stream under counted references: an interfaced
+// object created by the reader without free-at-zero is handed to its
+// references (freed with the last one); an object that counts nothing (an
+// exception) cannot be kept that way and is dropped, leaving none.
+void ConserverObjetLu(IPtr<IInterface>& AObjet);
 
 // The byte layout of a set over the element ordinals Min..Max.
 struct TypeDispositionEnsemble {

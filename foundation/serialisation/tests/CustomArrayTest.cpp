@@ -120,6 +120,27 @@ TEST(ArrayOfString, CompteEtCapaciteVenusDuFluxBornes) {
   R->Free();
 }
 
+TEST(ArrayOfString, ParametreDeComparaisonLuAppartientAuxReferences) {
+  // An array whose comparison parameter is itself an array, as a stream may
+  // say: the parameter read is freed with the last reference (sanitizer builds
+  // report a leak otherwise).
+  TTableau Interne;
+  Interne->Ajouter(u"i");
+  TTableau T;
+  T->FParamComparaison = IPtr<IInterface>(static_cast<IFSTout*>(Interne.A));
+  const TBytes B = EcrireBinaire([&](TBinaryFormatter& F) { F.WriteInstance(T.A, TFSTout::Classe()); });
+  T->FParamComparaison.reset();
+  TObject* L = nullptr;
+  LireBinaire(B, [&](TBinaryFormatter& F) { L = F.ReadInstance(TFSTout::Classe()); });
+  auto* R = dynamic_cast<TArrayOfString*>(L);
+  ASSERT_NE(R, nullptr);
+  auto* P = dynamic_cast<TArrayOfString*>(dynamic_cast<TObject*>(R->FParamComparaison.get()));
+  ASSERT_NE(P, nullptr);
+  EXPECT_EQ(P->GetElement(0), u"i");
+  R->FParamComparaison.reset();  // the last reference frees the parameter
+  R->Free();
+}
+
 TEST(ArrayOfString, TraceEtParametres) {
   TTableau T(0, 100);
   TBytesStream LFlux;
