@@ -34,6 +34,14 @@ TBytes LireFichier(const String& ANomFichier) {
   return LireTout(LFichier);
 }
 
+// The first bytes of a file, enough for the header of version 2.
+TBytes LireDebutFichier(const String& ANomFichier, std::size_t AMax) {
+  TFileStream LFichier(ANomFichier, fmOpenRead | fmShareDenyWrite);
+  TBytes R(static_cast<std::size_t>(std::min<Int64>(LFichier.GetSize(), static_cast<Int64>(AMax))));
+  if (!R.empty()) LFichier.ReadBuffer(R.data(), static_cast<Int64>(R.size()));
+  return R;
+}
+
 void EcrireBytes(TBytes& ACible, const TBytes& AOctets) {
   EcrireLE32(ACible, static_cast<Cardinal>(AOctets.size()));
   ACible.insert(ACible.end(), AOctets.begin(), AOctets.end());
@@ -192,14 +200,10 @@ void TFluxSecuriseChiffrement::ChiffrerDansFichier(const String& ANomFichier, TS
   TBytesStream LImage;
   ChiffrerDansStream(LImage, ASource, ACompresser);
   const std::filesystem::path LChemin(UTF8Encode(ANomFichier));
-  try {
-    if (LChemin.has_parent_path()) std::filesystem::create_directories(LChemin.parent_path());
-    EcrireFichierAtomique(ANomFichier, LImage.Bytes(), 0600);
-  } catch (...) {
-    std::error_code E;
-    std::filesystem::remove(LChemin, E);
-    throw;
-  }
+  if (LChemin.has_parent_path()) std::filesystem::create_directories(LChemin.parent_path());
+  // Written through a temporary file and renamed: a failure never leaves a
+  // partial file under the name.
+  EcrireFichierAtomique(ANomFichier, LImage.Bytes(), 0600);
 }
 
 // ---------------------------------------------------------------- readers
@@ -346,7 +350,7 @@ bool TFluxSecuriseDechiffrement::TryGetInformationsDepuisFichier(const String& A
                                                                  TBytes& AMD5, TDateTime& ADate) {
   TBytes LImage;
   try {
-    LImage = LireFichier(ANomFichier);
+    LImage = LireDebutFichier(ANomFichier, 1024);
   } catch (const Exception&) {
     ATaille = 0;
     AMD5.clear();

@@ -76,7 +76,8 @@ class TFluxSecuriseChiffrement : public TObject {
   // Writes one secured stream of the whole source (read from its start).
   void ChiffrerDansStream(TStream& ACible, TStream& ASource, bool ACompresser);
   // Builds the stream in memory, creates the file's folders and writes the
-  // file (mode 0600, through a temporary file); a failure leaves no file.
+  // file (mode 0600, through a temporary file renamed once complete); a
+  // failure leaves no partial file.
   void ChiffrerDansFichier(const String& ANomFichier, TStream& ASource, bool ACompresser);
 
  private:
