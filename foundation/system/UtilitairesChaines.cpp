@@ -6,13 +6,13 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ComparaisonLocale.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/UtilitairesBase.h"
 #include "foundation/system/EncodagesSysteme.h"
 
 namespace cy {
@@ -394,25 +394,7 @@ bool ComparerReels(Double A, Double B, Integer& AResultat) {
 }
 
 bool ComparerReelsOrdreTotal(Double A, Double B, Integer& AResultat) {
-  const UInt64 BA = std::bit_cast<UInt64>(A), BB = std::bit_cast<UInt64>(B);
-  auto Categorie = [](Double V, UInt64 Bits) {
-    if (std::isnan(V)) return (Bits >> 63) ? 0 : 4;
-    if (std::isinf(V)) return V < 0 ? 1 : 3;
-    return 2;
-  };
-  if (BA == BB) {
-    AResultat = 0;
-  } else {
-    const int CA = Categorie(A, BA), CB = Categorie(B, BB);
-    if (CA != CB)
-      AResultat = CA < CB ? -1 : 1;
-    else if (CA == 2)
-      AResultat = A == B ? 0 : (A < B ? -1 : 1);
-    else if (CA == 0)
-      AResultat = BA > BB ? -1 : 1;
-    else
-      AResultat = BA < BB ? -1 : 1;
-  }
+  AResultat = ComparerDoubles(A, B);
   return AResultat != 0;
 }
 
