@@ -7,11 +7,19 @@
 namespace cy {
 namespace {
 
+// Formatters are freed by their creator.
+struct TFormateur {
+  TBinaryFormatter* F;
+  explicit TFormateur(TStream& AFlux) : F(Construire<TBinaryFormatter>(nullptr, &AFlux, false)) {}
+  ~TFormateur() { F->Free(); }
+  TBinaryFormatter* operator->() const { return F; }
+};
+
 // What a peer sends: the obfuscated key and vector as two byte arrays.
 TBytes FormePair(const TBytes& ACle, const TBytes& AIV) {
   TBytesStream LFlux;
   {
-    IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, &LFlux, false));
+    TFormateur F(LFlux);
     F->WriteBytes(OffusquerOctets(ACle));
     F->WriteBytes(OffusquerOctets(AIV));
   }
@@ -21,18 +29,18 @@ TBytes FormePair(const TBytes& ACle, const TBytes& AIV) {
 TEST(ChiffreurAESSerialisable, LuDepuisUnPairPuisRenvoye) {
   const TBytes LCle(32, 0x5C), LIV(16, 0x21);
   TBytesStream LEntree(FormePair(LCle, LIV));
-  IPtr<IFormatter> LLecteur(Construire<TBinaryFormatter>(nullptr, &LEntree, false));
+  TFormateur LLecteur(LEntree);
   auto* LObjet = Construire<TChiffreurAESSerialisable>();
   IPtr<IChiffreur> LChiffreur(LObjet);
-  LObjet->Deserialiser(LLecteur.get(), nullptr);
+  LObjet->Deserialiser(LLecteur.F, nullptr);
   const TBytes LClair{1, 2, 3, 4, 5};
   EXPECT_EQ(LChiffreur->Chiffrer(LClair), CreerChiffreurAES(LCle, LIV)->Chiffrer(LClair));
   EXPECT_TRUE(LChiffreur->PeutDechiffrer());
   EXPECT_EQ(LChiffreur->Dechiffrer(LChiffreur->Chiffrer(LClair)), LClair);
   // Written again, it carries the same obfuscated bytes it received.
   TBytesStream LSortie;
-  IPtr<IFormatter> LEcrivain(Construire<TBinaryFormatter>(nullptr, &LSortie, false));
-  LObjet->Serialiser(LEcrivain.get(), nullptr);
+  TFormateur LEcrivain(LSortie);
+  LObjet->Serialiser(LEcrivain.F, nullptr);
   EXPECT_EQ(LSortie.Bytes(), LEntree.Bytes());
 }
 
@@ -46,23 +54,23 @@ TEST(ChiffreurAESSerialisable, FormesRefusees) {
   }
   // A key of a size AES does not take.
   TBytesStream LMauvaiseCle(FormePair(TBytes(20, 1), TBytes(16, 0)));
-  IPtr<IFormatter> F1(Construire<TBinaryFormatter>(nullptr, &LMauvaiseCle, false));
+  TFormateur F1(LMauvaiseCle);
   auto* O1 = Construire<TChiffreurAESSerialisable>();
   IPtr<IChiffreur> R1(O1);
-  EXPECT_THROW(O1->Deserialiser(F1.get(), nullptr), EExceptionChiffrement);
+  EXPECT_THROW(O1->Deserialiser(F1.F, nullptr), EExceptionChiffrement);
   // Damaged obfuscation.
   TBytesStream LAbime;
   {
-    IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, &LAbime, false));
+    TFormateur F(LAbime);
     F->WriteBytes(TBytes(19, 0));
     F->WriteBytes(TBytes(19, 0));
   }
   LAbime.SetPosition(0);
-  IPtr<IFormatter> F2(Construire<TBinaryFormatter>(nullptr, &LAbime, false));
+  TFormateur F2(LAbime);
   auto* O2 = Construire<TChiffreurAESSerialisable>();
   IPtr<IChiffreur> R2(O2);
   try {
-    O2->Deserialiser(F2.get(), nullptr);
+    O2->Deserialiser(F2.F, nullptr);
     ADD_FAILURE();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message(), u"Erreur de déssoffuscation.");
