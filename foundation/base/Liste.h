@@ -130,6 +130,15 @@ class TTableauPartage {
     *this = Creer(ALongueur, Data(), ANombre, FEntete && FEntete->Refs.load(std::memory_order_acquire) == 1);
   }
 
+  // Makes the array ready to take item ANombre at the end (grown when full,
+  // copied when shared) and answers the items. Out of line and given only
+  // the array, not the container holding it, so that the container's count
+  // can stay in a register across a loop of appends.
+  T* PreparerAjout(Integer ANombre) {
+    FEntete = PreparerAjoutEntete(FEntete, ANombre);
+    return Items(FEntete);
+  }
+
   // A private array of ALongueur slots whose first ANombre items come from
   // ASource (moved when ADeplacer, copied otherwise) and the rest are empty.
   static TTableauPartage Creer(Integer ALongueur, T* ASource, Integer ANombre, bool ADeplacer) {
@@ -162,6 +171,20 @@ class TTableauPartage {
   }
 
  private:
+  [[gnu::noinline]] static TEntete* PreparerAjoutEntete(TEntete* E, Integer ANombre) {
+    TTableauPartage A;
+    A.FEntete = E;  // borrows the caller's reference
+    try {
+      if (ANombre >= A.Length())
+        A.Redimensionner(detail_conteneurs::CapaciteSuivante(ANombre), ANombre);
+      else if (A.Partage())
+        A = Creer(A.Length(), A.Data(), ANombre, false);
+    } catch (...) {
+      if (A.FEntete == E) A.FEntete = nullptr;  // the caller still holds it
+      throw;
+    }
+    return std::exchange(A.FEntete, nullptr);
+  }
   static T* Items(TEntete* E) noexcept {
     return std::launder(reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(E) + kDecalage));
   }
@@ -503,6 +526,25 @@ class TypeListe {
   // everything else (growth, sharing, the initialisation check) goes out of line.
   template <class U>
   void AppendItem(U&& X) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      // Plain items: the slow way (growth, unsharing) ends in the same store
+      // and never hands out this list's address, so that the compiler keeps
+      // the count in a register across a loop of appends.
+      const T LValeur(X);  // X may lie in the array about to be replaced
+      const Integer N = FCount;
+      T* D = FItems.DataModifiable(N);
+      if (!D) [[unlikely]] {
+        VerifierInitialisation();
+        D = FItems.PreparerAjout(N);
+      }
+      if (!FUnsorted && N > 0) [[likely]] {
+        if (ComparerItems(LValeur, D[N - 1]) < 0) [[unlikely]]
+          FUnsorted = true;
+      }
+      D[N] = LValeur;
+      FCount = N + 1;
+      return;
+    }
     const Integer N = FCount;
     if (T* D = FItems.DataModifiable(N)) [[likely]] {
       // Compared before the store: X may be moved into the slot.

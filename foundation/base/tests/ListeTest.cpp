@@ -311,6 +311,11 @@ TEST(Liste, ItemsOfTheListItselfAsArguments) {
   TypeListe<String> M = L;
   M.SetItem(1, M.GetItem(2));
   EXPECT_EQ(M.GetItem(1), String(20, u'b'));
+  // The same with plain numbers, whose array grows in place.
+  TListeC N{1, 2, 3, 4, 5, 6, 7, 8};
+  N.Append(N.GetItem(2));
+  N.Insert(0, N.GetItem(-1));
+  EXPECT_EQ(Vec(N), (std::vector<Cardinal>{3, 1, 2, 3, 4, 5, 6, 7, 8, 3}));
   L.AppendTableau(std::span<const String>(L._ItemsByRef().Data(), 2));
   EXPECT_EQ(L.Count(), 12);
   EXPECT_EQ(L.GetItem(-1), String(20, u'a'));
