@@ -12,6 +12,7 @@ namespace cy {
 namespace {
 
 constexpr Int64 kTailleBlocCopie = 1048576;  // streams are copied by blocks of 1 MiB
+constexpr Int64 kSeuilVerificationTaille = 65536;
 
 }  // namespace
 
@@ -28,7 +29,11 @@ void TBinaryFormatter::Lire(void* ABloc, Int64 ANombre) {
 
 void TBinaryFormatter::VerifierCompte(Int64 ANombre, Int64 AOctetsMinParElement) {
   if (ANombre < 0) throw EReadError(SErreurLectureFlux);
-  if (ANombre > 0 && AOctetsMinParElement > 0 && ANombre > FFlux->Restant() / AOctetsMinParElement)
+  // Small counts need no look at the stream's size (a file stream pays a few
+  // system calls for it): a short stream fails at the read itself, after a
+  // small allocation at most.
+  if (ANombre * AOctetsMinParElement <= kSeuilVerificationTaille) return;
+  if (AOctetsMinParElement > 0 && ANombre > FFlux->Restant() / AOctetsMinParElement)
     throw EReadError(SErreurLectureFlux);
 }
 
