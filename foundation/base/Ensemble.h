@@ -99,15 +99,27 @@ class TypeEnsemble {
 
   // True when X was added; a present item leaves the set as it is.
   Boolean Add(const T& X) {
-    VerifierInitialisation();
-    Integer LPos;
-    // Items usually arrive in increasing order: one comparison, no search.
-    if (FCount == 0 || ComparerItems(FItems.Data()[FCount - 1], X) < 0) {
-      LPos = FCount;
-    } else if (Dichotomy(X, LPos, 0)) {
-      return false;
+    // Plain items are copied first: X may lie in the array about to be replaced.
+    using TValeur = std::conditional_t<std::is_trivially_copyable_v<T>, const T, const T&>;
+    TValeur LValeur = X;
+    const Integer N = FCount;
+    const T* LItems = FItems.Data();
+    Integer LPos = N;
+    if (N > 0) {
+      if (!LItems) [[unlikely]]
+        VerifierInitialisation();
+      // Items usually arrive in increasing order: one comparison, no search.
+      if (ComparerItems(LItems[N - 1], LValeur) >= 0) [[unlikely]] {
+        const Integer R = Chercher(LItems, 0, N, LValeur);
+        if (R >= 0) return false;
+        LPos = ~R;
+      }
     }
-    InsererA(LPos, X);
+    // Neither way hands out this set's address, so that a loop of additions
+    // keeps the count in a register.
+    T* D = FItems.PreparerInsertion(N, LPos);
+    D[LPos] = LValeur;
+    FCount = N + 1;
     return true;
   }
   // The number of items added.
@@ -159,16 +171,9 @@ class TypeEnsemble {
   }
 
  private:
-  void InsererA(Integer APos, const T& X) {
-    if (APos < 0 || APos > FCount) detail_conteneurs::LeverErreurEtendue();
-    if (APos == FCount && FCount < FItems.Length() && !FItems.Partage()) [[likely]] {
-      FItems.Data()[FCount] = X;
-      ++FCount;
-      return;
-    }
-    InsererLent(APos, T(X));
-  }
-  void InsererLent(Integer APos, T&& X);
+  // Dichotomy over the items ADebut to AFin - 1 of D: the position of X, or
+  // the complement of the position where X would go.
+  static Integer Chercher(const T* D, Integer ADebut, Integer AFin, const T& X);
   static TypeEnsemble AvecCapacite(Integer ACapacite) {
     TypeEnsemble R;
     R.FItems = TTableauPartage<T>(ACapacite);
@@ -186,18 +191,6 @@ class TypeEnsemble {
 
 // ---------------------------------------------------------------------------
 // Out-of-line members: instantiated once for the common element types.
-
-template <class T>
-void TypeEnsemble<T>::InsererLent(Integer APos, T&& X) {
-  if (FCount == FItems.Length())
-    FItems.Redimensionner(CapaciteSuivante(FCount), FCount);
-  else
-    RendreUnique();
-  T* D = FItems.Data();
-  std::move_backward(D + APos, D + FCount, D + FCount + 1);
-  D[APos] = std::move(X);
-  ++FCount;
-}
 
 template <class T>
 void TypeEnsemble<T>::AssurerCapacite(Integer N) {
@@ -243,24 +236,27 @@ void TypeEnsemble<T>::Assign(std::span<const T> A) {
 template <class T>
 Boolean TypeEnsemble<T>::Dichotomy(const T& X, Integer& AOuInserer, Integer ABorneInf) const {
   VerifierInitialisation();
-  const T* D = FItems.Data();
-  Integer LBas = ABorneInf < 0 ? 0 : ABorneInf;
-  Integer LHaut = FCount - 1;
-  return TComparateur::Avec([&](auto Cmp) -> Boolean {
+  const Integer R = Chercher(FItems.Data(), ABorneInf < 0 ? 0 : ABorneInf, FCount, X);
+  AOuInserer = R >= 0 ? R : ~R;
+  return R >= 0;
+}
+
+template <class T>
+Integer TypeEnsemble<T>::Chercher(const T* D, Integer ADebut, Integer AFin, const T& X) {
+  Integer LBas = ADebut;
+  Integer LHaut = AFin - 1;
+  return TComparateur::Avec([&](auto Cmp) -> Integer {
     while (LBas <= LHaut) {
       const Integer LMilieu = LBas + (LHaut - LBas) / 2;
       const Integer C = Cmp(D[LMilieu], X);
-      if (C < 0) {
+      if (C < 0)
         LBas = LMilieu + 1;
-      } else if (C == 0) {
-        AOuInserer = LMilieu;
-        return true;
-      } else {
+      else if (C == 0)
+        return LMilieu;
+      else
         LHaut = LMilieu - 1;
-      }
     }
-    AOuInserer = LBas;
-    return false;
+    return ~LBas;
   });
 }
 

@@ -130,12 +130,21 @@ class TTableauPartage {
     *this = Creer(ALongueur, Data(), ANombre, FEntete && FEntete->Refs.load(std::memory_order_acquire) == 1);
   }
 
-  // Makes the array ready to take item ANombre at the end (grown when full,
-  // copied when shared) and answers the items. Out of line and given only
-  // the array, not the container holding it, so that the container's count
-  // can stay in a register across a loop of appends.
+  // Makes the array ready to take a new item at APos among its first
+  // ANombre items (grown when full, copied when shared, the items from APos
+  // moved one place up) and answers the items. The slow way is out of line
+  // and given only the array, not the container holding it, so that the
+  // container's count can stay in a register across a loop of additions.
+  T* PreparerInsertion(Integer ANombre, Integer APos) {
+    if (APos == ANombre) {
+      if (T* D = DataModifiable(ANombre)) [[likely]]
+        return D;
+    }
+    FEntete = PreparerInsertionEntete(FEntete, ANombre, APos);
+    return Items(FEntete);
+  }
   T* PreparerAjout(Integer ANombre) {
-    FEntete = PreparerAjoutEntete(FEntete, ANombre);
+    FEntete = PreparerInsertionEntete(FEntete, ANombre, ANombre);
     return Items(FEntete);
   }
 
@@ -171,7 +180,7 @@ class TTableauPartage {
   }
 
  private:
-  [[gnu::noinline]] static TEntete* PreparerAjoutEntete(TEntete* E, Integer ANombre) {
+  [[gnu::noinline]] static TEntete* PreparerInsertionEntete(TEntete* E, Integer ANombre, Integer APos) {
     TTableauPartage A;
     A.FEntete = E;  // borrows the caller's reference
     try {
@@ -183,6 +192,8 @@ class TTableauPartage {
       if (A.FEntete == E) A.FEntete = nullptr;  // the caller still holds it
       throw;
     }
+    T* D = A.Data();
+    std::move_backward(D + APos, D + ANombre, D + ANombre + 1);
     return std::exchange(A.FEntete, nullptr);
   }
   static T* Items(TEntete* E) noexcept {
