@@ -1,5 +1,7 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 
+#include <cstdlib>
+
 #include "foundation/base/Chaine.h"
 
 namespace cy {
@@ -111,6 +113,7 @@ void LireEtRelancerException(IFormatter* AFormateur) {
     }
   }
   E->Relancer();
+  std::abort();  // Relancer always raises
 }
 
 }  // namespace cy
