@@ -1,7 +1,7 @@
 // TypeListe: the system's value list. Copies share one counted item array
 // until one of them writes (copy on write); the list remembers whether its
 // items are still in order, so that searches switch to halving by themselves.
-// Also the pieces the other value containers share: the shared array, the
+// Also the building blocks the other value containers share: the shared array, the
 // comparers per element type and the forward iterator.
 #pragma once
 
