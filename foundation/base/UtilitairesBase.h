@@ -9,11 +9,17 @@
 #include <string_view>
 
 #include "foundation/base/Ensemble.h"
+#include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/TypeInfo.h"
 
 namespace cy {
+
+// The run-time's invalid-cast error: an object or interface is not of the
+// class or does not give the interface that the caller requires.
+class EInvalidCast : public Exception { CY_EXCEPTION(EInvalidCast, Exception) };
+CY_RESOURCESTRING(SysConst, SInvalidCast, u"Transtypage de classe incorrect");
 
 // ---- Reals by their bits ----
 UInt64 DoubleEnBits(Double AValeur);

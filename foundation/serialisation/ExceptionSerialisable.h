@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/base/Exception.h"
+#include "foundation/base/UtilitairesBase.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 
 namespace cy {
@@ -76,14 +77,12 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
 // message and class name (a standard exception: its what() and "Exception").
 void EcrireException(IFormatter* AFormateur, const std::exception& AException);
 // Reads an exception written by EcrireException; the caller owns it. A
-// stream holding no exception raises EInvalidCast-like "Conversion de type incorrecte".
+// stream holding another object raises EInvalidCast.
 std::unique_ptr<Exception> LireException(IFormatter* AFormateur);
 // Reads the exception and raises it again as its own class. An
 // EExceptionRendueSerialisable whose original class is known to the class
 // registry and is an Exception is raised as that class with its message.
 [[noreturn]] void LireEtRelancerException(IFormatter* AFormateur);
 
-class EInvalidCast : public Exception { CY_EXCEPTION(EInvalidCast, Exception) };
-CY_RESOURCESTRING(ExceptionSerialisable, SInvalidCast, u"Transtypage incorrect");
 
 }  // namespace cy
