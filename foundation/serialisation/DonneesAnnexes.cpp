@@ -51,9 +51,11 @@ void TGestionDonneesAnnexesComposee::Deserialiser(IFormatter* F, TypeClasseForma
     IPtr<IInterface> O = F->ReadObjet(AFormat);
     IPtr<IGestionDonneesAnnexes> G;
     if (O && !Supports<IGestionDonneesAnnexes>(O.get(), G)) {
+      G.reset();
       AbandonnerObjetLu(O);
       throw EInvalidCast(SInvalidCast);
     }
+    ConserverObjetLu(O);
     FMembres.push_back(G);
   }
 }

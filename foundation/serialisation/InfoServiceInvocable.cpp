@@ -235,9 +235,11 @@ IPtr<ISerialisateurParametre> LireSerialisateur(IFormatter* F, TypeClasseFormatS
   if (!O) return nullptr;
   IPtr<ISerialisateurParametre> R;
   if (!Supports<ISerialisateurParametre>(O.get(), R)) {
+    R.reset();
     AbandonnerObjetLu(O);
     throw EInvalidCast(SInvalidCast);
   }
+  ConserverObjetLu(O);
   return R;
 }
 }  // namespace

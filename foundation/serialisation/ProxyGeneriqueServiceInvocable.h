@@ -46,7 +46,8 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   CY_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
   CY_INTERFACES(IProxyServiceInvocable, IFSPourTrace)
  public:
-  TProxyServiceInvocable() = default;
+  // Freed when the last reference goes, also when read back from a stream.
+  TProxyServiceInvocable() : TObjetSerialisable(true) {}
 
   TGUID GetGuidService() override { return FGuidService; }
   IPtr<IInterface> GetService() override { return FService; }

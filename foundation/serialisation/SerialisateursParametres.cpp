@@ -174,7 +174,12 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* C
   }
   IPtr<IInterface> O = F->ReadObjet(AFormat);
   SetValeurConteneur(C, O.get());
-  if (O && !GetValeurConteneur(C)) AbandonnerObjetLu(O);
+  if (!O) return;
+  // Kept: freed with its last reference; refused: dropped now.
+  if (GetValeurConteneur(C))
+    ConserverObjetLu(O);
+  else
+    AbandonnerObjetLu(O);
 }
 
 bool TSerialisateurParametreInterface::EstCompatibleAvec(ISerialisateurParametre* AAutre) {
