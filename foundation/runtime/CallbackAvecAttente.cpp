@@ -1,5 +1,7 @@
 #include "foundation/runtime/CallbackAvecAttente.h"
 
+#include <algorithm>
+
 namespace cy {
 
 void TCallbackAvecAttente::SignalerSucces() {
@@ -49,7 +51,10 @@ void TCallbackAvecAttente::Attendre(IAttente* AAttente, IProgression* AProgressi
   };
   {
     TFin LFin{this};
-    AAttente->Attendre(this, 0);
+    // Slices of at most 250 ms: the time-out, the display delay and an
+    // interruption are noticed even when nothing wakes the waiting thread.
+    const Int64 LTranche = std::clamp<Int64>(ATimeOutMsec, 1, 250);
+    AAttente->Attendre(this, LTranche);
   }
   if (FEchec.load()) throw Exception(Erreur());
 }
@@ -78,7 +83,7 @@ void TCallbackEncapsulant::SignalerSucces() {
 }
 
 void TCallbackEncapsulant::SignalerEchec(const String& AErreur) {
-  TCallbackAvecAttente::SignalerEchec(AErreur);
+  TCallbackAvecAttente::SignalerCodeEchec(cCodeEchecSignale, AErreur);
   if (FCallbackEncapsule) FCallbackEncapsule->SignalerEchec(AErreur);
 }
 

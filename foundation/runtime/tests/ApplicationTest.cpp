@@ -8,6 +8,7 @@
 #include "foundation/runtime/ApplicationBrenva.h"
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ServicesApplication.h"
+#include "OutilsTestRuntime.h"
 
 using namespace cy;
 
@@ -66,57 +67,66 @@ class ApplicationTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ApplicationTest, OrdreDuCycleEtRapportsDesEchecs) {
-  struct TCas {
-    TEchec Echec;
-    std::vector<std::string> Journal;
-    std::vector<String> Lignes;
-    Integer Code;
+  auto Corps = [&] {
+    struct TCas {
+      TEchec Echec;
+      std::vector<std::string> Journal;
+      std::vector<String> Lignes;
+      Integer Code;
+    };
+    const TCas cCas[] = {
+        {eAucun, {"Initialiser", "Lancer", "Finaliser"}, {}, 0},
+        {eInitialiser, {"Initialiser", "Rapport", "Finaliser"}, {u"Échec à l'initialisation - [EConvertError] init"}, 1},
+        {eLancer, {"Initialiser", "Lancer", "Rapport", "Finaliser"}, {u"Échec - [EAbort] lancer"}, 2},
+        {eFinaliser, {"Initialiser", "Lancer", "Finaliser", "Rapport"}, {u"Échec à la finalisation - [EListError] fin"}, 3},
+        {eLancerEtFinaliser,
+         {"Initialiser", "Lancer", "Rapport", "Finaliser", "Rapport"},
+         {u"Échec - [EAbort] lancer", u"Échec à la finalisation - [EListError] fin"},
+         3},
+    };
+    for (const auto& C : cCas) {
+      SetUp();
+      auto* A = Construire<TApplicationTest>(nullptr, nullptr, C.Echec);
+      A->Execute();
+      EXPECT_EQ(gJournal, C.Journal) << static_cast<int>(C.Echec);
+      EXPECT_EQ(A->FLignes, C.Lignes) << static_cast<int>(C.Echec);
+      EXPECT_EQ(CodeSortieProcessus(), C.Code) << static_cast<int>(C.Echec);
+      A->Free();
+    }
   };
-  const TCas cCas[] = {
-      {eAucun, {"Initialiser", "Lancer", "Finaliser"}, {}, 0},
-      {eInitialiser, {"Initialiser", "Rapport", "Finaliser"}, {u"Échec à l'initialisation - [EConvertError] init"}, 1},
-      {eLancer, {"Initialiser", "Lancer", "Rapport", "Finaliser"}, {u"Échec - [EAbort] lancer"}, 2},
-      {eFinaliser, {"Initialiser", "Lancer", "Finaliser", "Rapport"}, {u"Échec à la finalisation - [EListError] fin"}, 3},
-      {eLancerEtFinaliser,
-       {"Initialiser", "Lancer", "Rapport", "Finaliser", "Rapport"},
-       {u"Échec - [EAbort] lancer", u"Échec à la finalisation - [EListError] fin"},
-       3},
-  };
-  for (const auto& C : cCas) {
-    SetUp();
-    auto* A = Construire<TApplicationTest>(nullptr, nullptr, C.Echec);
-    A->Execute();
-    EXPECT_EQ(gJournal, C.Journal) << static_cast<int>(C.Echec);
-    EXPECT_EQ(A->FLignes, C.Lignes) << static_cast<int>(C.Echec);
-    EXPECT_EQ(CodeSortieProcessus(), C.Code) << static_cast<int>(C.Echec);
-    A->Free();
-  }
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
 TEST_F(ApplicationTest, ExceptionHorsFamilleSortApresFinaliser) {
-  auto* A = Construire<TApplicationTest>(nullptr, nullptr, eLancerAutreFamille);
-  EXPECT_THROW(A->Execute(), std::runtime_error);
-  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "Lancer", "Finaliser"}));
-  A->Free();
+  auto Corps = [&] {
+    auto* A = Construire<TApplicationTest>(nullptr, nullptr, eLancerAutreFamille);
+    EXPECT_THROW(A->Execute(), std::runtime_error);
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "Lancer", "Finaliser"}));
+    A->Free();
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
 TEST_F(ApplicationTest, InformationEtContexteEnregistresEnsembleSeulement) {
-  IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
-                                                                      TNumerosVersion{2026}, linux64, FRANCE, 0));
-  IPtr<IContexteExecution> C(Construire<TContexteExecution>(u"S1", true));
-  {
-    auto* A = Construire<TApplicationTest>(nullptr, C.get(), eAucun);
-    EXPECT_FALSE(A->Get<IContexteExecution>(true));
-    A->Free();
-  }
-  {
-    auto* A = Construire<TApplicationTest>(I.get(), C.get(), eAucun);
-    EXPECT_EQ(A->Get<IContexteExecution>(false)->GetNom(), u"S1");
-    EXPECT_EQ(A->Get<IInformationApplication>(false).get(), I.get());
-    A->Free();
-  }
-  // Destruction removed both and finalised the process-wide registries.
-  EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IInformationApplication>(true));
+  auto Corps = [&] {
+    IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
+                                                                        TNumerosVersion{2026}, linux64, FRANCE, 0));
+    IPtr<IContexteExecution> C(Construire<TContexteExecution>(u"S1", true));
+    {
+      auto* A = Construire<TApplicationTest>(nullptr, C.get(), eAucun);
+      EXPECT_FALSE(A->Get<IContexteExecution>(true));
+      A->Free();
+    }
+    {
+      auto* A = Construire<TApplicationTest>(I.get(), C.get(), eAucun);
+      EXPECT_EQ(A->Get<IContexteExecution>(false)->GetNom(), u"S1");
+      EXPECT_EQ(A->Get<IInformationApplication>(false).get(), I.get());
+      A->Free();
+    }
+    // Destruction removed both and finalised the process-wide registries.
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IInformationApplication>(true));
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
 namespace {
@@ -129,27 +139,33 @@ void Routine3() { gJournal.push_back("R3"); }
 }  // namespace
 
 TEST_F(ApplicationTest, RoutinesDeDemarrageDansLOrdreEtArretAuPremierEchec) {
-  TRoutinesDemarrage::Enregistrer(Routine2);
-  TRoutinesDemarrage::Enregistrer(Routine3);
-  auto* A = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
-  A->Execute();
-  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R2", "R3", "Lancer", "Finaliser"}));
-  EXPECT_TRUE(TRoutinesDemarrage::EstVide()) << "la console vide la chaîne après l'avoir exécutée";
-  A->Free();
+  auto Corps = [&] {
+    TRoutinesDemarrage::Enregistrer(Routine2);
+    TRoutinesDemarrage::Enregistrer(Routine3);
+    auto* A = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
+    A->Execute();
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R2", "R3", "Lancer", "Finaliser"}));
+    EXPECT_TRUE(TRoutinesDemarrage::EstVide()) << "la console vide la chaîne après l'avoir exécutée";
+    A->Free();
 
-  SetUp();
-  TRoutinesDemarrage::Enregistrer(Routine1);
-  TRoutinesDemarrage::Enregistrer(Routine2);
-  auto* B = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
-  B->Execute();
-  EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R1", "Rapport", "Finaliser"}));
-  EXPECT_EQ(B->FLignes, (std::vector<String>{u"Échec à l'initialisation - [EConvertError] routine"}));
-  EXPECT_EQ(CodeSortieProcessus(), 1);
-  B->Free();
+    SetUp();
+    TRoutinesDemarrage::Enregistrer(Routine1);
+    TRoutinesDemarrage::Enregistrer(Routine2);
+    auto* B = Construire<TApplicationTest>(nullptr, nullptr, eAucun);
+    B->Execute();
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"Initialiser", "R1", "Rapport", "Finaliser"}));
+    EXPECT_EQ(B->FLignes, (std::vector<String>{u"Échec à l'initialisation - [EConvertError] routine"}));
+    EXPECT_EQ(CodeSortieProcessus(), 1);
+    B->Free();
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
 TEST_F(ApplicationTest, MessageSeulTitreParDefaut) {
-  auto* A = Construire<TApplicationMinAffichageMessage>(u"problème", String());
-  EXPECT_EQ(A->Titre(), u"Lancement impossible");
-  A->Free();
+  auto Corps = [&] {
+    auto* A = Construire<TApplicationMinAffichageMessage>(u"problème", String());
+    EXPECT_EQ(A->Titre(), u"Lancement impossible");
+    A->Free();
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }

@@ -19,6 +19,12 @@
 
 extern char** environ;
 
+// Runs a test body in a child process: for what lasts for the whole process
+// (an application run stops the idle services for good). The child's
+// failures make it exit with 1.
+#define CY_DANS_UN_PROCESSUS_NEUF(Corps) \
+  EXPECT_EXIT({ Corps(); std::exit(::testing::Test::HasFailure() ? 1 : 0); }, ::testing::ExitedWithCode(0), "")
+
 namespace cy_test {
 
 // A fresh folder removed at the end of the test.
