@@ -1,0 +1,157 @@
+// The service wrapper's unit files and its use of systemctl (a stand-in
+// script records the calls and plays the unit's states).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "OutilsTestRuntime.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/runtime/ServiceNT.h"
+
+using namespace cy;
+using namespace cy_test;
+
+namespace {
+
+String S(const std::string& A) { return UTF8ToString(A); }
+
+// A systemctl that appends its arguments to calls.txt and answers "show"
+// from the files state.txt and status.txt; "start" writes the state asked
+// for the next start in start.txt.
+struct TSystemctlFactice {
+  TDossierTemporaire D;
+  std::string Dossier() const { return D.Chemin(); }
+  TSystemctlFactice() {
+    const std::string Script = D.Chemin() + "/systemctl";
+    EcrireFichier(Script,
+                  "#!/bin/sh\n"
+                  "d=\"$(dirname \"$0\")\"\n"
+                  "echo \"$*\" >> \"$d/calls.txt\"\n"
+                  "case \"$1\" in\n"
+                  "  show) echo \"LoadState=$(cat \"$d/load.txt\" 2>/dev/null || echo loaded)\";\n"
+                  "        echo \"ActiveState=$(cat \"$d/state.txt\" 2>/dev/null || echo inactive)\";\n"
+                  "        echo \"SubState=dead\"; echo \"ExecMainStatus=$(cat \"$d/status.txt\" 2>/dev/null || echo 0)\";;\n"
+                  "  start) cp \"$d/start.txt\" \"$d/state.txt\";;\n"
+                  "  stop) echo inactive > \"$d/state.txt\";;\n"
+                  "esac\n"
+                  "exit 0\n");
+    chmod(Script.c_str(), 0700);
+    std::filesystem::create_directories(D.Chemin() + "/unites");
+    TServiceControlManager::DefinirSystemctl(S(Script));
+    TServiceControlManager::DefinirDossierUnites(S(D.Chemin() + "/unites"));
+  }
+  ~TSystemctlFactice() {
+    TServiceControlManager::DefinirSystemctl(u"/usr/bin/systemctl");
+    TServiceControlManager::DefinirDossierUnites(u"/etc/systemd/system");
+  }
+  std::string Appels() const { return LireFichier(D.Chemin() + "/calls.txt"); }
+  void Ecrire(const char* ANom, const char* AValeur) const { EcrireFichier(D.Chemin() + "/" + ANom, AValeur); }
+};
+
+IPtr<IAttente> Attente() { return IPtr<IAttente>(Construire<TAttenteBloquante>()); }
+
+}  // namespace
+
+TEST(ServiceNTTest, CodesDesRaisonsDArret) {
+  EXPECT_EQ(CodeRaisonArretServiceNT(RA_ServeurMemeContexteExecution), 1002u);
+  EXPECT_EQ(CodeRaisonArretServiceNT(RA_MiseAJour), 1000u);
+  for (auto R : {RA_NonSpecifiee, RA_MiseAJour, RA_TropInstancesLancees, RA_ServeurMemeContexteExecution}) {
+    const Integer C = CodeSortieRaisonArret(R);
+    EXPECT_TRUE(C >= 0 && C <= 255);
+    EXPECT_EQ(RaisonArretDeCodeSortie(C), R);
+  }
+  EXPECT_EQ(Crc32TexteServiceNT(u"Campus Nord"), 0xAD2D6686u);
+  EXPECT_EQ(Crc32TexteServiceNT(u"abc"), 0xAD957AB0u);
+}
+
+TEST(ServiceNTTest, ParametresMultiServeur) {
+  class TParam : public TParametresServicesNTMultiServeur {
+    CY_CLASSE(TParam, TParametresServicesNTMultiServeur)
+   public:
+    using TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur;
+    String GetLibelleServeur() override { return u"Nord"; }
+  };
+  IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
+                                                                      TNumerosVersion{2026, 0x0300}, linux64, FRANCE, 0));
+  IPtr<IParametresServicesNT> P(Construire<TParam>(I.get(), nullptr, u"Campus Nord", u"SVCWEBCY",
+                                                   u"Service Web Tabula Ostrel", u"desc", u"/opt/cy/cy", TArray<String>{u"HTTP"},
+                                                   TypeLoginOffusque(), TypeMotDePasseOffusque()));
+  EXPECT_EQ(P->GetIdentifiant(), u"SVCWEBCY20263ServiceAD2D6686");
+  EXPECT_EQ(P->GetParametresLigneDeCommande(), u" -Serveur \"Campus Nord\"");
+  EXPECT_EQ(P->GetTitre(), u"Service Web Tabula Ostrel 20263 Nord (AD2D6686)");
+}
+
+TEST(ServiceNTTest, TexteDeLUniteSansInjection) {
+  const String T = TServiceControlManager::TexteUnite(
+      u"SVCWEBCY20260ServiceAD2D6686", u"Titre 100% sûr", u"Ligne 1\nExecStartPre=/bin/evil", u"/opt/cy/Service Web",
+      u" -Serveur \"Campus $HOME \\\"Nord\\\"\"", u"svc-cy", {u"HTTP"}, true);
+  EXPECT_EQ(T,
+            u"[Unit]\n"
+            u"Description=Brenva - Titre 100%% sûr\n"
+            u"X-Description=Ligne 1 ExecStartPre=/bin/evil\n"
+            u"After=network-online.target HTTP.service\n"
+            u"Wants=network-online.target HTTP.service\n"
+            u"\n[Service]\nType=notify\nNotifyAccess=main\n"
+            u"ExecStart=\"/opt/cy/Service Web\" \"-Serveur\" \"Campus $$HOME \\\"Nord\\\"\" -svc\n"
+            u"User=svc-cy\n"
+            u"Restart=on-failure\nRestartSec=60\nStartLimitIntervalSec=1800\n\n"
+            u"[Install]\nWantedBy=multi-user.target\n");
+  for (const char16_t* LNom : {u"../x", u"a b", u"x;y", u"", u"-x"})
+    EXPECT_THROW(TServiceControlManager::TexteUnite(LNom, u"t", u"d", u"/e", u"", u"", {}, false), EArgumentException);
+  EXPECT_THROW(TServiceControlManager::TexteUnite(u"ok", u"t", u"d", u"/e", u"", u"root\nUser=x", {}, false),
+               EArgumentException);
+  EXPECT_EQ(TServiceControlManager::DecouperLigneDeCommande(u" -a  \"b c\" d\\\"e \"\""),
+            (TArray<String>{u"-a", u"b c", u"d\"e", u""}));
+}
+
+TEST(ServiceNTTest, InstallationEtatsEtDesinstallationParSystemctl) {
+  TSystemctlFactice F;
+  EXPECT_TRUE(TServiceControlManager::InstallerServiceNT(u"cy-test", u"Test", u"Description", u"/opt/cy/cy",
+                                                         u"-Serveur S", u"", u"motdepasse-secret", {}, false, false));
+  const std::string LUnite = F.Dossier() + "/unites/cy-test.service";
+  const std::string LTexte = LireFichier(LUnite);
+  EXPECT_NE(LTexte.find("ExecStart=\"/opt/cy/cy\" \"-Serveur\" \"S\" -svc\n"), std::string::npos);
+  EXPECT_EQ(LTexte.find("motdepasse-secret"), std::string::npos);
+  EXPECT_EQ(F.Appels(), "daemon-reload\nenable cy-test.service\n");
+  EXPECT_EQ(F.Appels().find("motdepasse"), std::string::npos);
+  // Installed twice: refused, the unit unchanged.
+  EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(u"cy-test", u"Autre", u"", u"/x", u"", u"", u"", {}, false, false));
+
+  EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"cy-test"), 1u);
+  F.Ecrire("start.txt", "active\n");
+  auto A = Attente();
+  Cardinal LEtat = 0, LCode = 99;
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode));
+  EXPECT_EQ(LEtat, 4u);
+  EXPECT_EQ(LCode, 0u);
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 1, A.get(), LEtat, LCode));
+  EXPECT_EQ(LEtat, 1u);
+
+  // A refused start reports the reason carried by the exit code.
+  F.Ecrire("start.txt", "failed\n");
+  F.Ecrire("status.txt", "152\n");
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode));
+  EXPECT_EQ(LEtat, 1u);
+  EXPECT_EQ(LCode, 1002u);
+
+  EXPECT_TRUE(TServiceControlManager::ChangerDescriptionServiceNT(u"cy-test", u"Nouvelle"));
+  EXPECT_NE(LireFichier(LUnite).find("X-Description=Nouvelle\n"), std::string::npos);
+  EXPECT_TRUE(TServiceControlManager::DesinstallerServiceNT(u"cy-test"));
+  EXPECT_FALSE(std::filesystem::exists(LUnite));
+  F.Ecrire("load.txt", "not-found\n");
+  F.Ecrire("state.txt", "inactive\n");
+  EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"cy-test"));
+  EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT(u"../../etc/passwd"));
+}
+
+TEST(ServiceNTTest, SansCommutateurRienNEstSignale) {
+  // Not started by the manager: no notification, the states stay unknown.
+  TSingletonServiceNTBrenva::Demarrer(nullptr, 60000);
+  EXPECT_FALSE(TSingletonServiceNTBrenva::EstLance());
+  TSingletonServiceNTBrenva::SetStatutDemarre();
+  TSingletonServiceNTBrenva::SetStatutArretEnCours(0);
+  EXPECT_EQ(TSingletonServiceNTBrenva::EtatCourant(), 0u);
+  TSingletonServiceNTBrenva::SignalerRaisonArret(RA_MiseAJour);
+  EXPECT_EQ(TSingletonServiceNTBrenva::RaisonArret(), RA_MiseAJour);
+  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+  EXPECT_EQ(TSingletonServiceNTBrenva::RaisonArret(), RA_NonSpecifiee);
+}
