@@ -82,9 +82,9 @@ TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* 
   }
 }
 
-String TRecuperateurConfiguration::NomFichierModele(const TNumerosVersion& AVersion) {
-  const TNumerosVersion V = VersionDeCompatibiliteRuntime(AVersion);
-  return Format(u"%d_%d%s", V[0], V[1], cExtensionModele);
+String TRecuperateurConfiguration::NomFichierModele(const TypeVersion& AVersion) {
+  const TypeVersion V = VersionDeCompatibilite(AVersion);
+  return Format(u"%d_%d%s", V.GetNumeroOuZero(0), V.GetNumeroOuZero(1), cExtensionModele);
 }
 
 String TRecuperateurConfiguration::GetRepertoireModeles() {
@@ -97,10 +97,10 @@ String TRecuperateurConfiguration::GetNomFichierConfiguration() {
 }
 
 bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichier) {
-  const TNumerosVersion LReference = FInformationApplication
-                                         ? VersionDeCompatibiliteRuntime(FInformationApplication->GetVersion())
-                                         : TNumerosVersion();
-  TNumerosVersion LMeilleure;
+  const TypeVersion LReference = FInformationApplication
+                                         ? VersionDeCompatibilite(FInformationApplication->GetVersion())
+                                         : TypeVersion();
+  TypeVersion LMeilleure;
   bool LResultat = false;
   const String LDossier = GetRepertoireModeles();
   for (const auto& E : ListerDossier(LDossier, cExtensionModele)) {
@@ -110,8 +110,8 @@ bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichie
     if (P == String::npos || LBase.find(u'_', P + 1) != String::npos) continue;
     Cardinal A, B;
     if (!LireEntierPositif(LBase.substr(0, P), A) || !LireEntierPositif(LBase.substr(P + 1), B)) continue;
-    const TNumerosVersion LCandidat{A, B};
-    if (ComparerVersions(LCandidat, LMeilleure) > 0 && ComparerVersions(LCandidat, LReference) < 0) {
+    const TypeVersion LCandidat{A, B};
+    if (TypeVersion::Comparer(LCandidat, LMeilleure) > 0 && TypeVersion::Comparer(LCandidat, LReference) < 0) {
       LMeilleure = LCandidat;
       ANomFichier = LDossier + E.Nom;
       LResultat = true;

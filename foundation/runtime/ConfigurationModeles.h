@@ -69,7 +69,7 @@ class TRecuperateurConfiguration : public TObjetInterfacable, public virtual IRe
   String LireConfiguration() override;
 
   // "%d_%d.mxcfg" of the compatibility version.
-  static String NomFichierModele(const TNumerosVersion& AVersion);
+  static String NomFichierModele(const TypeVersion& AVersion);
 
  private:
   IPtr<IInformationApplication> FInformationApplication;

@@ -53,11 +53,11 @@ std::string NomFichierSur(const String& ANom) {
   return R + ".lock";
 }
 
-String JoindreVersion(const TNumerosVersion& V, Cardinal N) {
+String JoindreVersion(const TypeVersion& V, Cardinal N) {
   String R;
   for (Cardinal I = 0; I < N; ++I) {
     if (I) R += u".";
-    R += UIntToStr(I < V.size() ? V[I] : 0);
+    R += UIntToStr(V.GetNumeroOuZero(static_cast<Integer>(I)));
   }
   return R;
 }

@@ -19,8 +19,6 @@ namespace cy {
 
 namespace {
 
-std::mutex gVerrouVersion;
-TNumerosVersion gVersionProgramme;
 
 String MajusculesLocale(const String& S) {
   if (S.empty()) return S;
@@ -59,29 +57,6 @@ bool LireTexteFichier(const String& ANom, String& ATexte) {
 }
 
 }  // namespace
-
-Integer ComparerVersions(const TNumerosVersion& A, const TNumerosVersion& B) {
-  const std::size_t N = std::max(A.size(), B.size());
-  for (std::size_t I = 0; I < N; ++I) {
-    const Cardinal X = I < A.size() ? A[I] : 0, Y = I < B.size() ? B[I] : 0;
-    if (X != Y) return X < Y ? -1 : 1;
-  }
-  return 0;
-}
-
-void DefinirVersionProgramme(const TNumerosVersion& AVersion) {
-  std::lock_guard<std::mutex> L(gVerrouVersion);
-  gVersionProgramme = AVersion;
-}
-
-TNumerosVersion VersionProgramme() {
-  std::lock_guard<std::mutex> L(gVerrouVersion);
-  return gVersionProgramme;
-}
-
-TNumerosVersion VersionDeCompatibiliteRuntime(const TNumerosVersion& AVersion) {
-  return {AVersion.size() > 0 ? AVersion[0] : 0, AVersion.size() > 1 ? AVersion[1] >> 8 : 0};
-}
 
 String CheminProgramme() {
   char LTampon[4096];
@@ -152,7 +127,7 @@ Integer AnneeVersionProduit(TypeProduitBrenva P, Integer N) {
 }
 
 TInformationApplication::TInformationApplication(const String& ANom, TypeProduitBrenva AProduit,
-                                                 TypeGenreApplicationBrenva AGenre, const TNumerosVersion& AVersion,
+                                                 TypeGenreApplicationBrenva AGenre, const TypeVersion& AVersion,
                                                  TypePlateforme APlateforme, TypePaysDistribution APaysDistribution,
                                                  Byte AModeEnvironnement)
     : FNom(ANom),
@@ -170,8 +145,8 @@ TInformationApplication::TInformationApplication(const String& ANom, TypeProduit
     FCodeGenre = CodeGenreApplicationBrenva(AGenre);
   }
   FNomProduitVersion = FNomProduit;
-  if (!FVersion.empty()) {
-    FVersionCommerciale = GetTexteAnneeVersion(static_cast<Integer>(FVersion[0]));
+  if (!FVersion.EstVide()) {
+    FVersionCommerciale = GetTexteAnneeVersion(static_cast<Integer>(FVersion.VersionMajeure()));
     FNomProduitVersion += u" " + FVersionCommerciale;
   }
   FEnvironnement = cEnvProduction;
@@ -203,14 +178,14 @@ String TInformationApplication::GetLibelle(Integer ANbNumeros, Byte AOptions) {
   return GetLibelleComplet(FVersion, ANbNumeros, AOptions, FProduit, FGenre);
 }
 
-String TInformationApplication::GetLibelleVersion(const TNumerosVersion& AVersion, Integer ANbNumeros, Byte AOptions) {
+String TInformationApplication::GetLibelleVersion(const TypeVersion& AVersion, Integer ANbNumeros, Byte AOptions) {
   return GetLibelleComplet(AVersion, ANbNumeros, AOptions, FProduit, FGenre);
 }
 
-String TInformationApplication::GetLibelleComplet(const TNumerosVersion& V, Integer K, Byte AOptions,
+String TInformationApplication::GetLibelleComplet(const TypeVersion& V, Integer K, Byte AOptions,
                                                   TypeProduitBrenva P, TypeGenreApplicationBrenva G) {
   if (P == PBV_MERIDA) {
-    const Cardinal LPremier = V.empty() ? 0 : V[0];
+    const Cardinal LPremier = V.VersionMajeure();
     if (LPremier == 22) P = PBV_HORALIS;
     else if (LPremier == 23) P = PBV_TABULA;
     else if (FProduit == PBV_HORALIS || FProduit == PBV_TABULA || FProduit == PBV_TABULAPRIM) P = FProduit;
@@ -226,12 +201,12 @@ String TInformationApplication::GetLibelleComplet(const TNumerosVersion& V, Inte
     }
   }
   if (K > 0) {
-    const Integer LAnnee = AnneeVersionProduit(P, V.empty() ? 0 : static_cast<Integer>(V[0]));
+    const Integer LAnnee = AnneeVersionProduit(P, static_cast<Integer>(V.VersionMajeure()));
     auto Joindre = [&](std::size_t ADebut, std::size_t AFin) {
       String S;
       for (std::size_t I = ADebut; I < AFin; ++I) {
         if (I > ADebut) S += u".";
-        S += UIntToStr(I < V.size() ? V[I] : 0);
+        S += UIntToStr(V.GetNumeroOuZero(static_cast<Integer>(I)));
       }
       return S;
     };
@@ -286,7 +261,7 @@ TInformationApplicationCommuneBrenva::TInformationApplicationCommuneBrenva(TypeP
 TInformationApplicationCommuneBrenva::TInformationApplicationCommuneBrenva(TypeProduitBrenva AProduit,
                                                                            TypeGenreApplicationBrenva AGenre,
                                                                            TPaysLu APays, Byte AModeEnvironnement)
-    : TInformationApplication(CodeProduitBrenva(AProduit), AProduit, AGenre, VersionProgramme(),
+    : TInformationApplication(CodeProduitBrenva(AProduit), AProduit, AGenre, VersionExecutable(),
                               PlateformeProgramme(), APays.Pays, AModeEnvironnement) {
   FPaysDistributionParDefaut = APays.ParDefaut;
 }

@@ -5,20 +5,9 @@
 
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/runtime/ProduitBrenva.h"
+#include "foundation/system/Version.h"
 
 namespace cy {
-
-// A version as its numbers. The version type of the system utilities will
-// replace this alias; comparisons count missing numbers as 0.
-using TNumerosVersion = TArray<Cardinal>;
-Integer ComparerVersions(const TNumerosVersion& A, const TNumerosVersion& B);
-
-// The program's own version, set once by the main routine from the build
-// (empty until then).
-void DefinirVersionProgramme(const TNumerosVersion& AVersion);
-TNumerosVersion VersionProgramme();
-// The first number and the second divided by 256 (remainder dropped).
-TNumerosVersion VersionDeCompatibiliteRuntime(const TNumerosVersion& AVersion);
 
 // The full path of the program file.
 String CheminProgramme();
@@ -63,7 +52,7 @@ String NomEnvironnement(TypeEnvironnementDeploiement AEnvironnement);
 
 struct IInformationApplication : virtual IInterface {
   CY_INTERFACE(IInformationApplication, "{6773D394-BE83-4BE7-A6CF-4099AAADC2A8}")
-  virtual TNumerosVersion GetVersion() = 0;
+  virtual TypeVersion GetVersion() = 0;
   virtual String GetNomProduit() = 0;
   virtual String GetNomApplication() = 0;
   virtual String GetNomProduitVersion() = 0;
@@ -78,8 +67,8 @@ struct IInformationApplication : virtual IInterface {
   virtual TypeEnvironnementDeploiement GetEnvironnement() = 0;
   virtual void SetEnvironnement(TypeEnvironnementDeploiement AEnvironnement) = 0;
   virtual String GetLibelle(Integer ANbNumeros, Byte AOptions) = 0;
-  virtual String GetLibelleVersion(const TNumerosVersion& AVersion, Integer ANbNumeros, Byte AOptions) = 0;
-  virtual String GetLibelleComplet(const TNumerosVersion& AVersion, Integer ANbNumeros, Byte AOptions,
+  virtual String GetLibelleVersion(const TypeVersion& AVersion, Integer ANbNumeros, Byte AOptions) = 0;
+  virtual String GetLibelleComplet(const TypeVersion& AVersion, Integer ANbNumeros, Byte AOptions,
                                    TypeProduitBrenva AProduit, TypeGenreApplicationBrenva AGenre) = 0;
   virtual Integer GetAnneeVersionProduit(TypeProduitBrenva AProduit, Integer ANumero, Integer ADecalage) = 0;
   virtual Integer GetAnneeVersion(Integer ANumero) = 0;
@@ -100,10 +89,10 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   TInformationApplication() = default;
   // AModeEnvironnement: 0 none, 1 the machine settings, 2 the variable "BV_ENVIRONNEMENT".
   TInformationApplication(const String& ANom, TypeProduitBrenva AProduit, TypeGenreApplicationBrenva AGenre,
-                          const TNumerosVersion& AVersion, TypePlateforme APlateforme,
+                          const TypeVersion& AVersion, TypePlateforme APlateforme,
                           TypePaysDistribution APaysDistribution, Byte AModeEnvironnement);
 
-  TNumerosVersion GetVersion() override { return FVersion; }
+  TypeVersion GetVersion() override { return FVersion; }
   String GetNomProduit() override { return FNomProduit; }
   String GetNomApplication() override { return FNomApplication; }
   String GetNomProduitVersion() override { return FNomProduitVersion; }
@@ -118,8 +107,8 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   TypeEnvironnementDeploiement GetEnvironnement() override { return FEnvironnement; }
   void SetEnvironnement(TypeEnvironnementDeploiement AEnvironnement) override;
   String GetLibelle(Integer ANbNumeros, Byte AOptions) override;
-  String GetLibelleVersion(const TNumerosVersion& AVersion, Integer ANbNumeros, Byte AOptions) override;
-  String GetLibelleComplet(const TNumerosVersion& AVersion, Integer ANbNumeros, Byte AOptions,
+  String GetLibelleVersion(const TypeVersion& AVersion, Integer ANbNumeros, Byte AOptions) override;
+  String GetLibelleComplet(const TypeVersion& AVersion, Integer ANbNumeros, Byte AOptions,
                            TypeProduitBrenva AProduit, TypeGenreApplicationBrenva AGenre) override;
   Integer GetAnneeVersionProduit(TypeProduitBrenva AProduit, Integer ANumero, Integer ADecalage) override;
   Integer GetAnneeVersion(Integer ANumero) override;
@@ -133,7 +122,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   String FNom;
   TypeProduitBrenva FProduit = PBV_NONASSIGNE;
   TypeGenreApplicationBrenva FGenre = GAI_Indefini;
-  TNumerosVersion FVersion;
+  TypeVersion FVersion;
   TypePlateforme FPlateforme = linux64;
   TypePaysDistribution FPaysDistribution = FRANCE;
   TypeEnvironnementDeploiement FEnvironnement = cEnvProduction;

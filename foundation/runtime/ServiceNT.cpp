@@ -84,8 +84,8 @@ Cardinal Crc32TexteServiceNT(const String& ATexte) {
 namespace {
 String IdentifiantMultiServeur(IInformationApplication* AInformation, const String& APrefixe,
                                const String& ANomServeur) {
-  const TNumerosVersion V = VersionDeCompatibiliteRuntime(AInformation->GetVersion());
-  return Format(u"%s%d%dService%x", APrefixe, V[0], V[1], Crc32TexteServiceNT(ANomServeur));
+  const TypeVersion V = VersionDeCompatibilite(AInformation->GetVersion());
+  return Format(u"%s%d%dService%x", APrefixe, V.GetNumeroOuZero(0), V.GetNumeroOuZero(1), Crc32TexteServiceNT(ANomServeur));
 }
 }  // namespace
 
@@ -95,12 +95,12 @@ TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur(
     const TArray<String>& ADependances, const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse)
     : TParametresServiceNT(AGestionArret, IdentifiantMultiServeur(AInformation, APrefixe, ANomServeur), ADescription,
                            AExecutable, u" -Serveur \"" + ANomServeur + u"\"", ADependances, ALogin, AMotDePasse),
-      FVersion(VersionDeCompatibiliteRuntime(AInformation->GetVersion())),
+      FVersion(VersionDeCompatibilite(AInformation->GetVersion())),
       FNomServeur(ANomServeur),
       FTitreProduit(ATitreProduit) {}
 
 String TParametresServicesNTMultiServeur::GetTitre() {
-  return Format(u"%s %d%d %s (%x)", FTitreProduit, FVersion[0], FVersion[1], GetLibelleServeur(),
+  return Format(u"%s %d%d %s (%x)", FTitreProduit, FVersion.GetNumeroOuZero(0), FVersion.GetNumeroOuZero(1), GetLibelleServeur(),
                 Crc32TexteServiceNT(FNomServeur));
 }
 

@@ -83,7 +83,7 @@ class TParametresServicesNTMultiServeur : public TParametresServiceNT {
   virtual String GetLibelleServeur() = 0;
 
  private:
-  TNumerosVersion FVersion;
+  TypeVersion FVersion;
   String FNomServeur, FTitreProduit;
 };
 

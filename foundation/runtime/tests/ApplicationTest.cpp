@@ -110,7 +110,7 @@ TEST_F(ApplicationTest, ExceptionHorsFamilleSortApresFinaliser) {
 TEST_F(ApplicationTest, InformationEtContexteEnregistresEnsembleSeulement) {
   auto Corps = [&] {
     IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
-                                                                        TNumerosVersion{2026}, linux64, FRANCE, 0));
+                                                                        TypeVersion{2026}, linux64, FRANCE, 0));
     IPtr<IContexteExecution> C(Construire<TContexteExecution>(u"S1", true));
     {
       auto* A = Construire<TApplicationTest>(nullptr, C.get(), eAucun);

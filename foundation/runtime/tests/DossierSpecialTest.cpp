@@ -18,7 +18,7 @@ class TInformationDossiersEssai : public TInformationApplication {
   CY_CLASSE(TInformationDossiersEssai, TInformationApplication)
  public:
   TInformationDossiersEssai() = default;
-  TInformationDossiersEssai(const TNumerosVersion& AVersion, const String& ALibelle, TypeGenreApplicationBrenva AGenre,
+  TInformationDossiersEssai(const TypeVersion& AVersion, const String& ALibelle, TypeGenreApplicationBrenva AGenre,
                             TypePaysDistribution APays)
       : TInformationApplication(u"Essai", PBV_CY, AGenre, AVersion, linux64, APays, 0), FLibelle(ALibelle) {}
   String GetNomProduit() override { return u"Produit"; }
@@ -64,7 +64,7 @@ class DossierSpecial : public ::testing::Test {
     TRegistre::DefinirRacineMachine(String());
     TLigneDeCommande::DefinirArguments({u"/opt/cy/srv"});
   }
-  IPtr<IDossierSpecial> Creer(const TNumerosVersion& V = {2024, 2051, 7}, const String& ALibelle = String(),
+  IPtr<IDossierSpecial> Creer(const TypeVersion& V = {2024, 2051, 7}, const String& ALibelle = String(),
                               TypeGenreApplicationBrenva AGenre = GAI_ServiceWeb, IContexteExecution* AContexte = nullptr,
                               ISurchargeRepertoiresWindows* ASurcharges = nullptr) {
     IPtr<IInformationApplication> I(Construire<TInformationDossiersEssai>(V, ALibelle, AGenre, ITALIE));

@@ -15,7 +15,7 @@ using namespace cy;
 using namespace cy_test;
 
 namespace {
-IPtr<IInformationApplication> Information(TNumerosVersion V = {2026, 0, 2, 0},
+IPtr<IInformationApplication> Information(TypeVersion V = {2026, 0, 2, 0},
                                           TypeGenreApplicationBrenva G = GAI_ServiceWeb) {
   return IPtr<IInformationApplication>(Construire<TInformationApplication>(u"CALYRA", PBV_CY, G, V, linux64, FRANCE, 0));
 }
@@ -33,7 +33,7 @@ TEST(InformationApplicationTest, NomsEtLibelles) {
   EXPECT_EQ(I->GetLibelleComplet({22, 1}, 2, cLibelleAvecGenre, PBV_MERIDA, GAI_Client), u"Client HORALIS 2012.1");
   EXPECT_EQ(I->GetLibelleComplet({3, 1}, 2, 0, PBV_NONASSIGNE, GAI_Client), u" - 3.1");
   auto U = IPtr<IInformationApplication>(
-      Construire<TInformationApplication>(u"OUTIL", PBV_NONASSIGNE, GAI_Indefini, TNumerosVersion{}, linux64, FRANCE, 0));
+      Construire<TInformationApplication>(u"OUTIL", PBV_NONASSIGNE, GAI_Indefini, TypeVersion{}, linux64, FRANCE, 0));
   EXPECT_EQ(U->GetNomApplication(), u"OUTIL");
   EXPECT_EQ(U->GetCodeGenre(), u"");
   EXPECT_EQ(U->GetNomProduitVersion(), u"OUTIL");
@@ -66,11 +66,11 @@ TEST(InformationApplicationTest, EnvironnementDeploiement) {
   setenv("BV_ENVIRONNEMENT", "development", 1);
   TLigneDeCommande::DefinirArguments({u"prog"});
   EXPECT_EQ(Information()->GetEnvironnement(), cEnvProduction) << "mode 0 : rien n'est lu";
-  IPtr<IInformationApplication> I2(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb, TNumerosVersion{},
+  IPtr<IInformationApplication> I2(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb, TypeVersion{},
                                                                        linux64, FRANCE, 2));
   EXPECT_EQ(I2->GetEnvironnement(), cEnvDeveloppement);
   TLigneDeCommande::DefinirArguments({u"prog", u"-env", u"StAgInG"});
-  IPtr<IInformationApplication> I3(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb, TNumerosVersion{},
+  IPtr<IInformationApplication> I3(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb, TypeVersion{},
                                                                        linux64, FRANCE, 2));
   EXPECT_EQ(I3->GetEnvironnement(), cEnvStaging);
   EXPECT_EQ(EnvironnementDeNom(u"recette"), cEnvProduction);

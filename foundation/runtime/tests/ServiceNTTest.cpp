@@ -71,7 +71,7 @@ TEST(ServiceNTTest, ParametresMultiServeur) {
     String GetLibelleServeur() override { return u"Nord"; }
   };
   IPtr<IInformationApplication> I(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
-                                                                      TNumerosVersion{2026, 0x0300}, linux64, FRANCE, 0));
+                                                                      TypeVersion{2026, 0x0300}, linux64, FRANCE, 0));
   IPtr<IParametresServicesNT> P(Construire<TParam>(I.get(), nullptr, u"Campus Nord", u"SVCWEBCY",
                                                    u"Service Web Tabula Ostrel", u"desc", u"/opt/cy/cy", TArray<String>{u"HTTP"},
                                                    TypeLoginOffusque(), TypeMotDePasseOffusque()));

@@ -170,7 +170,7 @@ class TApplicationDemo : public TApplicationBrenvaConsole {
 
 int main(int argc, char** argv) {
   TLigneDeCommande::Initialiser(argc, argv);
-  DefinirVersionProgramme({2026, 0, 2, 0});
+  DefinirVersionExecutable({2026, 0, 2, 0});
   TApplicationBrenva* LApplication = nullptr;
   try {
     IPtr<IInformationApplication> LInformation(
