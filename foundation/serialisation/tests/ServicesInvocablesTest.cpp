@@ -334,6 +334,8 @@ TEST(OctetsNonFiables, ErreursClairesEtServiceJamaisAtteint) {
       {6, Octets().Int32(1000000).Int32(1), 0},           // array count beyond the stream
       {6, Octets().Int32(-5), 0},                         // negative array count
       {11, Octets().Int32(0x7FFFFFFF), 0},                // open array highest index beyond the stream
+      {8, Octets().Chaine("TINCONNU"), 0},                // object of a class nobody registered
+      {8, Octets().Chaine("TSERIALISATEURPARAMETRESTRING"), 0},  // object of another class than declared
       {3, Octets().Int32(2).Brut({0, 0, 0, 0, 0, 0, 0xE0, 0x3F}), 0x8000},  // flags differ
   };
   for (const Cas& X : LCas) {
@@ -341,6 +343,10 @@ TEST(OctetsNonFiables, ErreursClairesEtServiceJamaisAtteint) {
         << X.Indice;
   }
   EXPECT_EQ(B.Service->FAppels, 0);
+  // An object that lacks the declared interface arrives as none (and is dropped).
+  const TBytes LSansInterface = B.Serveur.InvoquerService(
+      IServiceEssai::IID, 7, Octets().Chaine("TOBJETESSAISERVICE").Int32(1).Chaine("x"), {}, nullptr, C.get(), 0);
+  EXPECT_EQ(Hexa(LSansInterface), Hexa(Octets().Chaine("NIL").Chaine("NIL")));
   // Flags differing only in tolerated bits are accepted.
   const TBytes R = B.Serveur.InvoquerService(IServiceEssai::IID, 3, Octets().Int32(2).Brut({0, 0, 0, 0, 0, 0, 0xE0, 0x3F}),
                                              {}, nullptr, C.get(), 0x181090);
@@ -454,6 +460,32 @@ TBytes FormeCompleteAttendue() {
       .Chaine("AA").Brut({1}).Chaine("TSERIALISATEURPARAMETRERAW").Int32(4).Int32(4).Brut({0, 0})
       .Chaine("AB").Brut({1}).Chaine("TSERIALISATEURPARAMETREFLOTTANT").Int32(8).Int32(8).Brut({0, 0})
       .Int32(0);
+}
+
+TEST(Descriptions, DecalagesDesFormesVersion1) {
+  auto* P = Construire<TInfoParametreServiceInvocable>();
+  P->Nom = u"A";
+  P->Offset = 40;
+  P->Modes = TypeModesParametre{mpEntrant};
+  const TBytes V1 = EcrireBinaire([&](TBinaryFormatter& F) { P->SerialiserGeneriqueV1(&F, TFSSerialisationGeneriqueV1::Classe()); });
+  const TBytes SP = EcrireBinaire([&](TBinaryFormatter& F) {
+    P->SerialiserGeneriqueV1SousParametre(&F, TFSSerialisationGeneriqueV1SousParametre::Classe());
+  });
+  EXPECT_EQ(Hexa(V1), Hexa(Octets().Chaine("A").Int32(32).Brut({1}).Chaine("NIL").Brut({0, 0})));
+  EXPECT_EQ(Hexa(SP), Hexa(Octets().Chaine("A").Int32(40).Brut({1}).Chaine("NIL").Brut({0, 0})));
+  P->Offset = 0;
+  const TBytes Z = EcrireBinaire([&](TBinaryFormatter& F) { P->SerialiserGeneriqueV1(&F, TFSSerialisationGeneriqueV1::Classe()); });
+  EXPECT_EQ(Hexa(Z), Hexa(Octets().Chaine("A").Int32(0).Brut({1}).Chaine("NIL").Brut({0, 0})));
+  // Read back without serialiser.
+  auto* Q = Construire<TInfoParametreServiceInvocable>();
+  LireBinaire(Octets().Chaine("B").Brut({6}).Chaine("NIL").Brut({1, 0}),
+              [&](TBinaryFormatter& F) { Q->Deserialiser(&F, TFSTout::Classe()); });
+  EXPECT_EQ(Q->Nom, u"B");
+  EXPECT_EQ(Q->ModesAPriori.Octets[0], 6);
+  EXPECT_FALSE(Q->Serialisateur);
+  EXPECT_TRUE(Q->NePasLibererLaValeur);
+  P->Free();
+  Q->Free();
 }
 
 TEST(Descriptions, FormesSerialiseesExactes) {
