@@ -10,6 +10,7 @@
 #include "foundation/runtime/ServiceNT.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/runtime/Thread.h"
+#include "foundation/system/GestionIcu.h"
 
 namespace cy {
 
@@ -119,12 +120,16 @@ void TApplicationBrenva::Execute() {
 
 void TApplicationBrenva::Initialiser() {
   TThread::NommerThread(LoadResString(SThreadPrincipal));
+  AjouterExtension(IGestionIcu::IID, static_cast<IGestionIcu*>(Construire<TGestionIcu>()));
   AjouterExtension(IListePersistanceParametresApplicatif::IID,
                    static_cast<IListePersistanceParametresApplicatif*>(
                        Construire<TListePersistanceParametresApplicatif>()));
 }
 
-void TApplicationBrenva::Finaliser() { SupprimerExtension(IListePersistanceParametresApplicatif::IID); }
+void TApplicationBrenva::Finaliser() {
+  SupprimerExtension(IListePersistanceParametresApplicatif::IID);
+  SupprimerExtension(IGestionIcu::IID);
+}
 
 // ---- Console ----------------------------------------------------------------
 

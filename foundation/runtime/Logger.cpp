@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -26,7 +27,23 @@ std::map<String, TEntree>* gRegistre = new std::map<String, TEntree>;
 TNilLogger* gNilLogger = nullptr;
 bool gLiberationNil = false;
 
+// Under a debugger a logger into a debugging buffer is there from the start.
+bool SousDebogueur() {
+  const int D = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (D < 0) return false;
+  char B[4096];
+  const ssize_t N = read(D, B, sizeof B - 1);
+  close(D);
+  if (N <= 0) return false;
+  B[N] = 0;
+  const char* P = std::strstr(B, "TracerPid:");
+  return P && std::atoi(P + 10) != 0;
+}
+
 struct TFinModule {
+  TFinModule() {
+    if (SousDebogueur()) (*gRegistre)[u"debug"] = {Construire<TDebugLogger>(), true};
+  }
   ~TFinModule() {
     TLogger::LibererRegistre();
     TNilLogger::LibererInstance();

@@ -8,6 +8,7 @@
 #include "foundation/runtime/ApplicationBrenva.h"
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ServicesApplication.h"
+#include "foundation/system/GestionIcu.h"
 #include "OutilsTestRuntime.h"
 
 using namespace cy;
@@ -36,6 +37,7 @@ class TApplicationTest : public TApplicationBrenvaConsole {
     // What the initialisation registered is there while the mode runs.
     EXPECT_TRUE(Get<IAttente>(true));
     EXPECT_TRUE(Get<IListePersistanceParametresApplicatif>(true));
+    EXPECT_TRUE(Get<IGestionIcu>(true));
     if (FEchec == eLancer || FEchec == eLancerEtFinaliser) throw EAbort(u"lancer");
     if (FEchec == eLancerAutreFamille) throw std::runtime_error("autre");
   }
@@ -43,6 +45,7 @@ class TApplicationTest : public TApplicationBrenvaConsole {
     gJournal.push_back("Finaliser");
     TApplicationBrenvaConsole::Finaliser();
     EXPECT_FALSE(Get<IAttente>(true));
+    EXPECT_FALSE(Get<IGestionIcu>(true));
     if (FEchec == eFinaliser || FEchec == eLancerEtFinaliser) throw EListError(u"fin");
   }
   void EcrireLigne(const String& ALigne) override {
