@@ -9,6 +9,7 @@
 #include "foundation/runtime/JournalInvocationsAsync.h"
 
 using namespace cy;
+using cy_test::TDossierTemporaire;
 
 namespace {
 
