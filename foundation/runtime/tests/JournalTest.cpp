@@ -104,7 +104,7 @@ TEST(JournalTest, JournalPeriodiqueMensuelAvecHorodatageEtActivation) {
   const time_t T = time(nullptr);
   tm L{};
   localtime_r(&T, &L);
-  char N[32];
+  char N[64];
   std::snprintf(N, sizeof N, "/Sessions/%.4d-%.2d.txt", L.tm_year + 1900, L.tm_mon + 1);
   const std::string C = LireFichier(D.Chemin() + N);
   const std::regex R(
