@@ -5,6 +5,7 @@
 
 #include "foundation/base/Exception.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
+#include "foundation/serialisation/InfoServiceInvocableAuto.h"
 
 namespace cy {
 
@@ -43,9 +44,35 @@ std::vector<const TInterfaceService*> TRegistreInterfacesService::Entrees() {
 
 TConcentrateurDInterface::~TConcentrateurDInterface() { delete FClient; }
 
+namespace {
+
+// The typed ends of a declared interface hand the serialisers the caller's
+// variables and read the values as the declaration's types: a description
+// (read from a peer, or refined by a registration) whose serialisers would see
+// other types in that memory is refused.
+void VerifierDescription(IInfoServiceInvocable* AInfo, const TInterfaceService& AEntree) {
+  const IPtr<IInfoServiceInvocable> LLocale(Construire<TInfoServiceInvocableAuto>(AEntree.Description(), 0));
+  const String LNom = LLocale->GetNom();
+  if (AInfo->GetNombreMethodes() != LLocale->GetNombreMethodes()) throw Exception(SDescriptionIncompatible, LNom, 0);
+  for (Integer I = 3; I < LLocale->GetNombreMethodes(); ++I) {
+    TInfoMethodeServiceInvocable* A = AInfo->GetMethode(I);
+    TInfoMethodeServiceInvocable* L = LLocale->GetMethode(I);
+    if (A->AvecValeurRetour != L->AvecValeurRetour || A->GetNombreParametres() != L->GetNombreParametres())
+      throw Exception(SDescriptionIncompatible, LNom, I);
+    for (Integer K = 0; K < L->GetNombreParametres(); ++K)
+      if (!RepresentationsCompatibles(A->GetInfoParametre(K)->Serialisateur.get(),
+                                      L->GetInfoParametre(K)->Serialisateur.get()))
+        throw Exception(SDescriptionIncompatible, LNom, I);
+  }
+}
+
+}  // namespace
+
 void TConcentrateurDInterface::DefinirInfoService(IInfoServiceInvocable* AInfo) {
+  const TInterfaceService* LEntree = AInfo ? TRegistreInterfacesService::Chercher(AInfo->GetGuid()) : nullptr;
+  if (LEntree) VerifierDescription(AInfo, *LEntree);
   FInfoService = IPtr<IInfoServiceInvocable>(AInfo);
-  FEntree = AInfo ? TRegistreInterfacesService::Chercher(AInfo->GetGuid()) : nullptr;
+  FEntree = LEntree;
   delete FClient;
   FClient = FEntree ? FEntree->CreerClient(this) : nullptr;
 }

@@ -104,6 +104,8 @@ class TConcentrateurDInterface : public TObjetInterfacable {
 
 CY_RESOURCESTRING(ConcentrateurInterface, SInterfaceNonDeclaree,
                   u"L'interface de service %s n'est pas déclarée dans ce programme.");
+CY_RESOURCESTRING(ConcentrateurInterface, SDescriptionIncompatible,
+                  u"La description du service %s ne correspond pas à sa déclaration (méthode %d).");
 CY_RESOURCESTRING(ConcentrateurInterface, SServiceSansInterface, u"L'objet de service ne donne pas l'interface %s.");
 CY_RESOURCESTRING(ConcentrateurInterface, SMethodeHorsInterface, u"La méthode %d n'existe pas dans l'interface %s.");
 

@@ -778,6 +778,39 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserDescription(IFormatter*
   EcrireChamp(F, u"NombreElements", [&] { F->WriteNombre(NombreElements); });
 }
 
+// ---- Compatibility of in-memory forms ---------------------------------------------------------
+
+bool RepresentationsCompatibles(ISerialisateurParametre* A, ISerialisateurParametre* B) {
+  if (!A || !B) return A == B;
+  auto* OA = dynamic_cast<TObject*>(A);
+  auto* OB = dynamic_cast<TObject*>(B);
+  if (!OA || !OB) return false;
+  if (A->GetTailleMemoire() != B->GetTailleMemoire()) return false;
+  // Raw bytes of any kind (integers, floating values, tick counts...) share one form.
+  if (dynamic_cast<TSerialisateurParametreRaw*>(OA) || dynamic_cast<TSerialisateurParametreRaw*>(OB))
+    return dynamic_cast<TSerialisateurParametreRaw*>(OA) && dynamic_cast<TSerialisateurParametreRaw*>(OB);
+  if (OA->ClassType() != OB->ClassType()) return false;
+  if (auto* RA = dynamic_cast<TSerialisateurParametreRecord*>(OA)) {
+    auto* RB = static_cast<TSerialisateurParametreRecord*>(OB);
+    if (RA->InfoChamps.GetNombre() != RB->InfoChamps.GetNombre()) return false;
+    for (Integer I = 0; I < RA->InfoChamps.GetNombre(); ++I) {
+      auto* CA = RA->GetInfoChamp(I);
+      auto* CB = RB->GetInfoChamp(I);
+      if (CA->OffsetMemoire != CB->OffsetMemoire ||
+          !RepresentationsCompatibles(CA->Serialisateur.get(), CB->Serialisateur.get()))
+        return false;
+    }
+    return true;
+  }
+  if (auto* TA = dynamic_cast<TSerialisateurParametreTableau*>(OA)) {
+    auto* TB = static_cast<TSerialisateurParametreTableau*>(OB);
+    if (auto* FA = dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(TA))
+      if (FA->NombreElements != static_cast<TSerialisateurParametreTableauTailleFixe*>(TB)->NombreElements) return false;
+    return RepresentationsCompatibles(TA->InfoElements()->Serialisateur.get(), TB->InfoElements()->Serialisateur.get());
+  }
+  return true;
+}
+
 // ---- Registration ---------------------------------------------------------------------------------
 
 CY_ENREGISTRER_CLASSE(TSerialisateurParametreInterface);

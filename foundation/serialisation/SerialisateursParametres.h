@@ -314,6 +314,11 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
   void SerialiserDescription(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
 };
 
+// True when values of both serialisers lie in memory the same way (same kind
+// of storage, same sizes, recursively for records and arrays), so that one may
+// stand for the other on the same variables.
+bool RepresentationsCompatibles(ISerialisateurParametre* A, ISerialisateurParametre* B);
+
 CY_RESOURCESTRING(SerialisateursParametres, SValeurSansRepresentation,
                   u"Les valeurs de type %s n'ont pas de représentation en mémoire connue.");
 

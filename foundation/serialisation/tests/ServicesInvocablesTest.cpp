@@ -591,6 +591,19 @@ TEST(InterfacesDeclarees, GuidsUniquesDansLeProgramme) {
   EXPECT_NE(TRegistreInterfacesService::Chercher(INotificationEssai::IID), nullptr);
 }
 
+TEST(InterfacesDeclarees, DescriptionQuiNeCorrespondPasALaDeclarationRefusee) {
+  // A description from elsewhere that would read the caller's Integer as a string.
+  const IPtr<IInfoServiceInvocable> I = TInfoServiceInvocableAuto::Creer<IServiceEssai>();
+  I->GetMethode(3)->GetInfoParametre(1)->Serialisateur =
+      IPtr<ISerialisateurParametre>(Construire<TSerialisateurParametreString>());
+  EXPECT_THROW(Construire<TProxyGeneriqueServiceInvocable>(I.get(), 0xFFFFFFFFu, false), Exception);
+  // A refinement keeping the in-memory form (a raw value of the same size) is accepted.
+  const IPtr<IInfoServiceInvocable> J = TInfoServiceInvocableAuto::Creer<IServiceEssai>();
+  J->GetMethode(11)->DefinirSerialisateurParametre(u"AGrand", Construire<TSerialisateurParametreRaw>(8, 8));
+  IPtr<IProxyServiceInvocable> P(Construire<TProxyGeneriqueServiceInvocable>(J.get(), 0xFFFFFFFFu, false));
+  EXPECT_TRUE(InterfaceDe<IServiceEssai>(P));
+}
+
 TEST(InterfacesDeclarees, ProxyLocalRefuseLesAppelsDistants) {
   IPtr<IProxyServiceInvocable> P(Construire<TProxyServiceLocal>(IServiceEssai::IID));
   EXPECT_EQ(P->GetTypeDeClient(), 0x80000000u);
