@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DossierTemporaire.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/system/BVZipFile.h"
+#include "foundation/system/ChangementDeLangue.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/system/Hexadecimal.h"
+#include "foundation/system/LigneDeCommande.h"
+#include "foundation/system/VCLRegis.h"
+
+using namespace cy;
+
+namespace {
+
+CY_RESOURCESTRING(ChangementDeLangueTest, SFermer, u"Fermer");
+
+TBytes Octets(const std::string& S) { return TBytes(S.begin(), S.end()); }
+
+// A resource module built at run time: French and English bases and a version.
+void EcrireModule(const String& AFichier, const std::string& AVersion) {
+  TBVZipFile* Z = Construire<TBVZipFile>();
+  Z->Open(AFichier, zmWrite);
+  Z->Add(Octets("<chaine numero=\"1\" cle=\"ChangementDeLangueTest_SFermer\">Fermer</chaine>"), u"CHAINES/12");
+  Z->Add(Octets("<chaine numero=\"1\" cle=\"ChangementDeLangueTest_SFermer\">Close</chaine>"), u"CHAINES/9");
+  if (!AVersion.empty()) Z->Add(Octets(AVersion), u"VERSION");
+  Z->Close();
+  Z->Free();
+}
+
+void EcrireTexte(const std::filesystem::path& AChemin, const std::string& ATexte) {
+  std::ofstream F(AChemin, std::ios::binary);
+  F << ATexte;
+}
+
+class ChangementDeLangueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TRegistre::DefinirRacineMachine(FDossier.S() + u"/etc");
+    TRegistre::DefinirRacineUtilisateur(FDossier.S() + u"/config");
+    TLigneDeCommande::DefinirArguments({u"programme"});
+    DefinirLangueUtilisateur(0x040C);
+    EcrireModule(FDossier.F("ressources.zip"), "2024.1.7.3");
+    EcrireTexte(FDossier.Chemin / "programme.lng",
+                "\xEF\xBB\xBF[Configuration]\n"
+                "[Module_Absent]\nFichier=absent.zip\nLangues=1036\n"
+                "[Module_Remonte]\nFichier=../ressources.zip\nLangues=1036\n"
+                "[Module_Principal]\nFichier=ressources.zip\nLangues=1036,1033,2057,16\nLangueParDefaut=1036\n"
+                "[Module_Autre]\nFichier=ressources.zip\nLangues=16\n");
+  }
+  void TearDown() override {
+    TRegistre::DefinirRacineMachine(u"");
+    TRegistre::DefinirRacineUtilisateur(u"");
+    TLigneDeCommande::DefinirArguments({u"programme"});
+    DefinirLanguesPreferees({});
+    DefinirLanguesPrefereesThread({});
+    DefinirLangueUtilisateur(0);
+    InstallerChargeurChaineRessource(nullptr);
+    TSingletonDictionnaireTraductions::Finaliser();
+    AttacherModuleDeRessources(nullptr);
+    DefinirVersionExecutable(TypeVersion());
+  }
+  String Configuration() const { return FDossier.F("programme.lng"); }
+  test::TDossierTemporaire FDossier;
+};
+
+TEST_F(ChangementDeLangueTest, ModuleEtLanguesDuFichierDeConfiguration) {
+  TChangementDeLangue* C = Construire<TChangementDeLangue>(Configuration());
+  EXPECT_EQ(C->NomFichierDll(), FDossier.F("ressources.zip"));
+  EXPECT_TRUE(C->CheminMiseAJour().empty());
+  EXPECT_EQ(C->LangueChoisie(), 1036);  // LangueParDefaut
+  const TypeDefinitionsLangues& D = C->DefinitionsLangues();
+  ASSERT_EQ(D.size(), 4u);
+  EXPECT_EQ(D[0].IdLangue, 1036);
+  EXPECT_EQ(D[0].IdLangueNeutre, 12);
+  EXPECT_TRUE(D[0].SeuleLangueDeCetteLangueNeutre);
+  EXPECT_EQ(D[0].Description, u"Français");
+  EXPECT_TRUE(D[0].Actif);
+  // Two languages of one primary language: their names with the country.
+  EXPECT_FALSE(D[1].SeuleLangueDeCetteLangueNeutre);
+  EXPECT_EQ(D[1].Description, u"English (United States)");
+  EXPECT_EQ(D[2].Description, u"English (United Kingdom)");
+  EXPECT_FALSE(D[1].Actif);
+  EXPECT_EQ(D[3].IdLangue, 16);
+  EXPECT_EQ(D[3].Description, u"Italiano");
+  // The chosen language became the process's preferred language.
+  EXPECT_EQ(LanguesPrefereesThreadSeules(), (TArray<Word>{1036}));
+  C->Free();
+}
+
+TEST_F(ChangementDeLangueTest, PrecedenceDuChoixDeLaLangue) {
+  TRegistre* R = Construire<TRegistre>();
+  R->Racine = u"Software\\Brenva\\Locales";
+  // The registry value is named by the program's full path.
+  char LChemin[4096];
+  const ssize_t N = ::readlink("/proc/self/exe", LChemin, sizeof LChemin - 1);
+  ASSERT_GT(N, 0);
+  const String LProgramme = UTF8ToString(std::string_view(LChemin, static_cast<std::size_t>(N)));
+  R->EcrireEntier(true, LProgramme, 2057);  // the machine's settings
+  R->Free();
+  Word L = 0;
+  EXPECT_TRUE(LireLangueRegistre(false, LProgramme, L));
+  EXPECT_EQ(L, 2057);
+  EXPECT_FALSE(LireLangueRegistre(true, LProgramme, L));
+
+  TChangementDeLangue* C = Construire<TChangementDeLangue>(Configuration());
+  EXPECT_EQ(C->LangueChoisie(), 2057);
+  C->Free();
+
+  TLigneDeCommande::DefinirArguments({u"programme", u"-Locale", u"1033"});
+  C = Construire<TChangementDeLangue>(Configuration());
+  EXPECT_EQ(C->LangueChoisie(), 1033);
+  EXPECT_TRUE(C->DefinitionsLangues()[1].Actif);
+  C->Free();
+}
+
+TEST_F(ChangementDeLangueTest, ModuleIntrouvableEtNomsRefuses) {
+  EcrireTexte(FDossier.Chemin / "vide.lng",
+              "[Configuration]\nCheminMiseAJour=\n[module_minuscule]\nFichier=ressources.zip\n"
+              "[Module_Absolu]\nFichier=/etc/passwd\n[Module_Remonte]\nFichier=../ressources.zip\n");
+  try {
+    Construire<TChangementDeLangue>(FDossier.F("vide.lng"));
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Module de ressource introuvable");
+  }
+  EXPECT_EQ(DecoderLangues(u"12,10\\33"), (TArray<Word>{12, 1033}));
+  EXPECT_TRUE(DecoderLangues(u"").empty());
+  EXPECT_THROW(DecoderLangues(u"12,abc"), EConvertError);
+}
+
+TEST_F(ChangementDeLangueTest, VersionDuModuleEtChargement) {
+  DefinirVersionExecutable(TypeVersion{2024, 1, 7});
+  struct {
+    const char* Version;
+    bool Faux;
+    bool Charge;
+  } const kCas[] = {
+      {"2024.1.7.3", false, true}, {"1", false, true},       {"2024.1.5", false, false},
+      {"2024.1.5", true, true},    {"", false, false},       {"2024.1", false, false},
+  };
+  for (const auto& K : kCas) {
+    EcrireModule(FDossier.F("ressources.zip"), K.Version);
+    TLigneDeCommande::DefinirArguments(K.Faux ? TArray<String>{u"programme", u"-MettreAJourDll", u"faux"}
+                                              : TArray<String>{u"programme"});
+    AttacherModuleDeRessources(nullptr);
+    TChangementDeLangue* C = Construire<TChangementDeLangue>(Configuration());
+    EXPECT_EQ(C->ChargerModuleDeRessources(), K.Charge) << K.Version << " " << K.Faux;
+    EXPECT_EQ(static_cast<bool>(ModuleDeRessourcesAttache()), K.Charge) << K.Version;
+    C->Free();
+  }
+}
+
+TEST_F(ChangementDeLangueTest, DuModuleAuxTextesTraduits) {
+  DefinirVersionExecutable(TypeVersion{2024, 1, 7});
+  TChangementDeLangue* C = Construire<TChangementDeLangue>(Configuration());
+  ASSERT_TRUE(C->ChargerModuleDeRessources());
+  C->Free();
+  InstallerTraductions();
+  DefinirLanguesPrefereesThread({1033});
+  EXPECT_EQ(LoadResString(SFermer), u"Close");
+  DefinirLanguesPrefereesThread({1036});
+  EXPECT_EQ(LoadResString(SFermer), u"Fermer");
+}
+
+TEST_F(ChangementDeLangueTest, MiseAJourSeulementEnHttpsEtContreUneEmpreinteConnue) {
+  const String F = FDossier.F("ressources.zip");
+  const TBytes LAvant = TFile::LireTout(F);
+  const String LEmpreinte = OctetsEnHexa(CalculerSHA256(LAvant), true);
+  TModuleDeRessources* M = Construire<TModuleDeRessources>(F);
+  // Not over plain HTTP, not without an expected digest.
+  EXPECT_FALSE(M->MettreAJour(u"http://127.0.0.1:9/", LEmpreinte));
+  EXPECT_FALSE(M->MettreAJour(u"https://127.0.0.1:9/", u""));
+  // The file already has the digest (any letter case): nothing is asked of the server.
+  EXPECT_TRUE(M->MettreAJour(u"https://127.0.0.1:9/", LEmpreinte));
+  // Another digest and no server: false, and the file is left as it was.
+  EXPECT_FALSE(M->MettreAJour(u"HTTPS://127.0.0.1:9/modules/", String(64, u'0')));
+  EXPECT_EQ(TFile::LireTout(F), LAvant);
+  M->Free();
+}
+
+}  // namespace
