@@ -7,6 +7,7 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/AfficheurTrace.h"
+#include "foundation/runtime/EventLogger.h"
 #include "foundation/runtime/JournalException.h"
 #include "foundation/runtime/Logger.h"
 #include "foundation/runtime/TraceSimple.h"
@@ -270,4 +271,14 @@ TEST(AfficheurTraceTest, ChangementSeulementOubliEtSuspension) {
   EXPECT_EQ(TAfficheurTraceServeur::TexteBloc(u"Titre", u"Texte"),
             u"=========================\r\n* Titre\r\n-------------------------\r\nTexte\r\n========================="
             u"\r\n");
+}
+
+TEST(EventLoggerTest, SourceEtOuvertureAuPremierMessage) {
+  auto* E = Construire<TEventLogger>(u"/opt/cy/ServiceWebCY.exe", u"2026");
+  EXPECT_EQ(E->NomSource(), u"ServiceWebCY 2026");
+  EXPECT_FALSE(E->EstOuvert());
+  E->EcrireMessageInformation(u"démarrage %s %n", 1, 0);  // the text is never read as a format
+  EXPECT_TRUE(E->EstOuvert());
+  EXPECT_EQ(TEventLogger::PrioriteSyslog(EVENTLOG_ERROR_TYPE), 3);
+  E->Free();
 }
