@@ -57,7 +57,9 @@ TEST(FichiersTexte, EcritureAvecMarque) {
     EXPECT_EQ(F.EcrireContenu(C.Texte, C.Encodage), static_cast<Int64>(C.Attendu.size()));
     EXPECT_EQ(F.Bytes(), C.Attendu);
     // Round trip whatever the reader's default.
-    if (!C.Texte.empty() && C.Encodage != TEncoding::ANSI()) EXPECT_EQ(LireOctets(F.Bytes(), TEncoding::ANSI()), C.Texte);
+    if (!C.Texte.empty() && C.Encodage != TEncoding::ANSI()) {
+      EXPECT_EQ(LireOctets(F.Bytes(), TEncoding::ANSI()), C.Texte);
+    }
   }
 }
 
