@@ -133,6 +133,34 @@ class TTraceurMemoire : public TObjetInterfacable, public virtual ITraceurJourna
   TArray<String> FLignes;
 };
 
+// Annex data of the tests: an Integer; its transaction records its life in a log.
+class TTransactionAnnexeEssai : public TObjetInterfacable, public virtual ITransactionBackendServices {
+  CY_CLASSE(TTransactionAnnexeEssai, TObjetInterfacable)
+  CY_INTERFACES(ITransactionBackendServices)
+ public:
+  TTransactionAnnexeEssai(String* AJournal, Integer AValeur) : FJournal(AJournal), FValeur(AValeur) {}
+  void Debuter(IJournalInvocationsServices* AJournal) override {
+    *FJournal += u"debut" + IntToStr(FValeur) + (AJournal ? u"+journal;" : u";");
+    if (FValeur < 0) throw Exception(u"annexe refusée");
+  }
+  void Terminer(bool ASucces) override { *FJournal += ASucces ? u"fin1;" : u"fin0;"; }
+  String* FJournal;
+  Integer FValeur;
+};
+
+class TGestionAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  CY_CLASSE(TGestionAnnexesEssai, TObjetInterfacable)
+  CY_INTERFACES(IGestionDonneesAnnexes)
+ public:
+  explicit TGestionAnnexesEssai(String* AJournal) : FJournal(AJournal) {}
+  void EcrireDonneesAnnexes(IFormatter* F, Integer) override { F->WriteInteger(FValeurEcrite); }
+  IPtr<ITransactionBackendServices> LireDonneesAnnexes(IFormatter* F, Integer) override {
+    return IPtr<ITransactionBackendServices>(Construire<TTransactionAnnexeEssai>(FJournal, F->ReadInteger()));
+  }
+  String* FJournal;
+  Integer FValeurEcrite = 0;
+};
+
 }  // namespace cy
 
 namespace {
@@ -573,6 +601,37 @@ TEST(Descriptions, DescriptionTronqueeOuDemesureeRefusee) {
   const TBytes LEnorme = Octets().Brut({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Chaine("X").Int32(0).Int32(0x7FFFFFFF);
   EXPECT_THROW(LireBinaire(LEnorme, [&](TBinaryFormatter& F) { InterfaceDe<IFSTout>(W)->Deserialiser(&F, TFSTout::Classe()); }),
                EReadError);
+}
+
+TEST(ListeProxies, DonneesAnnexesAutourDeLAppelEtJournal) {
+  Boucle B;
+  String J;
+  IPtr<IGestionDonneesAnnexes> G(Construire<TGestionAnnexesEssai>(&J));
+  auto* T = Construire<TTraceurMemoire>();
+  IPtr<IJournalInvocationsServices> LJournal(Construire<TJournalInvocationsServices>(IPtr<ITraceurJournal>(T)));
+  B.Serveur.SetJournalInvocations(LJournal.get());
+  IPtr<IContexteSerialisation> C(Construire<TContexteSerialisation>());
+  B.Serveur.InvoquerService(IServiceEssai::IID, 10, {}, Octets().Int32(4), G.get(), C.get(), 0);
+  EXPECT_EQ(J, u"debut4+journal;fin1;");
+  // A failing call: one journal line, the transaction ends with false, the exception passes.
+  J.clear();
+  EXPECT_THROW(B.Serveur.InvoquerService(IServiceEssai::IID, 9, Octets().Int32(1), Octets().Int32(5), G.get(), C.get(), 0),
+               EServiceEssai);
+  EXPECT_EQ(J, u"debut5+journal;fin0;");
+  EXPECT_EQ(T->FLignes.back(), u"[EServiceEssai - {5B0E7C1A-93D2-4F6B-8E41-27C9D3A0F5B8}, 9 - 00000000] Refus n° 1");
+  // A transaction that refuses to start: journalled, the call is not run, nothing ended.
+  J.clear();
+  const Integer LAppels = B.Service->FAppels;
+  EXPECT_THROW(B.Serveur.InvoquerService(IServiceEssai::IID, 10, {}, Octets().Int32(-1), G.get(), C.get(), 0), Exception);
+  EXPECT_EQ(J, u"debut-1+journal;");
+  EXPECT_EQ(B.Service->FAppels, LAppels);
+  EXPECT_EQ(T->FLignes.back(), u"[Exception - {5B0E7C1A-93D2-4F6B-8E41-27C9D3A0F5B8}, 10 - 00000000] annexe refusée");
+  // Flag 0x8000: the annex data is ignored (the method expects no such flag, so it is refused after).
+  J.clear();
+  EXPECT_THROW(B.Serveur.InvoquerService(IServiceEssai::IID, 10, {}, Octets().Int32(4), G.get(), C.get(), 0x8000), Exception);
+  EXPECT_TRUE(J.empty());
+  // Annex bytes too short: the formatter's error, nothing run.
+  EXPECT_THROW(B.Serveur.InvoquerService(IServiceEssai::IID, 10, {}, Octets({1}), G.get(), C.get(), 0), EReadError);
 }
 
 // ---- Declared interfaces ------------------------------------------------------------------------------
