@@ -1,0 +1,103 @@
+#include "foundation/serialisation/FiltresSerialisationComplementaires.h"
+
+#include "foundation/base/MetaInfo.h"
+#include "foundation/base/UtilitairesBase.h"
+
+namespace cy {
+
+TypeClasseFormatSerialisation TFSPersistanceParametresBase::Classe() {
+  static const TInfoFormatSerialisation s{u"TFSPersistanceParametresBase", TFSElements::Classe(),
+                                          &TFSPersistanceParametresBase::Serialiser,
+                                          &TFSPersistanceParametresBase::Deserialiser};
+  return &s;
+}
+
+void TFSPersistanceParametresBase::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                              IFormatter* AFormateur) {
+  TFSElements::Serialiser(AFormat, AInstance, AFormateur);
+}
+
+void TFSPersistanceParametresBase::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                                IFormatter* AFormateur) {
+  IPtr<IFSPersistanceParametresBase> L;
+  if (Supports<IFSPersistanceParametresBase>(AInstance, L))
+    L->DeserialiserPersistance(AFormateur, AFormat);
+  else
+    TFSElements::Deserialiser(AFormat, AInstance, AFormateur);
+}
+
+TypeClasseFormatSerialisation TFSRollbackTransaction::Classe() {
+  static const TInfoFormatSerialisation s{u"TFSRollbackTransaction", TFSElements::Classe(),
+                                          &TFSRollbackTransaction::Serialiser, &TFSRollbackTransaction::Deserialiser};
+  return &s;
+}
+
+void TFSRollbackTransaction::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                        IFormatter* AFormateur) {
+  IPtr<IFSRollbackTransaction> L;
+  if (Supports<IFSRollbackTransaction>(AInstance, L))
+    L->SerialiserRollback(AFormateur, AFormat);
+  else
+    TFSElements::Serialiser(AFormat, AInstance, AFormateur);
+}
+
+void TFSRollbackTransaction::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                          IFormatter* AFormateur) {
+  IPtr<IFSRollbackTransaction> L;
+  if (Supports<IFSRollbackTransaction>(AInstance, L))
+    L->DeserialiserRollback(AFormateur, AFormat);
+  else
+    TFSElements::Deserialiser(AFormat, AInstance, AFormateur);
+}
+
+TypeClasseFormatSerialisation TFSFichierCommandes::Classe() {
+  static const TInfoFormatSerialisation s{u"TFSFichierCommandes", TFSTout::Classe(), &TFSFichierCommandes::Serialiser,
+                                          &TFSFichierCommandes::Deserialiser};
+  return &s;
+}
+
+void TFSFichierCommandes::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                     IFormatter* AFormateur) {
+  IPtr<IFSFichierCommandes> L;
+  if (Supports<IFSFichierCommandes>(AInstance, L))
+    L->SerialiserFichierCommandes(AFormateur, AFormat);
+  else
+    TFSTout::Serialiser(AFormat, AInstance, AFormateur);
+}
+
+void TFSFichierCommandes::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
+                                       IFormatter* AFormateur) {
+  IPtr<IFSFichierCommandes> L;
+  if (Supports<IFSFichierCommandes>(AInstance, L))
+    L->DeserialiserFichierCommandes(AFormateur, AFormat);
+  else
+    TFSTout::Deserialiser(AFormat, AInstance, AFormateur);
+}
+
+void TFSSerialisationXml::SerialiserDansXml(TNoeudXml ANoeudPere, IInterface* AInterface) {
+  if (!AInterface) return;
+  IPtr<IAvecMetaInfoClasse> LAvecMetaInfo;
+  IPtr<IFSSerialisableXml> LSerialisable;
+  if (!Supports<IAvecMetaInfoClasse>(AInterface, LAvecMetaInfo) ||
+      !Supports<IFSSerialisableXml>(AInterface, LSerialisable))
+    throw EInvalidCast(SInvalidCast);
+  {
+    TSectionCritiqueMetaInfo LSection;
+    IPtr<IMetaInfoClasse> LMetaInfo = LAvecMetaInfo->GetMetaInfoClasse();
+    ANoeudPere.SetAttribute(u"metainfo", LMetaInfo ? LMetaInfo->GetNom() : String(u"NIL"));
+  }
+  LSerialisable->SerialiserDansXml(ANoeudPere);
+}
+
+namespace {
+const bool sDemarrage = [] {
+  TSectionCritiqueMetaInfo LSection;
+  TSingletonMetaInfo::GetMetaInfo(IFSPersistanceParametresBase::IID, u"IFSPersistanceParametresBase");
+  TSingletonMetaInfo::GetMetaInfo(IFSRollbackTransaction::IID, u"IFSRollbackTransaction");
+  TSingletonMetaInfo::GetMetaInfo(IFSFichierCommandes::IID, u"IFSFichierCommandes");
+  TSingletonMetaInfo::GetMetaInfo(IFSSerialisableXml::IID, u"IFSSerialisableXml");
+  return true;
+}();
+}  // namespace
+
+}  // namespace cy
