@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "DossierTemporaire.h"
 #include "foundation/base/Chaine.h"
@@ -181,6 +192,104 @@ TEST_F(ChangementDeLangueTest, MiseAJourSeulementEnHttpsEtContreUneEmpreinteConn
   EXPECT_FALSE(M->MettreAJour(u"HTTPS://127.0.0.1:9/modules/", String(64, u'0')));
   EXPECT_EQ(TFile::LireTout(F), LAvant);
   M->Free();
+}
+
+// ---- Update from a real HTTPS server on the loopback ------------------------------------------
+
+extern "C" char** environ;
+
+// Starts a program with an argument vector (no shell), in a folder, output discarded.
+pid_t Lancer(const std::vector<std::string>& AArguments, const std::string& ADossier) {
+  posix_spawn_file_actions_t A;
+  posix_spawn_file_actions_init(&A);
+  posix_spawn_file_actions_addchdir_np(&A, ADossier.c_str());
+  posix_spawn_file_actions_addopen(&A, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&A, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> LArgv;
+  for (const auto& S : AArguments) LArgv.push_back(const_cast<char*>(S.c_str()));
+  LArgv.push_back(nullptr);
+  pid_t P = -1;
+  if (posix_spawn(&P, LArgv[0], &A, nullptr, LArgv.data(), environ) != 0) P = -1;
+  posix_spawn_file_actions_destroy(&A);
+  return P;
+}
+
+int PortLibre() {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t L = sizeof A;
+  ::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A);
+  ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L);
+  ::close(S);
+  return ntohs(A.sin_port);
+}
+
+bool Joignable(int APort) {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  A.sin_port = htons(static_cast<uint16_t>(APort));
+  const bool R = ::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) == 0;
+  ::close(S);
+  return R;
+}
+
+TEST_F(ChangementDeLangueTest, MiseAJourDepuisUnServeurHttpsLocal) {
+  const std::string kOpenssl = "/usr/bin/openssl";
+  if (!std::filesystem::exists(kOpenssl)) GTEST_SKIP() << "openssl is not installed";
+  const std::filesystem::path D = FDossier.Chemin;
+  std::filesystem::create_directories(D / "srv");
+  std::filesystem::create_directories(D / "local");
+  // A self-signed certificate for 127.0.0.1, used as the CA bundle of the check.
+  const pid_t G = Lancer({kOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "cle.pem", "-out",
+                          "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                         D.string());
+  ASSERT_GT(G, 0);
+  int LStatut = 0;
+  ::waitpid(G, &LStatut, 0);
+  ASSERT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0);
+  EcrireModule(UTF8ToString((D / "srv" / "ressources.zip").string()), "2024.1.7.9");
+  const TBytes LServi = TFile::LireTout(UTF8ToString((D / "srv" / "ressources.zip").string()));
+  const String LEmpreinte = OctetsEnHexa(CalculerSHA256(LServi), false);
+
+  const int LPort = PortLibre();
+  const pid_t S = Lancer({kOpenssl, "s_server", "-accept", "127.0.0.1:" + std::to_string(LPort), "-cert",
+                          (D / "cert.pem").string(), "-key", (D / "cle.pem").string(), "-WWW", "-quiet"},
+                         (D / "srv").string());
+  ASSERT_GT(S, 0);
+  bool LPret = false;
+  for (int I = 0; I < 100 && !(LPret = Joignable(LPort)); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const String LBase = u"https://127.0.0.1:" + IntToStr(LPort) + u"/";
+  const String LCA = UTF8ToString((D / "cert.pem").string());
+  const String LLocal = UTF8ToString((D / "local" / "ressources.zip").string());
+  if (LPret) {
+    TModuleDeRessources* M = Construire<TModuleDeRessources>(LLocal);
+    // The server's certificate is not trusted by the system's store.
+    EXPECT_FALSE(M->MettreAJour(LBase, LEmpreinte));
+    EXPECT_FALSE(std::filesystem::exists(D / "local" / "ressources.zip"));
+    // A digest that the served file does not have: nothing written.
+    EXPECT_FALSE(M->MettreAJour(LBase, String(64, u'a'), LCA));
+    EXPECT_FALSE(std::filesystem::exists(D / "local" / "ressources.zip"));
+    // Missing locally: downloaded, checked, written.
+    EXPECT_TRUE(M->MettreAJour(LBase, LEmpreinte, LCA));
+    EXPECT_EQ(TFile::LireTout(LLocal), LServi);
+    EXPECT_EQ(M->Version(), (TypeVersion{2024, 1, 7, 9}));
+    // A different local file is replaced.
+    TFile::EcrireAtomique(LLocal, TBytes{1, 2, 3});
+    EXPECT_TRUE(M->MettreAJour(LBase, LEmpreinte, LCA));
+    EXPECT_EQ(TFile::LireTout(LLocal), LServi);
+    M->Free();
+    // A file the server does not have.
+    TModuleDeRessources* A = Construire<TModuleDeRessources>(UTF8ToString((D / "local" / "autre.zip").string()));
+    EXPECT_FALSE(A->MettreAJour(LBase, LEmpreinte, LCA));
+    A->Free();
+  }
+  ::kill(S, SIGTERM);
+  ::waitpid(S, &LStatut, 0);
+  ASSERT_TRUE(LPret) << "the HTTPS server did not start";
 }
 
 }  // namespace
