@@ -681,11 +681,13 @@ TMemoryStream* TBVZipFile::RecupererFluxCompresse(Integer AIndex) {
   AjouterOctets(B, H.FileName);
   AjouterOctets(B, H.ExtraField);
   AjouterOctets(B, H.FileComment);
+  // The data must lie inside the archive before anything is reserved for it.
+  const Int64 LDonnees = DebutDonnees(H);
   TMemoryStream* M = Construire<TMemoryStream>();
   try {
     M->AjusterCapacite(static_cast<Int64>(B.size()) + H.CompressedSize);
     M->WriteBuffer(B.data(), static_cast<Int64>(B.size()));
-    FFlux->SetPosition(DebutDonnees(H));
+    FFlux->SetPosition(LDonnees);
     std::unique_ptr<Byte[]> T(new Byte[kTailleTampon]);
     for (Int64 LReste = H.CompressedSize; LReste > 0;) {
       const Int64 N = std::min(LReste, kTailleTampon);

@@ -130,9 +130,12 @@ TEST(FormateurXml, ChampsValeursEtTextesVides) {
     F.BeginWriteField(u"O");
     F.WriteBoolean(true);
     F.EndWriteField();
+    F.BeginWriteField(u"Espaces");
+    F.WriteString(u"  ");
+    F.EndWriteField();
     F.EndWriteField();
   });
-  EXPECT_EQ(X, kEntete + "<R><Nom>a&lt;b&amp;c</Nom><Vide></Vide><D>2.5</D><O>true</O></R>");
+  EXPECT_EQ(X, kEntete + "<R><Nom>a&lt;b&amp;c</Nom><Vide></Vide><D>2.5</D><O>true</O><Espaces>  </Espaces></R>");
   Lire(X, [](TFormateurXml& F) {
     F.BeginReadField(u"R");
     F.BeginReadField(u"Nom");
@@ -144,6 +147,8 @@ TEST(FormateurXml, ChampsValeursEtTextesVides) {
     EXPECT_EQ(F.ReadDouble(), 2.5);
     F.BeginReadField(u"O");
     EXPECT_TRUE(F.ReadBoolean());
+    F.BeginReadField(u"Espaces");
+    EXPECT_EQ(F.ReadString(), u"  ");  // a text of spaces alone is kept
     // Nothing left: no further element.
     EXPECT_EQ(Message([&] { F.BeginReadField(u"X"); }), u"Type de noeud inattendu");
   });

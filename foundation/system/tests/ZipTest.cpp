@@ -349,6 +349,13 @@ TEST(Zip, ArchivesHostilesRefusees) {
   }
   // Declared sizes beyond the bytes present, and garbage.
   EXPECT_TRUE(StartsStr(u"Archive zip invalide", Message([&] { Extraire(Corrompre(20, 0x7FFFFFFF)); })));
+  {
+    // Nothing is reserved for a compressed copy before its size is checked against the archive.
+    TBytesStream S(Corrompre(20, 0xFFFFFFFC));
+    IPtr<IUnZipper> U = CreerUnZipper();
+    U->OuvrirFlux(&S);
+    EXPECT_TRUE(StartsStr(u"Archive zip invalide", Message([&] { U->RecupererFluxCompresse(0)->Free(); })));
+  }
   EXPECT_TRUE(StartsStr(u"Archive zip invalide", Message([&] { Extraire(Octets("PK pas une archive")); })));
   Extraire(Bonne);
   EXPECT_EQ(LireFichier(Dest / "f.txt"), Contenu);
