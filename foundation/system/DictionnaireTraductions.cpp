@@ -340,6 +340,7 @@ void TDictionnaireTraductions::Construire(IRessourcesModule* AModule) {
     std::lock_guard<std::mutex> G(E.Verrou);
     LDefinitions = E.Definitions;
   }
+  FDefinitionsLues = !LDefinitions.empty();
   for (const auto& [LModule, LOctets] : LDefinitions) AnalyserDrc(LModule, TEncoding::ANSI()->GetString(LOctets));
 }
 
@@ -394,6 +395,7 @@ void TDictionnaireTraductions::ChargerChaines(IRessourcesModule* AModule, Intege
     TChaineMultilingue& LEntree = ChaineParCle(LCle);
     if (LCle.find(u"_RS_SP_") == String::npos) LEntree.SetPrefixe(LNumero);
     LEntree.SetTraductionDeLangue(AIndiceLangue, LTexte);
+    FTextesCharges = true;
     if (LSuivant >= T.size()) break;
     P = LSuivant;
   }
@@ -407,6 +409,7 @@ void TDictionnaireTraductions::AnalyserDrc(UInt64 AModule, const String& ATexte)
     if (!LEntree.Referencer()) throw Exception(SCleTraductionEnDoublon, D.Cle);
     const TypeModuleEtIdRessource LCle{AModule, static_cast<UInt64>(D.Id)};
     if (!FDictParModuleEtIdRessource.emplace(LCle, &LEntree).second) throw EListError(SDuplicateItem);
+    FTextesCharges = true;
     String LTexte;
     if (!LEntree.GetTraductionDeLangue(FIndiceLangueParDefaut, LTexte) && ValeurDuDrc(ATexte, D.Cle, LPosition, LTexte))
       LEntree.SetTraductionDeLangue(FIndiceLangueParDefaut, LTexte);
@@ -458,7 +461,9 @@ void TDictionnaireTraductions::PersonnaliserTraductions(IPersonnalisationTraduct
 
 bool TDictionnaireTraductions::EstValide() {
   std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  return !FDictParCle.empty() && !FDictParModuleEtIdRessource.empty();
+  // The program's texts are found by key; the identifiers of modules only
+  // count when some module brought definitions.
+  return FTextesCharges && (!FDefinitionsLues || !FDictParModuleEtIdRessource.empty());
 }
 
 // ---- The process-wide dictionary ---------------------------------------------------------------

@@ -73,6 +73,7 @@ struct IDictionnaireTraductions : virtual IInterface {
   virtual String GetTraduction(const String& ACle) = 0;
   virtual String GetTraductionRessource(UInt64 AModule, UInt64 AIdRessource) = 0;
   virtual void PersonnaliserTraductions(IPersonnalisationTraductions* APersonnalisation, Word AIdLangue) = 0;
+  // Texts are known, and identifiers too when modules brought definitions.
   virtual bool EstValide() = 0;
 };
 
@@ -152,6 +153,8 @@ class TDictionnaireTraductions : public TObjetInterfacable, public virtual IDict
   std::unordered_map<String, std::unique_ptr<TChaineMultilingue>> FDictParCle;
   std::unordered_map<TypeModuleEtIdRessource, TChaineMultilingue*, THacheurModuleEtId> FDictParModuleEtIdRessource;
   bool FAjouterPrefixe = false;
+  bool FDefinitionsLues = false;  // some module registered resource-string definitions
+  bool FTextesCharges = false;    // the base or the definitions gave at least one text
 };
 
 // The process-wide dictionary: created once, on the program's main thread, at

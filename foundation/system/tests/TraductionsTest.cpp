@@ -168,7 +168,19 @@ TEST_F(DictionnaireTraductionsTest, LectureDeLaBase) {
   EXPECT_EQ(D->GetTraduction(u"Absente"), u"");
   DefinirLanguesPrefereesThread({0x0409});
   EXPECT_EQ(D->GetTraduction(u"Unite_SVide"), u"Empty <no more>");
-  EXPECT_FALSE(D->EstValide());  // no definitions of any module yet
+  EXPECT_TRUE(D->EstValide());  // texts by key; no module brought definitions
+
+  // Definitions registered but naming nothing: not valid.
+  EnregistrerDefinitionsModule(3, Octets("STRINGTABLE\r\nBEGIN\r\nEND\r\n"));
+  IPtr<IDictionnaireTraductions> D2(Construire<TDictionnaireTraductions>(M.get()));
+  EXPECT_FALSE(D2->EstValide());
+  // An empty module: not valid.
+  TRessourcesEnMemoire* LVide = Construire<TRessourcesEnMemoire>();
+  IPtr<IRessourcesModule> MV(LVide);
+  OublierDefinitionsModules();
+  IPtr<IDictionnaireTraductions> D3(Construire<TDictionnaireTraductions>(MV.get()));
+  D3->GetTraduction(u"Une_Cle");  // a lookup makes an empty entry, not a valid dictionary
+  EXPECT_FALSE(D3->EstValide());
 }
 
 TEST_F(DictionnaireTraductionsTest, PrefixeDesNumerosSurDemande) {
