@@ -354,8 +354,9 @@ void TSingletonServiceNTBrenva::Finaliser() {
     gService = nullptr;
   }
   if (LService->FSignauxInstalles) DefinirGestionSignauxArret(nullptr);
-  // The reason reaches the manager as the process's exit code.
-  if (LService->FEstLance && LService->FRaisonArret != RA_NonSpecifiee && CodeSortieProcessus() == 0)
+  // The reason reaches the manager as the process's exit code, in place of
+  // the generic failure code the run may have left.
+  if (LService->FEstLance && LService->FRaisonArret != RA_NonSpecifiee)
     DefinirCodeSortieProcessus(CodeSortieRaisonArret(LService->FRaisonArret));
   delete LService;
 }

@@ -158,6 +158,48 @@ TEST(ProgrammeTest, ServiceSignaleDemarrageEtArretAuGestionnaire) {
   close(S);
 }
 
+TEST(ProgrammeTest, ServiceRefuseDansLeMemeContexteSortAvecLaRaison) {
+  TDossierTemporaire D;
+  const std::string LSocket = D.Chemin() + "/notify.sock";
+  const int S = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_un A{};
+  A.sun_family = AF_UNIX;
+  std::snprintf(A.sun_path, sizeof A.sun_path, "%s", LSocket.c_str());
+  ASSERT_EQ(bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+  TProcessus P1(ArgumentsProgramme("Epsilon", D));
+  ASSERT_TRUE(P1.AttendreLigne("PRET"));
+  TProcessus P2(ArgumentsProgramme("Epsilon", D, true), {"NOTIFY_SOCKET=" + LSocket});
+  P2.LireTout();
+  // A same-context server is not worth restarting: the manager sees why.
+  EXPECT_EQ(P2.Attendre(), 152);
+  std::string LDernier;
+  for (;;) {
+    pollfd F{S, POLLIN, 0};
+    if (poll(&F, 1, 2000) <= 0) break;
+    char B[1024];
+    const ssize_t N = recv(S, B, sizeof B, 0);
+    if (N <= 0) break;
+    LDernier.assign(B, static_cast<std::size_t>(N));
+  }
+  EXPECT_EQ(LDernier, "STATUS=Arrete\nEXIT_STATUS=152");
+  close(S);
+  kill(P1.Pid(), SIGTERM);
+  EXPECT_EQ(P1.Attendre(), 0);
+}
+
+TEST(ProgrammeTest, FichierDeTestDuLancementDeService) {
+  // The launch test file beside the program asks for a failure before the start.
+  const std::string LFichier = cProgramme + ".TestServiceWindows";
+  EcrireFichier(LFichier, "\xEF\xBB\xBF[AvantDemarrage]\r\nTempsSleep=10\r\nDeclencherException=1\r\n");
+  TDossierTemporaire D;
+  TProcessus P(ArgumentsProgramme("Zeta", D));
+  const auto L = P.LireTout();
+  std::filesystem::remove(LFichier);
+  EXPECT_EQ(P.Attendre(), 1);
+  ASSERT_FALSE(L.empty());
+  EXPECT_EQ(L[0], "Échec à l'initialisation - [Exception] GestionTestsLancementServiceWindows");
+}
+
 TEST(ProgrammeTest, ServiceSansSocketDuGestionnaireRefuseDeDemarrer) {
   TDossierTemporaire D;
   TProcessus P(ArgumentsProgramme("Delta", D, true), {"NOTIFY_SOCKET="});
