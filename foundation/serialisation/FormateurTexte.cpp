@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Exception.h"
 #include "foundation/serialisation/Base64.h"
@@ -12,44 +13,6 @@
 namespace cy {
 
 namespace {
-
-constexpr Int64 kMsParJour = 86400000;
-constexpr Int64 kJoursAvant1970 = 25569;  // 1899-12-30 to 1970-01-01
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-Int64 JoursDepuisCivil(Int64 y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const Int64 era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<Int64>(doe) - 719468;
-}
-
-void CivilDepuisJours(Int64 z, Int64& y, unsigned& m, unsigned& d) {
-  z += 719468;
-  const Int64 era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<Int64>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
-}
-
-// Milliseconds since 1970-01-01 of a date-time (the time of day counted
-// positively also for dates before 1899-12-30, as the system does).
-Int64 MsDepuis1970(TDateTime A) {
-  const Double LJours = std::trunc(A.Valeur);
-  const Int64 LMs = std::llround(std::fabs(A.Valeur - LJours) * kMsParJour);
-  return (static_cast<Int64>(LJours) - kJoursAvant1970) * kMsParJour + LMs;
-}
-
-TDateTime DateTimeDepuisMs(Int64 AMs) {
-  return TDateTime(static_cast<Double>(AMs) / kMsParJour + kJoursAvant1970);
-}
 
 // Offset from UTC, in seconds, of the local zone at the UTC instant.
 long DecalageLocal(Int64 ASecondesUtc) {
@@ -154,18 +117,18 @@ Double TCustomFormateurTexte::ReadDouble() {
 
 String TCustomFormateurTexte::TexteDateTime(TDateTime AValeur, Boolean AUtc) {
   if (std::fabs(AValeur.Valeur) <= 1e-12) return u"0";
-  const Int64 LMs = MsDepuis1970(AValeur);
+  const Int64 LMs = DateTimeToUnixMs(AValeur);
   long LDecalage = 0;
   if (!AUtc) {
     // The value is local time: the offset is the one in force at that moment.
     const Int64 LSecondes = FloorDiv(LMs, 1000);
     LDecalage = DecalageLocal(LSecondes - DecalageLocal(LSecondes));
   }
-  const Int64 LJours = FloorDiv(LMs, kMsParJour);
-  const Int64 LDansJour = LMs - LJours * kMsParJour;
+  const Int64 LJours = FloorDiv(LMs, MSecsPerDay);
+  const Int64 LDansJour = LMs - LJours * MSecsPerDay;
   Int64 Y;
-  unsigned M, D;
-  CivilDepuisJours(LJours, Y, M, D);
+  Cardinal M, D;
+  DateCivileDepuisJours(LJours, Y, M, D);
   String R = Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", Y, M, D, LDansJour / 3600000, LDansJour / 60000 % 60,
                     LDansJour / 1000 % 60, LDansJour % 1000);
   if (LDecalage != 0) {
@@ -224,13 +187,13 @@ TDateTime TCustomFormateurTexte::DateTimeDeTexte(const String& ATexte, Boolean A
     }
   }
   if (I != S.size()) throw Erreur();
-  Int64 LMs = JoursDepuisCivil(Y, static_cast<unsigned>(M), static_cast<unsigned>(D)) * kMsParJour +
+  Int64 LMs = JoursDepuisDateCivile(Y, static_cast<Cardinal>(M), static_cast<Cardinal>(D)) * MSecsPerDay +
               (H * 3600000LL + Mi * 60000LL + Se * 1000LL + Ms);
   // A text without zone is local time.
   if (!LZone) LMs -= static_cast<Int64>(DecalageLocal(FloorDiv(LMs, 1000))) * 1000;
   else LMs -= static_cast<Int64>(LDecalage) * 1000;
   if (!AUtc) LMs += static_cast<Int64>(DecalageLocal(FloorDiv(LMs, 1000))) * 1000;
-  return DateTimeDepuisMs(LMs);
+  return UnixMsToDateTime(LMs);
 }
 
 void TCustomFormateurTexte::WriteDateTime(TDateTime AValeur, Boolean AUtc) { WriteText(TexteDateTime(AValeur, AUtc)); }

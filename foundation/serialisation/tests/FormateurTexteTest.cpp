@@ -120,6 +120,17 @@ TEST(FormateurTexte, DatesAvecDecalageLocal) {
   tzset();
 }
 
+TEST(FormateurTexte, DatesAvantLeJourZeroFontLAllerRetour) {
+  // Before 1899-12-30 the time of day is subtracted from the day number:
+  // -1.25 is 1899-12-29 06:00, and reading the text gives the same value back.
+  const struct { Double Valeur; const char16_t* Texte; } cas[] = {
+      {-1.25, u"1899-12-29T06:00:00.000Z"}, {-2.75, u"1899-12-28T18:00:00.000Z"}, {-693593.5, u"0001-01-01T12:00:00.000Z"}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(TCustomFormateurTexte::TexteDateTime(TDateTime(c.Valeur), true), c.Texte);
+    EXPECT_DOUBLE_EQ(TCustomFormateurTexte::DateTimeDeTexte(c.Texte, true).Valeur, c.Valeur);
+  }
+}
+
 TEST(FormateurTexte, LecturesEtConversions) {
   TFormateurTexteLu* F = Construire<TFormateurTexteLu>();
   F->FPieces = {u"true", u"-5", u"300", u"-1", u"ab", u"é", u"2.5", u"0", u"2023-03-15T12:00:00.123Z", u"+/8=", u"YWJj",
