@@ -7,6 +7,8 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/runtime/ConfigurationModeles.h"
+#include "foundation/runtime/ImplDossierSpecial.h"
+#include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
 #include "foundation/runtime/ServiceNT.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/runtime/Thread.h"
@@ -49,10 +51,13 @@ TApplicationBrenva::TApplicationBrenva(IInformationApplication* AInformationAppl
     AjouterExtension(IInformationApplication::IID, AInformationApplication);
     if (AContexteExecution) AjouterExtension(IContexteExecution::IID, AContexteExecution);
   }
+  AjouterExtension(ISurchargeRepertoiresWindows::IID,
+                   static_cast<ISurchargeRepertoiresWindows*>(Construire<TSurchargeRepertoireWindows>()));
 }
 
 TApplicationBrenva::~TApplicationBrenva() {
   try {
+    SupprimerExtension(ISurchargeRepertoiresWindows::IID);
     SupprimerExtension(IContexteExecution::IID);
     SupprimerExtension(IInformationApplication::IID);
   } catch (...) {
@@ -119,7 +124,14 @@ void TApplicationBrenva::Execute() {
 }
 
 void TApplicationBrenva::Initialiser() {
+  const auto LContexte = Get<IContexteExecution>(true);
+  const auto LDossierSpecial = Get<IDossierSpecial>(true);
+  const auto LInformation = Get<IInformationApplication>(true);
+  const auto LSurcharges = Get<ISurchargeRepertoiresWindows>(false);
   TThread::NommerThread(LoadResString(SThreadPrincipal));
+  if (LInformation && !LDossierSpecial)
+    AjouterExtension(IDossierSpecial::IID, static_cast<IDossierSpecial*>(Construire<TDossierSpecial>(
+                                               LInformation.get(), LContexte.get(), LSurcharges.get())));
   AjouterExtension(IGestionIcu::IID, static_cast<IGestionIcu*>(Construire<TGestionIcu>()));
   AjouterExtension(IListePersistanceParametresApplicatif::IID,
                    static_cast<IListePersistanceParametresApplicatif*>(
@@ -129,6 +141,7 @@ void TApplicationBrenva::Initialiser() {
 void TApplicationBrenva::Finaliser() {
   SupprimerExtension(IListePersistanceParametresApplicatif::IID);
   SupprimerExtension(IGestionIcu::IID);
+  SupprimerExtension(IDossierSpecial::IID);
 }
 
 // ---- Console ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 #include "foundation/runtime/FichiersRuntime.h"
+#include "foundation/runtime/I_DossierSpecial.h"
 
 namespace cy {
 
@@ -73,6 +74,7 @@ TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* 
     const String LSource = AvecSeparateur(ADossierApplication);
     if (LSource.empty()) return;
     const String LCible = GetRepertoireModeles();
+    if (LCible.empty()) return;
     for (const auto& E : ListerDossier(LSource, cExtensionModele)) {
       if (E.EstDossier) continue;
       CreerDossiers(LCible);
@@ -82,12 +84,37 @@ TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* 
   }
 }
 
+namespace {
+String DossierModelesCommun(IDossierSpecial* D) {
+  try {
+    return D->GetDossier(cBaseDonneesCommunes, NDS_ApplicationCommun, cOptionDossierCreer | cOptionDossierAvecPays,
+                         String());
+  } catch (const Exception&) {
+    // Without the special folders: the models are kept nowhere and none is found.
+    return String();
+  }
+}
+String DossierApplication(IDossierSpecial* D) {
+  try {
+    return D->GetDossier(cBaseDonneesCommunes, NDS_Application, 0, String());
+  } catch (const Exception&) {
+    return String();
+  }
+}
+}  // namespace
+
+TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* AInformationApplication,
+                                                       IDossierSpecial* ADossierSpecial)
+    : TRecuperateurConfiguration(AInformationApplication, DossierModelesCommun(ADossierSpecial),
+                                 DossierApplication(ADossierSpecial)) {}
+
 String TRecuperateurConfiguration::NomFichierModele(const TypeVersion& AVersion) {
   const TypeVersion V = VersionDeCompatibilite(AVersion);
   return Format(u"%d_%d%s", V.GetNumeroOuZero(0), V.GetNumeroOuZero(1), cExtensionModele);
 }
 
 String TRecuperateurConfiguration::GetRepertoireModeles() {
+  if (FDossierCommun.empty()) return String();  // no settings folder: no models
   return AvecSeparateur(AvecSeparateur(FDossierCommun) + u"Modeles");
 }
 
@@ -103,6 +130,7 @@ bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichie
   TypeVersion LMeilleure;
   bool LResultat = false;
   const String LDossier = GetRepertoireModeles();
+  if (LDossier.empty()) return false;
   for (const auto& E : ListerDossier(LDossier, cExtensionModele)) {
     if (E.EstDossier) continue;
     const String LBase = E.Nom.substr(0, E.Nom.size() - String(cExtensionModele).size());
@@ -122,6 +150,7 @@ bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichie
 
 void TRecuperateurConfiguration::EnregistrerConfiguration(const String& ADocumentXml) {
   const String LNom = GetNomFichierConfiguration();
+  if (GetRepertoireModeles().empty()) throw EFCreateError(SFCreateErrorEx, LNom, String());
   CreerDossiers(DossierDe(LNom));
   const std::string L = UTF8Encode(ADocumentXml);
   EcrireFichierSur(LNom, L.data(), L.size());

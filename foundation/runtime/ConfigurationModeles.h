@@ -10,6 +10,8 @@
 
 namespace cy {
 
+struct IDossierSpecial;
+
 // The levels of the program's settings folders.
 CY_ENUM(TypeNiveauDossierSpecial, NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun,
         NDS_AppliVersionnee);
@@ -61,6 +63,9 @@ class TRecuperateurConfiguration : public TObjetInterfacable, public virtual IRe
   // application's own folder, whose older models are moved into it.
   TRecuperateurConfiguration(IInformationApplication* AInformationApplication, const String& ADossierCommun,
                              const String& ADossierApplication);
+  // The same folders taken from the special folders: the common settings
+  // folder of all versions with the country (created), and the application's.
+  TRecuperateurConfiguration(IInformationApplication* AInformationApplication, IDossierSpecial* ADossierSpecial);
 
   virtual String GetRepertoireModeles();
   virtual String GetNomFichierConfiguration();

@@ -9,6 +9,8 @@
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/system/GestionIcu.h"
+#include "foundation/runtime/I_DossierSpecial.h"
+#include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
 #include "OutilsTestRuntime.h"
 
 using namespace cy;
@@ -38,6 +40,7 @@ class TApplicationTest : public TApplicationBrenvaConsole {
     EXPECT_TRUE(Get<IAttente>(true));
     EXPECT_TRUE(Get<IListePersistanceParametresApplicatif>(true));
     EXPECT_TRUE(Get<IGestionIcu>(true));
+    EXPECT_EQ(static_cast<bool>(Get<IDossierSpecial>(true)), static_cast<bool>(Get<IInformationApplication>(true)));
     if (FEchec == eLancer || FEchec == eLancerEtFinaliser) throw EAbort(u"lancer");
     if (FEchec == eLancerAutreFamille) throw std::runtime_error("autre");
   }
@@ -124,6 +127,9 @@ TEST_F(ApplicationTest, InformationEtContexteEnregistresEnsembleSeulement) {
       auto* A = Construire<TApplicationTest>(I.get(), C.get(), eAucun);
       EXPECT_EQ(A->Get<IContexteExecution>(false)->GetNom(), u"S1");
       EXPECT_EQ(A->Get<IInformationApplication>(false).get(), I.get());
+    EXPECT_TRUE(A->Get<ISurchargeRepertoiresWindows>(false));
+    A->Execute();  // the special folders exist while it runs (checked in Lancer), not after
+    EXPECT_FALSE(A->Get<IDossierSpecial>(true));
       A->Free();
     }
     // Destruction removed both and finalised the process-wide registries.

@@ -196,6 +196,10 @@ TEST(ConfigurationModelesTest, ModeleEtrangerOuIllisibleIgnore) {
     EcrireFichier(LModeles + "2025_0.mxcfg", X);
     EXPECT_EQ(R->LireConfiguration(), u"") << X;
   }
+  // Without a settings folder nothing is read or written (never the current folder).
+  IPtr<TRecuperateurConfiguration> R0(Construire<TRecuperateurConfiguration>(I.get(), String(), String()));
+  EXPECT_EQ(R0->LireConfiguration(), u"");
+  EXPECT_THROW(R0->EnregistrerConfiguration(u"<ROOT/>"), EFCreateError);
   R->EnregistrerConfiguration(u"<ROOT v=\"é\"/>");
   EXPECT_EQ(LireFichier(LModeles + "2026_0.mxcfg"), "<ROOT v=\"é\"/>");
   EXPECT_EQ(std::filesystem::status(LModeles + "2026_0.mxcfg").permissions() & std::filesystem::perms::all,
