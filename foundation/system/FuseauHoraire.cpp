@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 
@@ -16,40 +17,24 @@ namespace {
 
 CY_RESOURCESTRING(FuseauHoraire, SHeureInvalide, u"L'heure %s n'est pas valide ou est ambigüe dans le fuseau horaire \"%s\".");
 
-constexpr double cMsParJourFuseau = 86400000.0;
-constexpr double cJoursAvant1970Fuseau = 25569.0;  // 1899-12-30 to 1970-01-01
+constexpr double cMsParJourFuseau = static_cast<double>(MSecsPerDay);
+constexpr double cJoursAvant1970Fuseau = static_cast<double>(UnixDateDelta);
 
 struct TChampsHeureLocale {
   int32_t Annee, Mois, Jour, Heure, Minute, Seconde, Milli;
   bool operator==(const TChampsHeureLocale&) const = default;
 };
 
-// The civil date of a count of days from 1970-01-01 (proleptic Gregorian).
-void CivilDepuisJoursFuseau(int64_t Z, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {
-  Z += 719468;
-  const int64_t LEre = (Z >= 0 ? Z : Z - 146096) / 146097;
-  const int64_t LJourEre = Z - LEre * 146097;
-  const int64_t LAnneeEre = (LJourEre - LJourEre / 1460 + LJourEre / 36524 - LJourEre / 146096) / 365;
-  const int64_t LJourAnnee = LJourEre - (365 * LAnneeEre + LAnneeEre / 4 - LAnneeEre / 100);
-  const int64_t MP = (5 * LJourAnnee + 2) / 153;
-  AJour = static_cast<int32_t>(LJourAnnee - (153 * MP + 2) / 5 + 1);
-  AMois = static_cast<int32_t>(MP < 10 ? MP + 3 : MP - 9);
-  AAnnee = static_cast<int32_t>(LAnneeEre + LEre * 400 + (AMois <= 2));
-}
-
 // A date-time's calendar fields: the whole part is the day, the fraction's
 // magnitude the time of day (also for dates before 1899-12-30), to the millisecond.
 TChampsHeureLocale DecoderHeureLocale(TDateTime ATemps) {
-  const double LJour = std::trunc(ATemps.Valeur);
-  int64_t LMs = std::llround(std::fabs(ATemps.Valeur - LJour) * cMsParJourFuseau);
-  if (LMs >= static_cast<int64_t>(cMsParJourFuseau)) LMs = static_cast<int64_t>(cMsParJourFuseau) - 1;
-  TChampsHeureLocale C{};
-  CivilDepuisJoursFuseau(static_cast<int64_t>(LJour) - static_cast<int64_t>(cJoursAvant1970Fuseau), C.Annee, C.Mois, C.Jour);
-  C.Heure = static_cast<int32_t>(LMs / 3600000);
-  C.Minute = static_cast<int32_t>(LMs / 60000 % 60);
-  C.Seconde = static_cast<int32_t>(LMs / 1000 % 60);
-  C.Milli = static_cast<int32_t>(LMs % 1000);
-  return C;
+  Word H, Mi, S, Ms;
+  DecodeTime(ATemps, H, Mi, S, Ms);  // raises for a value beyond any calendar
+  Int64 LAnnee;
+  Cardinal LMois, LJour;
+  // The year from the day count itself: outside 1..9999 it must not wrap.
+  DateCivileDepuisJours(static_cast<Int64>(std::trunc(ATemps.Valeur)) - UnixDateDelta, LAnnee, LMois, LJour);
+  return {static_cast<int32_t>(LAnnee), static_cast<int32_t>(LMois), static_cast<int32_t>(LJour), H, Mi, S, Ms};
 }
 
 // UTC milliseconds since 1970 as a date-time (days since 1899-12-30).
@@ -72,7 +57,7 @@ String StringDepuisIcu(const icu::UnicodeString& A) { return String(reinterpret_
 }  // namespace
 
 bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire, TDateTime& ATempsUtc) {
-  if (!std::isfinite(ATemps.Valeur)) return false;
+  if (!(std::fabs(ATemps.Valeur) < 1e11)) return false;  // not a number or beyond any calendar
   std::unique_ptr<icu::TimeZone> LZone = ZoneIcu(AFuseauHoraire);
   if (!LZone) return false;
   const TChampsHeureLocale LLocal = DecoderHeureLocale(ATemps);

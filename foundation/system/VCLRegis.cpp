@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 #include "foundation/system/BVDirectory.h"
@@ -189,19 +190,13 @@ Double DateDepuisTexte(const String& ATexte) {
   const std::string U = UTF8Encode(Trim(ATexte));
   char LReste = 0;
   const int N = std::sscanf(U.c_str(), "%d/%d/%d %d:%d:%d%c", &J, &M, &A, &H, &Mi, &S, &LReste);
-  if (N < 3 || N == 7 || M < 1 || M > 12 || J < 1 || J > 31 || H < 0 || H > 23 || Mi < 0 || Mi > 59 || S < 0 || S > 59)
+  if (N < 3 || N == 7 || A < 1 || A > 9999 || M < 1 || M > 12 || J < 1 ||
+      J > DaysInAMonth(static_cast<Word>(A), static_cast<Word>(M)) || H < 0 || H > 23 || Mi < 0 || Mi > 59 || S < 0 ||
+      S > 59)
     return 0;
-  // Days from 1899-12-30 (civil calendar).
-  auto JoursCivils = [](int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-  };
-  const int LJours = JoursCivils(A, M, J) - JoursCivils(1899, 12, 30);
-  return LJours + (H * 3600 + Mi * 60 + S) / 86400.0;
+  return EncodeDateTime(static_cast<Word>(A), static_cast<Word>(M), static_cast<Word>(J), static_cast<Word>(H),
+                        static_cast<Word>(Mi), static_cast<Word>(S), 0)
+      .Valeur;
 }
 
 }  // namespace

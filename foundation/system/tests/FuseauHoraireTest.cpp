@@ -66,6 +66,11 @@ TEST(FuseauHoraire, ChangementsDHeureAParis) {
   EXPECT_TRUE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(Date(2026, 3, 8, 12, 0), u"America/New_York", Utc));
   ExpectProche(Utc, Date(2026, 3, 8, 16, 0), "New York");
   EXPECT_FALSE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(Date(2026, 1, 1), u"Pas/UneZone", Utc));
+  // Values beyond any calendar are refused, not converted through an overflow.
+  for (double V : {1e300, -1e300, HUGE_VAL, std::nan("")}) {
+    EXPECT_FALSE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime(V), u"Europe/Paris", Utc)) << V;
+    EXPECT_THROW(TMethodesFuseauHoraire::TempsEnTempsUtc(TDateTime(V), u"Europe/Paris"), ERangeError) << V;
+  }
 }
 
 TEST(FuseauHoraire, ExceptionDeLHeureInvalide) {

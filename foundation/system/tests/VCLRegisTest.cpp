@@ -97,6 +97,12 @@ TEST(Registre, Priorites) {
   EXPECT_TRUE(R.MachinePlusRecente(u"Derniere Sauvegarde"));
   M.Utilisateur("[K]\nDerniere Sauvegarde=02/03/2020 09:00:00\n");
   EXPECT_FALSE(R.MachinePlusRecente(u"Derniere Sauvegarde"));
+  // A day the month does not have, or a year beyond the calendar, is no date
+  // at all (it does not roll over into the next month).
+  for (const char* LMachine : {"31/02/2020 10:00:00", "1/1/2000000000", "2/3/2020 24:00:00"}) {
+    M.Machine(("[K]\nDerniere Sauvegarde=" + std::string(LMachine) + "\n").c_str());
+    EXPECT_FALSE(R.MachinePlusRecente(u"Derniere Sauvegarde")) << LMachine;
+  }
 }
 
 TEST(Registre, EcritureAtomique0600) {
