@@ -67,7 +67,7 @@ String Message(const std::function<void()>& A) {
 // A text large enough to cross the 1 MiB buffers, compressible but not trivially.
 std::string GrandTexte() {
   std::string S;
-  for (int I = 0; S.size() < 3 * 1024 * 1024; ++I) S += "ligne " + std::to_string(I * 7919 % 100003) + "\n";
+  for (long long I = 0; S.size() < 3 * 1024 * 1024; ++I) S += "ligne " + std::to_string(I * 7919 % 100003) + "\n";
   return S;
 }
 
