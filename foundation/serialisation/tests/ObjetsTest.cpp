@@ -181,6 +181,8 @@ TEST(Objets, ClassesParLeurNom) {
 }
 
 TEST(Objets, ImbricationBorneeEtFluxTronque) {
+  // A class is readable by name once declared (its first use, in a program).
+  TObjetSerialisable::DeclarerMetaInfoClasse<TObjetEssai>();
   // 10000 nested objects, each announcing a child: refused at the nesting bound.
   Octets O;
   for (int I = 0; I < 10000; ++I) O.Chaine("TOBJETESSAI").Int32(0).Chaine("");

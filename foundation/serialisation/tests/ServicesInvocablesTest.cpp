@@ -340,6 +340,8 @@ TEST(OctetsAppels, ValeursDesSerialisateurs) {
 
 TEST(OctetsNonFiables, ErreursClairesEtServiceJamaisAtteint) {
   Boucle B;
+  // A class is readable by name once declared (its first use, in a program).
+  TObjetSerialisable::DeclarerMetaInfoClasse<TObjetEssaiService>();
   IPtr<IContexteSerialisation> C(Construire<TContexteSerialisation>());
   const TGUID LInconnu = GUID("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
   try {
