@@ -6,25 +6,25 @@
 namespace cy {
 
 namespace {
-struct TTable {
+struct TTableInterfaces {
   std::mutex Verrou;
   std::vector<TRegistreInterfaces::TEntree> Entrees;
 };
-TTable& Table() {
-  static TTable* sTable = new TTable;  // filled during static initialisation, kept to the end
+TTableInterfaces& TableInterfaces() {
+  static TTableInterfaces* sTable = new TTableInterfaces;  // filled during static initialisation, kept to the end
   return *sTable;
 }
 }  // namespace
 
 bool TRegistreInterfaces::Enregistrer(const char16_t* ANom, const TGUID& AGuid) {
-  auto& T = Table();
+  auto& T = TableInterfaces();
   std::lock_guard<std::mutex> L(T.Verrou);
   T.Entrees.push_back({ANom, AGuid});
   return true;
 }
 
 std::vector<TRegistreInterfaces::TEntree> TRegistreInterfaces::Entrees() {
-  auto& T = Table();
+  auto& T = TableInterfaces();
   std::lock_guard<std::mutex> L(T.Verrou);
   return T.Entrees;
 }
