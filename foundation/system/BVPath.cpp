@@ -49,7 +49,7 @@ TArray<String> Composants(const String& APath) {
 }
 
 // Lower-case with the linguistic rules of the default locale.
-String MinusculesLocale(const String& S) {
+String MinusculesCheminLocale(const String& S) {
   if (S.empty()) return S;
   UErrorCode LErreur = U_ZERO_ERROR;
   String LResultat(S.size() + 8, u'\0');
@@ -77,8 +77,8 @@ bool UnMasque(const String& ANom, const String& AMasque) {
     A = TPath::GetFileName(ANom);
     B = TPath::GetFileName(AMasque);
   }
-  A = MinusculesLocale(A);
-  B = MinusculesLocale(B);
+  A = MinusculesCheminLocale(A);
+  B = MinusculesCheminLocale(B);
   const std::size_t L1 = A.size(), L2 = B.size();
   std::size_t I = 0;
   bool LEtoile = false;
