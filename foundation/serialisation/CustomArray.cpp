@@ -366,7 +366,7 @@ bool TArrayOfString::ChercherAvecMode(const String& AValeur, Integer AMode, IInt
 }
 
 namespace {
-const bool sDemarrage = [] {
+const bool sDemarrageCustomArray = [] {
   TSectionCritiqueMetaInfo LSection;
   TSingletonMetaInfo::GetMetaInfo(IInstanciateurArray::IID, u"IInstanciateurArray");
   TSingletonMetaInfo::GetMetaInfo(IAvecMetaInfoTypeElements::IID, u"IAvecMetaInfoTypeElements");

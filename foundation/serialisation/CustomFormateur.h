@@ -96,6 +96,14 @@ struct IFormatter : virtual IInterface {
   virtual void AjusterCapacite(Int64 ANombreOctets) = 0;
 };
 
+// Writes one named field: its start, what AEcriture writes, its end.
+template <class F>
+void EcrireChamp(IFormatter* AFormateur, const char16_t* ANom, F&& AEcriture) {
+  AFormateur->BeginWriteField(ANom);
+  AEcriture();
+  AFormateur->EndWriteField();
+}
+
 // Writes / reads a value of any described type through a formatter.
 template <class T>
 void EcrireValeur(IFormatter* AFormateur, const T& AValeur, Byte AOptions = 0) {

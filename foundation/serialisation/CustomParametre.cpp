@@ -105,7 +105,7 @@ CY_PARAMETRE_CORPS(TParametreString, IParametreString, TMethodesString, CreerPar
 #undef CY_PARAMETRE_CORPS
 
 namespace {
-const bool sDemarrage = [] {
+const bool sDemarrageCustomParametre = [] {
   TSectionCritiqueMetaInfo LSection;
   TSingletonMetaInfo::GetMetaInfo(IAvecMetaInfoTypeDonnee::IID, u"IAvecMetaInfoTypeDonnee");
   TSingletonMetaInfo::GetMetaInfo(IAvecClasseParametre::IID, u"IAvecClasseParametre");

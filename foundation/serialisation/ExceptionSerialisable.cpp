@@ -62,7 +62,7 @@ CY_DECLARER_META_INFO(EExceptionSerialisable);
 
 namespace {
 // The three classes can be read before any of them has been written.
-const bool sDeclarations = [] {
+const bool sDeclarationsExceptions = [] {
   TSectionCritiqueMetaInfo LSection;
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerialisable>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerialisableAvecTitre>();

@@ -90,7 +90,7 @@ void TFSSerialisationXml::SerialiserDansXml(TNoeudXml ANoeudPere, IInterface* AI
 }
 
 namespace {
-const bool sDemarrage = [] {
+const bool sDemarrageFiltres = [] {
   TSectionCritiqueMetaInfo LSection;
   TSingletonMetaInfo::GetMetaInfo(IFSPersistanceParametresBase::IID, u"IFSPersistanceParametresBase");
   TSingletonMetaInfo::GetMetaInfo(IFSRollbackTransaction::IID, u"IFSRollbackTransaction");

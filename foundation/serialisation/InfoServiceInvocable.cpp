@@ -16,19 +16,11 @@ constexpr TypeModesParametre kS{mpSortant};
 constexpr TypeModesParametre kSR{mpSortant, mpParReference};
 constexpr TypeModesParametre kES{mpEntrant, mpSortant};
 
-Integer Arrondir(Integer AValeur, Integer AMultiple) { return (AValeur + AMultiple - 1) / AMultiple * AMultiple; }
-
 // A count read from a peer: never negative, never more items than bytes left.
 void VerifierNombreLu(IFormatter* F, Integer N) {
   TStream* S = F->GetFlux();
   const Int64 LReste = S ? S->GetSize() - S->Seek(0, soCurrent) : 0;
   if (N < 0 || N > LReste) throw EReadError(SReadError);
-}
-
-void EcrireChamp(IFormatter* F, const char16_t* ANom, auto AEcriture) {
-  F->BeginWriteField(ANom);
-  AEcriture();
-  F->EndWriteField();
 }
 
 void EcrireModes(IFormatter* F, const TypeModesParametre& AModes) {
@@ -210,6 +202,11 @@ void TInfoParametreServiceInvocable::DetruireConteneur(TConteneurParametre* C, b
 }
 
 bool TInfoParametreServiceInvocable::EstEntrantSortant() const { return Modes == kES; }
+
+Integer Arrondir(Integer AValeur, Integer AMultiple) {
+  return AMultiple <= 1 ? AValeur : (AValeur + AMultiple - 1) / AMultiple * AMultiple;
+}
+
 Integer TInfoParametreServiceInvocable::GetTailleAlignee() { return Arrondir(GetTailleValeur(), 8); }
 bool TInfoParametreServiceInvocable::EstTailleRegistre() {
   const Integer S = GetTailleValeur();

@@ -17,6 +17,9 @@ CY_ENUM(TypeModeParametre, mpEntrant, mpSortant, mpParReference, mpRegles32En64)
 using TypeModesParametre = TSet<TypeModeParametre>;
 static_assert(sizeof(TypeModesParametre) == 1);
 
+// A size rounded up to a multiple (a multiple of 0 or 1 leaves it as it is).
+Integer Arrondir(Integer AValeur, Integer AMultiple);
+
 class TConteneurParametre;
 class TInfoParametreServiceInvocable;
 class TInfoMethodeServiceInvocable;

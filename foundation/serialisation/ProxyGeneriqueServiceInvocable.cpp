@@ -8,12 +8,6 @@ namespace cy {
 
 namespace {
 
-void EcrireChamp(IFormatter* F, const char16_t* ANom, auto AEcriture) {
-  F->BeginWriteField(ANom);
-  AEcriture();
-  F->EndWriteField();
-}
-
 // The containers of one call, released on every path from the last to the first.
 class TConteneursAppel {
  public:

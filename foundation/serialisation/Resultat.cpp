@@ -109,7 +109,7 @@ TObject* TInstanciateurEResultat::Instancier() { return FClasse->Creer(); }
 CY_DECLARER_META_INFO(EResultat);
 
 namespace {
-const bool sDeclarations = [] {
+const bool sDeclarationsResultat = [] {
   TSectionCritiqueMetaInfo LSection;
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&EResultat::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&EResultatAnnulation::ClassInfo());

@@ -15,16 +15,6 @@ namespace {
 // A description read from a peer may not ask for absurd value sizes.
 constexpr Integer kTailleRawMaximale = 1 << 16;
 
-Integer Arrondir(Integer AValeur, Integer AMultiple) {
-  return AMultiple <= 1 ? AValeur : (AValeur + AMultiple - 1) / AMultiple * AMultiple;
-}
-
-void EcrireChamp(IFormatter* F, const char16_t* ANom, auto AEcriture) {
-  F->BeginWriteField(ANom);
-  AEcriture();
-  F->EndWriteField();
-}
-
 // A container whose storage, sized and aligned for the value's in-memory
 // form, it allocates itself.
 class TConteneurStockage : public TConteneurParametre {
