@@ -46,11 +46,11 @@ TBytes FluxCleOffuscation(const Byte* AGraine, Integer ALongueurGraine, Integer 
   return R;
 }
 
-TBytes Utf8(const String& ATexte) {
-  const std::string L = UTF8Encode(ATexte);
+// The UTF-8 bytes of a secret text; the intermediate string is wiped.
+TBytes OctetsUtf8Secret(const String& ATexte) {
+  std::string L = UTF8Encode(ATexte);
   TBytes R(L.begin(), L.end());
-  std::string LCopie = L;
-  Effacer(LCopie.data(), LCopie.size());
+  Effacer(L.data(), L.size());
   return R;
 }
 
@@ -107,7 +107,7 @@ TBytes DesoffusquerOctets(const TBytes& AOffusque) {
 }
 
 TBytes OffusquerChaine(const String& ATexte) {
-  TBytes LClair = Utf8(ATexte);
+  TBytes LClair = OctetsUtf8Secret(ATexte);
   TBytes R = OffusquerOctets(LClair);
   Effacer(LClair);
   return R;
