@@ -1,5 +1,7 @@
 #include "foundation/base/AssociationObjet.h"
 
+#include "foundation/base/Dichotomie.h"
+
 namespace cy::detail_association {
 
 template <class K>
@@ -49,40 +51,16 @@ Boolean TAssociationObjetCoeur<K>::ChercherCle(const K& ACle, Integer& APos) con
 
 template <class K>
 Boolean TAssociationObjetCoeur<K>::ChercherCleObjet(const K& ACle, const TObject* AObjet, Integer& APos) const {
-  Integer LBas = 0, LHaut = FNbAssocsIndexees - 1;
-  while (LBas <= LHaut) {
-    const Integer M = (LBas + LHaut) >> 1;
-    const Integer C = ComparerCleObjet(ACle, AObjet, IndexParCle[static_cast<std::size_t>(M)]);
-    if (C < 0)
-      LHaut = M - 1;
-    else if (C > 0)
-      LBas = M + 1;
-    else {
-      APos = M;
-      return true;
-    }
-  }
-  APos = LBas;
-  return false;
+  // The comparison is of the key against the element: its sign is turned round.
+  return ChercherDichotomie(
+      FNbAssocsIndexees, [&](Integer M) { return SigneInverse(ComparerCleObjet(ACle, AObjet, IndexParCle[static_cast<std::size_t>(M)])); }, APos);
 }
 
 template <class K>
 Boolean TAssociationObjetCoeur<K>::ChercherObjetCle(const TObject* AObjet, const K& ACle, Integer& APos) const {
-  Integer LBas = 0, LHaut = FNbAssocsIndexees - 1;
-  while (LBas <= LHaut) {
-    const Integer M = (LBas + LHaut) >> 1;
-    const Integer C = ComparerObjetCle(AObjet, ACle, IndexParObjet[static_cast<std::size_t>(M)]);
-    if (C < 0)
-      LHaut = M - 1;
-    else if (C > 0)
-      LBas = M + 1;
-    else {
-      APos = M;
-      return true;
-    }
-  }
-  APos = LBas;
-  return false;
+  // The comparison is of the key against the element: its sign is turned round.
+  return ChercherDichotomie(
+      FNbAssocsIndexees, [&](Integer M) { return SigneInverse(ComparerObjetCle(AObjet, ACle, IndexParObjet[static_cast<std::size_t>(M)])); }, APos);
 }
 
 template <class K>

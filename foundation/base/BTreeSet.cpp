@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/base/Exception.h"
+#include "foundation/base/Dichotomie.h"
 
 namespace cy {
 
@@ -106,35 +107,11 @@ void BTreeSet::LibererArbreMemFree(void* AContexte, void* ARacine) {
 
 Boolean BTreeSet::Search(const Node* N, Cardinal AVal, Integer& APos) const noexcept {
   const Cardinal* K = N->keys();
-  Integer LBas = 0, LHaut = N->keysCount - 1;
-  if (!FComparer.Methode) {
-    while (LBas <= LHaut) {
-      const Integer M = (LBas + LHaut) >> 1;
-      if (K[M] < AVal)
-        LBas = M + 1;
-      else if (K[M] > AVal)
-        LHaut = M - 1;
-      else {
-        APos = M;
-        return true;
-      }
-    }
-  } else {
-    while (LBas <= LHaut) {
-      const Integer M = (LBas + LHaut) >> 1;
-      const Integer C = FComparer.Methode(FComparer.Contexte, K[M], AVal);
-      if (C < 0)
-        LBas = M + 1;
-      else if (C > 0)
-        LHaut = M - 1;
-      else {
-        APos = M;
-        return true;
-      }
-    }
-  }
-  APos = LBas;
-  return false;
+  const Integer LNb = N->keysCount;
+  if (!FComparer.Methode)
+    return ChercherDichotomie(LNb, [&](Integer M) { return K[M] < AVal ? -1 : (K[M] > AVal ? 1 : 0); }, APos);
+  return ChercherDichotomie(
+      LNb, [&](Integer M) { return FComparer.Methode(FComparer.Contexte, K[M], AVal); }, APos);
 }
 
 Node* BTreeSet::FeuilleGauche(Node* N) const {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "foundation/base/Exception.h"
+#include "foundation/base/Dichotomie.h"
 
 namespace cy {
 
@@ -150,21 +151,8 @@ void TCollection_Transactionnelle_Cardinal::AnnulerTransaction() {
 }
 
 Boolean TEnsemble_Transactionnel::Chercher(Cardinal AValeur, Integer& APos) const {
-  Integer LBas = 0, LHaut = FCount - 1;
-  while (LBas <= LHaut) {
-    const Integer LMilieu = (LBas + LHaut) >> 1;
-    const Cardinal LItem = FItems[LMilieu];
-    if (LItem < AValeur)
-      LBas = LMilieu + 1;
-    else if (LItem > AValeur)
-      LHaut = LMilieu - 1;
-    else {
-      APos = LMilieu;
-      return true;
-    }
-  }
-  APos = LBas;
-  return false;
+  return ChercherDichotomie(
+      FCount, [&](Integer M) { return FItems[M] < AValeur ? -1 : (FItems[M] > AValeur ? 1 : 0); }, APos);
 }
 
 Boolean TEnsemble_Transactionnel::Ajouter(Cardinal AValeur) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Dichotomie.h"
 
 namespace cy {
 
@@ -173,21 +174,8 @@ TProprietes::~TProprietes() { Vider(); }
 void TProprietes::Vider() { FProps.clear(); }
 
 Boolean TProprietes::Chercher(const String& ANom, Integer& APos) const {
-  Integer LBas = 0, LHaut = NbProprietes() - 1;
-  while (LBas <= LHaut) {
-    const Integer M = (LBas + LHaut) >> 1;
-    const Integer C = CompareText(FProps[static_cast<std::size_t>(M)].first, ANom);
-    if (C < 0)
-      LBas = M + 1;
-    else if (C > 0)
-      LHaut = M - 1;
-    else {
-      APos = M;
-      return true;
-    }
-  }
-  APos = LBas;
-  return false;
+  return ChercherDichotomie(
+      NbProprietes(), [&](Integer M) { return CompareText(FProps[static_cast<std::size_t>(M)].first, ANom); }, APos);
 }
 
 void TProprietes::SetValeur(const String& APathProp, std::unique_ptr<TValeurProp> AValeur, Boolean AModifiable) {
