@@ -40,7 +40,7 @@ void TTransactionBackendServicesPreferencesLinguistiques::Terminer(bool) {
 }
 
 namespace {
-const bool sDemarrage = [] {
+const bool sDemarragePreferencesLinguistiques = [] {
   TObjetSerialisable::DeclarerMetaInfoClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   return true;
 }();
