@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -9,19 +10,17 @@
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ImplDossierSpecial.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
+#include "foundation/runtime/NotifFermetureApplication.h"
 #include "foundation/runtime/ServiceNT.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/runtime/Thread.h"
+#include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "foundation/system/GestionIcu.h"
 
 namespace cy {
 
 namespace {
 std::atomic<Integer> gCodeSortie{0};
-std::vector<TRoutinesDemarrage::TRoutine>& Routines() {
-  static std::vector<TRoutinesDemarrage::TRoutine> sRoutines;
-  return sRoutines;
-}
 
 void EcrireSortie(std::FILE* AFlux, const String& ALigne) {
   const std::string L = UTF8Encode(ALigne) + "\n";
@@ -32,17 +31,6 @@ void EcrireSortie(std::FILE* AFlux, const String& ALigne) {
 
 Integer CodeSortieProcessus() { return gCodeSortie.load(); }
 void DefinirCodeSortieProcessus(Integer ACode) { gCodeSortie.store(ACode); }
-
-void TRoutinesDemarrage::Enregistrer(TRoutine ARoutine) {
-  if (ARoutine) Routines().push_back(ARoutine);
-}
-bool TRoutinesDemarrage::EstVide() { return Routines().empty(); }
-void TRoutinesDemarrage::Executer() {
-  // A copy: a routine may register another one, which runs at the next run.
-  const auto LRoutines = Routines();
-  for (auto R : LRoutines) R();
-}
-void TRoutinesDemarrage::Vider() { Routines().clear(); }
 
 TApplicationBrenva::TApplicationBrenva(IInformationApplication* AInformationApplication,
                                        IContexteExecution* AContexteExecution, bool AOrdreStrictSuppressions) {
@@ -133,6 +121,8 @@ void TApplicationBrenva::Initialiser() {
     AjouterExtension(IDossierSpecial::IID, static_cast<IDossierSpecial*>(Construire<TDossierSpecial>(
                                                LInformation.get(), LContexte.get(), LSurcharges.get())));
   AjouterExtension(IGestionIcu::IID, static_cast<IGestionIcu*>(Construire<TGestionIcu>()));
+  AjouterExtension(IGestionGlobaleEvenements::IID,
+                   static_cast<IGestionGlobaleEvenements*>(Construire<TGestionGlobaleEvenements>()));
   AjouterExtension(IListePersistanceParametresApplicatif::IID,
                    static_cast<IListePersistanceParametresApplicatif*>(
                        Construire<TListePersistanceParametresApplicatif>()));
@@ -140,8 +130,21 @@ void TApplicationBrenva::Initialiser() {
 
 void TApplicationBrenva::Finaliser() {
   SupprimerExtension(IListePersistanceParametresApplicatif::IID);
+  // The components are removed also when a subscriber of the closing
+  // notification raises; its exception is then reported as the failure of
+  // the finalisation.
+  std::exception_ptr LEchec;
+  if (const auto LEvenements = Get<IGestionGlobaleEvenements>(true)) {
+    try {
+      LEvenements->GetGestionnaireInvocateurs()->Invocateur<TNotifFermetureApplication>()->FermetureApplication();
+    } catch (...) {
+      LEchec = std::current_exception();
+    }
+  }
+  SupprimerExtension(IGestionGlobaleEvenements::IID);
   SupprimerExtension(IGestionIcu::IID);
   SupprimerExtension(IDossierSpecial::IID);
+  if (LEchec) std::rethrow_exception(LEchec);
 }
 
 // ---- Console ----------------------------------------------------------------

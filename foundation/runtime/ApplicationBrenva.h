@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/base/DictionnaireExtensions.h"
+#include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/runtime/InformationApplication.h"
 
 namespace cy {
@@ -12,19 +13,6 @@ namespace cy {
 // The process's exit code, as the run leaves it (0 by default).
 Integer CodeSortieProcessus();
 void DefinirCodeSortieProcessus(Integer ACode);
-
-// The chain of start-up routines: modules register one routine each while
-// they are initialised; running the chain runs each once, in registration
-// order, and an exception leaves the chain at once.
-class TRoutinesDemarrage {
- public:
-  TRoutinesDemarrage() = delete;
-  using TRoutine = void (*)();
-  static void Enregistrer(TRoutine ARoutine);
-  static bool EstVide();
-  static void Executer();
-  static void Vider();
-};
 
 class TApplicationBrenva : public TObject {
   CY_CLASSE(TApplicationBrenva, TObject)

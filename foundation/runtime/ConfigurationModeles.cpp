@@ -219,4 +219,8 @@ void TGestionnaireFluxPersonnalisationsUtilisateur::EffacerFlux(const String& AN
   if (!AFluxInexistant) SupprimerFichier(LUtil);
 }
 
+String RepertoireDuGestionnaire(IGestionnaireRepertoire* AGestionnaire, const String& ACle) {
+  return AGestionnaire ? AGestionnaire->GetRepertoire(ACle) : String();
+}
+
 }  // namespace cy

@@ -96,4 +96,17 @@ class TGestionnaireFluxPersonnalisationsUtilisateur {
                           Byte AGenreClient, bool& AFluxInexistant);
 };
 
+// An optional directory manager that a component may register in an
+// extension dictionary: the folder configured for a key ("ARCHIVAGE",
+// "SAUVEGARDE", the external-file kinds), empty when none is configured.
+// No component of this program registers one; users go through
+// RepertoireDuGestionnaire, which accepts its absence.
+struct IGestionnaireRepertoire : virtual IInterface {
+  CY_INTERFACE(IGestionnaireRepertoire, "{4CB5C01A-2CE1-4A6D-A918-1B2FACA6E636}")
+  virtual String GetRepertoire(const String& ACle) = 0;
+};
+
+// The folder that the manager gives for the key; the empty string without a manager.
+String RepertoireDuGestionnaire(IGestionnaireRepertoire* AGestionnaire, const String& ACle);
+
 }  // namespace cy

@@ -14,11 +14,17 @@
 #include "foundation/base/Exception.h"
 #include "foundation/system/BVPath.h"
 #include "foundation/system/LigneDeCommande.h"
+#include "foundation/system/VCLRegis.h"
 
 namespace cy {
 
 namespace {
 
+// Where the deployment environment is kept in the user's settings (mode 1),
+// under a value named after the program file.
+constexpr const Char* cCleEnvironnementDeploiement = u"\\Software\\Brenva\\EnvironnementDeploiement";
+
+String NomValeurEnvironnement() { return TPath::GetFileName(CheminProgramme()); }
 
 String MajusculesLocale(const String& S) {
   if (S.empty()) return S;
@@ -154,15 +160,25 @@ TInformationApplication::TInformationApplication(const String& ANom, TypeProduit
   String LValeur;
   if (TLigneDeCommande::ValeurParam(u"env", LValeur)) {
     FEnvironnement = EnvironnementDeNom(LValeur);
+  } else if (AModeEnvironnement == 1) {
+    // A failed read leaves the default, production.
+    TRegistre R;
+    R.Racine = cCleEnvironnementDeploiement;
+    FEnvironnement = EnvironnementDeNom(R.LireChaineUtilisateur(NomValeurEnvironnement(), String()));
   } else if (AModeEnvironnement == 2) {
     if (const char* E = std::getenv("BV_ENVIRONNEMENT")) FEnvironnement = EnvironnementDeNom(UTF8ToString(E));
   }
-  // Mode 1 (the machine settings) waits for the settings store: production meanwhile.
 }
 
 void TInformationApplication::SetEnvironnement(TypeEnvironnementDeploiement AEnvironnement) {
   if (AEnvironnement == FEnvironnement) return;
   FEnvironnement = AEnvironnement;
+  if (FModeEnvironnement == 1) {
+    // The user's settings keep the choice for the next runs (the key is created when missing).
+    TRegistre R;
+    R.Racine = cCleEnvironnementDeploiement;
+    R.EcrireChaine(false, NomValeurEnvironnement(), NomEnvironnement(AEnvironnement));
+  }
 }
 
 Integer TInformationApplication::GetAnneeVersionProduit(TypeProduitBrenva AProduit, Integer ANumero,

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/security/OutilsOctets.h"
 
 namespace cy {
@@ -223,5 +224,16 @@ bool TesterChiffreurSymetrique() {
     return false;
   }
 }
+
+void VerifierChiffreurSymetriqueAuDemarrage() {
+  if (!TesterChiffreurSymetrique()) throw EExceptionChiffrement(SEchecOperationChiffrement);
+}
+
+namespace {
+// Registered while the module is initialised, so that an application object
+// runs the test once during its own initialisation.
+const bool gChiffreurSymetriqueEnregistre =
+    (TRoutinesDemarrage::Enregistrer(VerifierChiffreurSymetriqueAuDemarrage), true);
+}  // namespace
 
 }  // namespace cy

@@ -108,5 +108,10 @@ IPtr<IChiffreur> CreerChiffreurAESAleatoire();
 // enciphered and deciphered twice (the working vector must be reset between
 // operations). False when the library gives anything else.
 bool TesterChiffreurSymetrique();
+// The start-up routine that this unit registers on the process's chain of
+// start-up routines: with a single cipher library there is no other path to
+// fall back on, so a failed test stops the start with EExceptionChiffrement
+// rather than letting the program encipher with a faulty cipher.
+void VerifierChiffreurSymetriqueAuDemarrage();
 
 }  // namespace cy

@@ -11,6 +11,8 @@
 #include "foundation/system/GestionIcu.h"
 #include "foundation/runtime/I_DossierSpecial.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
+#include "foundation/runtime/NotifFermetureApplication.h"
+#include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "OutilsTestRuntime.h"
 
 using namespace cy;
@@ -175,6 +177,81 @@ TEST_F(ApplicationTest, MessageSeulTitreParDefaut) {
     auto* A = Construire<TApplicationMinAffichageMessage>(u"problème", String());
     EXPECT_EQ(A->Titre(), u"Lancement impossible");
     A->Free();
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
+}
+
+namespace {
+
+// A subscriber of the closing notification that notes whether the event
+// management is still registered when it is told; may raise.
+class TAbonneFermeture : public TObjetInterfacable, public virtual INotifFermetureApplication {
+  CY_CLASSE(TAbonneFermeture, TObjetInterfacable)
+  CY_INTERFACES(INotifFermetureApplication)
+ public:
+  explicit TAbonneFermeture(bool AEchoue) : FEchoue(AEchoue) {}
+  void FermetureApplication() override {
+    gJournal.push_back("Fermeture");
+    if (FEchoue) throw EAbort(u"abonné");
+  }
+  bool FEchoue;
+};
+
+// Subscribes its subscribers while it runs, as a component of the mode would.
+class TApplicationAbonnee : public TApplicationBrenvaConsole {
+  CY_CLASSE(TApplicationAbonnee, TApplicationBrenvaConsole)
+ public:
+  TApplicationAbonnee(TArray<IPtr<INotifFermetureApplication>> AAbonnes)
+      : TApplicationBrenvaConsole(nullptr, nullptr, false), FAbonnes(std::move(AAbonnes)) {}
+  std::vector<String> FLignes;
+
+ protected:
+  void Lancer() override {
+    const auto LGestion = Get<IGestionGlobaleEvenements>(false);
+    const auto LInvocateur = LGestion->GetGestionnaireInvocateurs()->GetInvocateur<TNotifFermetureApplication>();
+    for (const auto& A : FAbonnes) LInvocateur->Abonner(A.get(), false);
+  }
+  void Finaliser() override {
+    TApplicationBrenvaConsole::Finaliser();
+    gJournal.push_back("Finalise");
+  }
+  void EcrireLigne(const String& ALigne) override {
+    gJournal.push_back("Rapport");
+    FLignes.push_back(ALigne);
+  }
+
+ private:
+  TArray<IPtr<INotifFermetureApplication>> FAbonnes;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, NotificationDeFermetureAChaqueAbonne) {
+  auto Corps = [&] {
+    IPtr<INotifFermetureApplication> A(Construire<TAbonneFermeture>(false)), B(Construire<TAbonneFermeture>(false));
+    auto* LApp = Construire<TApplicationAbonnee>(TArray<IPtr<INotifFermetureApplication>>{A, B});
+    LApp->Execute();
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"Fermeture", "Fermeture", "Finalise"}));
+    EXPECT_TRUE(LApp->FLignes.empty());
+    EXPECT_FALSE(LApp->Get<IGestionGlobaleEvenements>(true));
+    LApp->Free();
+  };
+  CY_DANS_UN_PROCESSUS_NEUF(Corps);
+}
+
+TEST_F(ApplicationTest, AbonneEnEchecRapporteEtComposantsRetires) {
+  auto Corps = [&] {
+    IPtr<INotifFermetureApplication> A(Construire<TAbonneFermeture>(true)), B(Construire<TAbonneFermeture>(false));
+    auto* LApp = Construire<TApplicationAbonnee>(TArray<IPtr<INotifFermetureApplication>>{A, B});
+    LApp->Execute();
+    // The process's event management gives up at the first failing subscriber.
+    EXPECT_EQ(gJournal, (std::vector<std::string>{"Fermeture", "Rapport"}));
+    EXPECT_EQ(LApp->FLignes, (std::vector<String>{u"Échec à la finalisation - [EAbort] abonné"}));
+    EXPECT_EQ(CodeSortieProcessus(), 3);
+    EXPECT_FALSE(LApp->Get<IGestionGlobaleEvenements>(true));
+    EXPECT_FALSE(LApp->Get<IGestionIcu>(true));
+    EXPECT_FALSE(LApp->Get<IAttente>(true));
+    LApp->Free();
   };
   CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }

@@ -6,10 +6,13 @@
 
 #include "OutilsTestRuntime.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/base/Exception.h"
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/GestionInstancesApplication.h"
+#include "foundation/system/BVPath.h"
 #include "foundation/system/LigneDeCommande.h"
+#include "foundation/system/VCLRegis.h"
 
 using namespace cy;
 using namespace cy_test;
@@ -76,6 +79,45 @@ TEST(InformationApplicationTest, EnvironnementDeploiement) {
   EXPECT_EQ(EnvironnementDeNom(u"recette"), cEnvProduction);
   unsetenv("BV_ENVIRONNEMENT");
   TLigneDeCommande::DefinirArguments(LAvant);
+}
+
+TEST(InformationApplicationTest, EnvironnementDansLesReglagesUtilisateur) {
+  TDossierTemporaire D;
+  TRegistre::DefinirRacineUtilisateur(S(D.Chemin()));
+  TRegistre::DefinirRacineMachine(S(D.Chemin() + "/machine"));
+  const TArray<String> LAvant{TLigneDeCommande::ParamStr(0)};
+  TLigneDeCommande::DefinirArguments({u"prog"});
+  auto Mode1 = [] {
+    return IPtr<IInformationApplication>(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb,
+                                                                             TypeVersion{}, linux64, FRANCE, 1));
+  };
+  TRegistre R;
+  R.Racine = u"Software\\Brenva\\EnvironnementDeploiement";
+  // No settings file: production, and the environment can be changed.
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvProduction);
+  EXPECT_TRUE(Mode1()->GetEnvironnementModifiable());
+  // The value named after the program file, case ignored; another program's value is not read.
+  R.EcrireChaine(false, u"autre-programme", u"development");
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvProduction);
+  R.EcrireChaine(false, TPath::GetFileName(CheminProgramme()), u"STAGING");
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvStaging);
+  // A change is written back and read by the next run; mode 2 does not write.
+  Mode1()->SetEnvironnement(cEnvDeveloppement);
+  EXPECT_EQ(R.LireChaineUtilisateur(TPath::GetFileName(CheminProgramme()), u""), u"development");
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvDeveloppement);
+  IPtr<IInformationApplication> I2(Construire<TInformationApplication>(u"CALYRA", PBV_CY, GAI_ServiceWeb, TypeVersion{},
+                                                                       linux64, FRANCE, 2));
+  I2->SetEnvironnement(cEnvStaging);
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvDeveloppement);
+  // The machine copy is not the user's.
+  R.EcrireChaine(true, TPath::GetFileName(CheminProgramme()), u"staging");
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvDeveloppement);
+  // The command-line option wins.
+  TLigneDeCommande::DefinirArguments({u"prog", u"-env", u"production"});
+  EXPECT_EQ(Mode1()->GetEnvironnement(), cEnvProduction);
+  TLigneDeCommande::DefinirArguments(LAvant);
+  TRegistre::DefinirRacineUtilisateur(u"");
+  TRegistre::DefinirRacineMachine(u"");
 }
 
 TEST(ContexteExecutionTest, NomDepuisOptionForceOuProgramme) {
@@ -222,6 +264,26 @@ TEST(ConfigurationModelesTest, ListeDesPersistancesParNiveau) {
   EXPECT_FALSE(L->GetPersistance(NDS_Produit));
   IPtr<IPersistanceParametresApplicatif> P2(Construire<TPersistance>(NDS_Application));
   EXPECT_THROW(L->AjouterPersistance(P2.get()), EListError);
+}
+
+TEST(ConfigurationModelesTest, RepertoireDuGestionnaireFacultatif) {
+  class TGestionnaire : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
+    CY_CLASSE(TGestionnaire, TObjetInterfacable)
+    CY_INTERFACES(IGestionnaireRepertoire)
+   public:
+    String GetRepertoire(const String& ACle) override { return ACle == u"ARCHIVAGE" ? u"/srv/archives" : String(); }
+  };
+  EXPECT_EQ(RepertoireDuGestionnaire(nullptr, u"ARCHIVAGE"), u"");
+  IPtr<IGestionnaireRepertoire> G(Construire<TGestionnaire>());
+  EXPECT_EQ(RepertoireDuGestionnaire(G.get(), u"ARCHIVAGE"), u"/srv/archives");
+  EXPECT_EQ(RepertoireDuGestionnaire(G.get(), u"SAUVEGARDE"), u"");
+  // Found in an extension dictionary by its interface, as the archiving parameters do.
+  auto* LDictionnaire = Construire<TDictionnaireExtensions>(false);
+  EXPECT_FALSE(LDictionnaire->Get<IGestionnaireRepertoire>(true));
+  LDictionnaire->AjouterExtension(IGestionnaireRepertoire::IID, G.get());
+  EXPECT_EQ(RepertoireDuGestionnaire(LDictionnaire->Get<IGestionnaireRepertoire>(true).get(), u"ARCHIVAGE"),
+            u"/srv/archives");
+  LDictionnaire->Free();
 }
 
 TEST(FluxPersonnalisationsTest, NomsEtCompagnonImp) {

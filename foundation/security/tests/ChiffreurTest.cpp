@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/OutilsOctets.h"
 
@@ -54,6 +55,12 @@ TEST(ChiffreurAES, VecteursNistCbc) {
     EXPECT_TRUE(LChiffreur->EstChiffrementDe(LClair, LChiffre));
   }
   EXPECT_TRUE(TesterChiffreurSymetrique());
+}
+
+TEST(ChiffreurAES, TestDeDemarrageSurLaChaineDesRoutines) {
+  // The unit registers its test while it is initialised, before main.
+  EXPECT_TRUE(TRoutinesDemarrage::Contient(VerifierChiffreurSymetriqueAuDemarrage));
+  EXPECT_NO_THROW(VerifierChiffreurSymetriqueAuDemarrage());
 }
 
 TEST(ChiffreurAES, TaillesEtBourrage) {
