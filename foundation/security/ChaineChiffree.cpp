@@ -13,19 +13,6 @@ namespace {
 
 constexpr std::size_t cTaillePrefixe = 4;
 
-String Chiffres(const String& ATexte) {
-  String R;
-  for (Char C : ATexte)
-    if (C >= u'0' && C <= u'9') R.push_back(C);
-  return R;
-}
-
-String ChiffresNumero(const String& ATexte) {
-  String R = Chiffres(ATexte);
-  if (R.size() > 12) R.erase(0, R.size() - 12);
-  return R;
-}
-
 }  // namespace
 
 namespace detail_chainechiffree {
@@ -168,20 +155,58 @@ bool TypeChaineChiffreeSensible::ComparerPourTri(const TypeChaineChiffreeSensibl
 
 // ---------------------------------------------------------------- TypeTelephoneChiffre
 
+// The texts go through the clear telephone's normalisation both ways.
+
+TypeTelephoneChiffre TypeTelephoneChiffre::CreateDepuisTypeTelephone(const TypeTelephone& ATelephone,
+                                                                     IFournisseurChiffreurs& AFournisseur) {
+  TypeTelephoneChiffre R;
+  R.SetIndicatif(ATelephone.GetIndicatif(), AFournisseur);
+  R.SetNumero(ATelephone.GetNumero(), AFournisseur);
+  return R;
+}
+
+TypeTelephone TypeTelephoneChiffre::EnTypeTelephone(IFournisseurChiffreurs& AFournisseur) const {
+  return TypeTelephone::Create(GetIndicatif(AFournisseur), GetNumero(AFournisseur));
+}
+
+String TypeTelephoneChiffre::IndicatifFormate(IFournisseurChiffreurs& AFournisseur) const {
+  return EnTypeTelephone(AFournisseur).IndicatifFormate();
+}
+
+String TypeTelephoneChiffre::NumeroFormate(IFournisseurChiffreurs& AFournisseur) const {
+  return EnTypeTelephone(AFournisseur).NumeroFormate();
+}
+
 void TypeTelephoneChiffre::SetIndicatif(const String& ATexte, IFournisseurChiffreurs& AFournisseur) {
-  FIndicatif = TypeChaineChiffreeSensible::DepuisClair(Chiffres(ATexte), AFournisseur);
+  TypeTelephone T;
+  T.SetIndicatif(ATexte);
+  FIndicatif = TypeChaineChiffreeSensible::DepuisClair(T.GetIndicatif(), AFournisseur);
 }
 
 String TypeTelephoneChiffre::GetIndicatif(IFournisseurChiffreurs& AFournisseur) const {
-  return Chiffres(TypeChaineChiffreeSensible::EnClair(FIndicatif, AFournisseur));
+  TypeTelephone T;
+  T.SetIndicatif(TypeChaineChiffreeSensible::EnClair(FIndicatif, AFournisseur));
+  return T.GetIndicatif();
 }
 
 void TypeTelephoneChiffre::SetNumero(const String& ATexte, IFournisseurChiffreurs& AFournisseur) {
-  FNumero = TypeChaineChiffreeSensible::DepuisClair(ChiffresNumero(ATexte), AFournisseur);
+  TypeTelephone T;
+  T.SetNumero(ATexte);
+  FNumero = TypeChaineChiffreeSensible::DepuisClair(T.GetNumero(), AFournisseur);
 }
 
 String TypeTelephoneChiffre::GetNumero(IFournisseurChiffreurs& AFournisseur) const {
-  return ChiffresNumero(TypeChaineChiffreeSensible::EnClair(FNumero, AFournisseur));
+  TypeTelephone T;
+  T.SetNumero(TypeChaineChiffreeSensible::EnClair(FNumero, AFournisseur));
+  return T.GetNumero();
+}
+
+// ---------------------------------------------------------------- TComparateurChaineChiffree_
+
+Integer TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
+  const IPtr<IChiffreur> LChiffreur = Verifier(GetChiffreur());
+  return TypeChaineChiffree::ComparerSansCasse(*static_cast<const TypeChaineChiffree*>(A),
+                                               *static_cast<const TypeChaineChiffree*>(B), *LChiffreur);
 }
 
 // ---------------------------------------------------------------- TFournisseurChiffreurNormale

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "foundation/base/TypeInfo.h"
+#include "foundation/base/Type_Telephone.h"
 #include "foundation/security/Chiffreur.h"
+#include "foundation/serialisation/AttributsTypes.h"
 
 namespace cy {
 
@@ -90,10 +92,20 @@ struct TypeChaineChiffreeSensible : detail_chainechiffree::TChaineChiffreeBase<T
                               IFournisseurChiffreurs& AFournisseur, Integer& AResultat);
 };
 
-// A telephone number as two sensitive fields, digits only.
+// A telephone number as two sensitive fields, digits only; every operation
+// uses the provider's current sensitive cipher.
 struct TypeTelephoneChiffre {
   TypeChaineChiffreeSensible FIndicatif;
   TypeChaineChiffreeSensible FNumero;
+
+  // Both parts of the clear telephone enciphered.
+  static TypeTelephoneChiffre CreateDepuisTypeTelephone(const TypeTelephone& ATelephone,
+                                                        IFournisseurChiffreurs& AFournisseur);
+  // The clear telephone of the deciphered parts.
+  TypeTelephone EnTypeTelephone(IFournisseurChiffreurs& AFournisseur) const;
+  // The display forms of the clear telephone.
+  String IndicatifFormate(IFournisseurChiffreurs& AFournisseur) const;
+  String NumeroFormate(IFournisseurChiffreurs& AFournisseur) const;
 
   // The country calling code: its digits.
   void SetIndicatif(const String& ATexte, IFournisseurChiffreurs& AFournisseur);
@@ -101,6 +113,20 @@ struct TypeTelephoneChiffre {
   // The subscriber number: its digits, at most the last 12.
   void SetNumero(const String& ATexte, IFournisseurChiffreurs& AFournisseur);
   String GetNumero(IFournisseurChiffreurs& AFournisseur) const;
+};
+
+// The untyped comparer of ordinary enciphered fields (values of
+// TypeChaineChiffree given by address): their clear texts compared ignoring
+// case, with the cipher that the subclass supplies (a table's cipher).
+class TComparateurChaineChiffree_ : public TObjetInterfacable, public virtual IComparateurNonType {
+  CY_CLASSE(TComparateurChaineChiffree_, TObjetInterfacable)
+  CY_INTERFACES(IComparateurNonType)
+ public:
+  // Raises "Chiffreur non assigné" when the subclass has no cipher.
+  Integer Comparer(const void* A, const void* B) override;
+
+ protected:
+  virtual IPtr<IChiffreur> GetChiffreur() = 0;
 };
 
 // A provider over one plain cipher: the normal cipher whatever the Boolean;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/base/Chaine.h"
 #include "foundation/security/ChaineChiffree.h"
 
@@ -131,6 +134,63 @@ TEST_F(ChaineChiffree, Telephone) {
   EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(T.FNumero.FValeurChiffree),
                                                         *F.GetChiffreurNormal(false)),
                EExceptionChiffrement);
+}
+
+TEST_F(ChaineChiffree, TelephoneDepuisEtVersLeTelephoneEnClair) {
+  const TypeTelephone LClair = TypeTelephone::Create(u"+ 33", u"06.12.34.56.78");
+  const TypeTelephoneChiffre T = TypeTelephoneChiffre::CreateDepuisTypeTelephone(LClair, F);
+  // Both parts with the current sensitive cipher, never in clear.
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(T.FIndicatif, F), u"33");
+  EXPECT_EQ(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(T.FNumero.FValeurChiffree),
+                                                     *Fournisseur->Sensible),
+            u"0612345678");
+  EXPECT_THROW(TypeChaineChiffreeSensible::EnClair(T.FNumero, F, true), EExceptionChiffrement);
+  EXPECT_EQ(T.EnTypeTelephone(F), LClair);
+  EXPECT_EQ(T.NumeroFormate(F), u"06 12 34 56 78");
+  EXPECT_EQ(T.IndicatifFormate(F), u"(+  33)");
+  // A missing part stays empty both ways.
+  const TypeTelephoneChiffre LSansIndicatif =
+      TypeTelephoneChiffre::CreateDepuisTypeTelephone(TypeTelephone::Create(u"", u"612345678"), F);
+  EXPECT_TRUE(LSansIndicatif.FIndicatif.IsEmpty());
+  EXPECT_EQ(LSansIndicatif.EnTypeTelephone(F).GetIndicatif(), u"");
+  EXPECT_EQ(LSansIndicatif.NumeroFormate(F), u"6 12 34 56 78");
+}
+
+// A table's comparer: the subclass gives the table's cipher.
+class TComparateurEssai : public TComparateurChaineChiffree_ {
+  CY_CLASSE(TComparateurEssai, TComparateurChaineChiffree_)
+ public:
+  explicit TComparateurEssai(IPtr<IChiffreur> AChiffreur) : FChiffreur(std::move(AChiffreur)) {}
+
+ protected:
+  IPtr<IChiffreur> GetChiffreur() override { return FChiffreur; }
+
+ private:
+  IPtr<IChiffreur> FChiffreur;
+};
+
+TEST_F(ChaineChiffree, ComparateurNonTypeTrieSurLeTexteClairSansCasse) {
+  IChiffreur& N = *Fournisseur->Normal;
+  IPtr<IComparateurNonType> C(Construire<TComparateurEssai>(Fournisseur->Normal));
+  std::vector<TypeChaineChiffree> L;
+  for (const char16_t* T : {u"zoé", u"Émile", u"", u"adèle", u"ZOÉ"})
+    L.push_back(TypeChaineChiffree::DepuisClairAvecChiffreur(T, N));
+  std::stable_sort(L.begin(), L.end(),
+                   [&](const TypeChaineChiffree& A, const TypeChaineChiffree& B) { return C->Comparer(&A, &B) < 0; });
+  std::vector<String> LClairs;
+  for (const auto& V : L) LClairs.push_back(TypeChaineChiffree::EnClairAvecChiffreur(V, N));
+  EXPECT_EQ(LClairs, (std::vector<String>{u"", u"adèle", u"Émile", u"zoé", u"ZOÉ"}));
+  EXPECT_EQ(C->Comparer(&L[3], &L[4]), 0);
+  // Without a cipher, or with another one, the comparison raises rather than guess an order.
+  IPtr<IComparateurNonType> LSans(Construire<TComparateurEssai>(nullptr));
+  try {
+    LSans->Comparer(&L[1], &L[2]);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Chiffreur non assigné");
+  }
+  IPtr<IComparateurNonType> LAutre(Construire<TComparateurEssai>(Fournisseur->Sensible));
+  EXPECT_THROW(LAutre->Comparer(&L[1], &L[2]), EExceptionChiffrement);
 }
 
 TEST(FournisseurChiffreurNormale, UnSeulChiffreur) {
