@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/ResourceString.h"
 
@@ -67,11 +68,8 @@ String TUtilitaireDate::GetFormatDateCourt(bool AAvecChiffre, bool AAvecAnnee) {
 }
 
 String TCustomTime::FormatHeure(TDateTime AHeure) {
-  const double LFraction = std::fabs(AHeure.Valeur - std::trunc(AHeure.Valeur));
-  int64_t LMs = std::llround(LFraction * 86400000.0);
-  if (LMs >= 86400000) LMs = 86399999;  // a value just below midnight stays on its day
-  const Integer LHeures = static_cast<Integer>(LMs / 3600000);
-  const Integer LMinutes = static_cast<Integer>(LMs / 60000 % 60);
+  Word LHeures, LMinutes, LSecondes, LMillis;
+  DecodeTime(AHeure, LHeures, LMinutes, LSecondes, LMillis);  // a value just below midnight stays on its day
   return Format(u"%.2d", LHeures) + ReglagesHeures().CaractereHeure + Format(u"%.2d", LMinutes);
 }
 
