@@ -33,6 +33,13 @@ void Insert(std::u16string_view ASous, String& S, Integer AIndex);
 // ---- Numbers ---------------------------------------------------------------
 String IntToStr(Int64 AValeur);
 String UIntToStr(UInt64 AValeur);
+// The value of a hexadecimal digit (either case), -1 for any other character.
+constexpr int ValeurChiffreHexa(char32_t C) noexcept {
+  if (C >= U'0' && C <= U'9') return static_cast<int>(C - U'0');
+  if (C >= U'a' && C <= U'f') return static_cast<int>(C - U'a') + 10;
+  if (C >= U'A' && C <= U'F') return static_cast<int>(C - U'A') + 10;
+  return -1;
+}
 // Upper-case hexadecimal, at least ADigits digits.
 String IntToHex(UInt64 AValeur, Integer ADigits);
 // Decimal integer, optional sign and surrounding blanks; "$" or "0x" prefix for hexadecimal.

@@ -27,13 +27,6 @@ bool Garde(char C, Cardinal AFlags) {
   }
 }
 
-int Hexa(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 String EncoderUrl(const String& ATexte, Cardinal AFlags) {
@@ -64,8 +57,8 @@ String DecoderUrl(const String& ATexte, Cardinal AFlags) {
       break;
     }
     int H, L;
-    if (U[I] == '%' && I + 2 < U.size() && (H = Hexa(U[I + 1])) >= 0 &&
-        (L = Hexa(U[I + 2])) >= 0) {
+    if (U[I] == '%' && I + 2 < U.size() && (H = ValeurChiffreHexa(static_cast<unsigned char>(U[I + 1]))) >= 0 &&
+        (L = ValeurChiffreHexa(static_cast<unsigned char>(U[I + 2]))) >= 0) {
       R += static_cast<char>((H << 4) | L);
       I += 2;
     } else {

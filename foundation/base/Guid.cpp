@@ -12,13 +12,6 @@ namespace cy {
 
 namespace {
 CY_RESOURCESTRING(Guid, SGuidInvalide, u"'%s' n'est pas un GUID correct");
-
-int ValeurHexa(char16_t C) {
-  if (C >= u'0' && C <= u'9') return C - u'0';
-  if (C >= u'a' && C <= u'f') return C - u'a' + 10;
-  if (C >= u'A' && C <= u'F') return C - u'A' + 10;
-  return -1;
-}
 }  // namespace
 
 String GUIDToString(const TGUID& G) {
@@ -35,7 +28,7 @@ bool TryStringToGUID(std::u16string_view S, TGUID& G) {
   auto Lire = [&](int ADebut, int ANombre, UInt64& V) {
     V = 0;
     for (int I = 0; I < ANombre; ++I) {
-      const int H = ValeurHexa(S[static_cast<std::size_t>(ADebut + I)]);
+      const int H = ValeurChiffreHexa(S[static_cast<std::size_t>(ADebut + I)]);
       if (H < 0) return false;
       V = (V << 4) | static_cast<UInt64>(H);
     }

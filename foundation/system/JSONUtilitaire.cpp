@@ -71,13 +71,6 @@ bool ConvertirCardinal(const String& ATexte, Cardinal& AVal) {
   return true;
 }
 
-int ValeurHexa(Char C) {
-  if (C >= u'0' && C <= u'9') return C - u'0';
-  if (C >= u'a' && C <= u'f') return C - u'a' + 10;
-  if (C >= u'A' && C <= u'F') return C - u'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 TJSONObject* TJSONUtilitaire::Parse(const String& AChaine) {
@@ -355,10 +348,10 @@ Cardinal TJSONUtilitaire::StringToTColor(const String& ATexte) {
     int D[6];
     if (ATexte.size() == 7) {
       for (int I = 0; I < 6; ++I)
-        if ((D[I] = ValeurHexa(ATexte[static_cast<std::size_t>(I) + 1])) < 0) return cBlanc;
+        if ((D[I] = ValeurChiffreHexa(ATexte[static_cast<std::size_t>(I) + 1])) < 0) return cBlanc;
     } else if (ATexte.size() == 4) {
       for (int I = 0; I < 3; ++I) {
-        if ((D[2 * I] = ValeurHexa(ATexte[static_cast<std::size_t>(I) + 1])) < 0) return cBlanc;
+        if ((D[2 * I] = ValeurChiffreHexa(ATexte[static_cast<std::size_t>(I) + 1])) < 0) return cBlanc;
         D[2 * I + 1] = D[2 * I];
       }
     } else {

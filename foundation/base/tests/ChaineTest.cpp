@@ -78,3 +78,13 @@ TEST(Chaine, Numbers) {
   EXPECT_EQ(D, 1.25);
   EXPECT_FALSE(TryStrToFloat(u"1,25", D));
 }
+
+TEST(Chaine, ValeurChiffreHexaOnlyForTheTwentyTwoDigits) {
+  // The neighbours of each digit range ('/', ':', '@', 'G', '`', 'g') and a
+  // full-width digit are not digits.
+  const struct { char32_t C; int V; } cas[] = {{U'0', 0},  {U'9', 9},  {U'a', 10}, {U'f', 15}, {U'A', 10},
+                                              {U'F', 15}, {U'/', -1}, {U':', -1}, {U'@', -1}, {U'G', -1},
+                                              {U'`', -1}, {U'g', -1}, {U'\uFF10', -1}, {0, -1}};
+  for (const auto& c : cas) EXPECT_EQ(ValeurChiffreHexa(c.C), c.V) << static_cast<unsigned>(c.C);
+  static_assert(ValeurChiffreHexa(u'b') == 11);
+}
