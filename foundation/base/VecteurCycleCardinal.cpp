@@ -10,6 +10,24 @@ void PourChaqueCycle(TypeDomaine ADomaine, F AFonction) {
   for (Byte w = TypeDomaine::CPremierCycle; w <= TypeDomaine::CDernierCycle; ++w)
     if (ADomaine.Contient(w)) AFonction(w);
 }
+
+// Whether the cycles of the domain, leaving out the values AIgnorer picks, all
+// hold one value (AVal; 0 when none is left).
+template <class TTab, class F>
+Boolean ValeurHomogeneSauf(const TTab& ATab, TypeDomaine AIndices, F AIgnorer, Cardinal& AVal) noexcept {
+  AVal = 0;
+  Boolean LPremier = true;
+  for (Byte w = TypeDomaine::CPremierCycle; w <= TypeDomaine::CDernierCycle; ++w) {
+    if (!AIndices.Contient(w) || AIgnorer(ATab[w - 1])) continue;
+    if (LPremier) {
+      AVal = ATab[w - 1];
+      LPremier = false;
+    } else if (ATab[w - 1] != AVal) {
+      return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 void TVecteurCycleCardinal::SetValeurs(TypeDomaine AIndices, Cardinal AValeur) noexcept {
@@ -17,34 +35,12 @@ void TVecteurCycleCardinal::SetValeurs(TypeDomaine AIndices, Cardinal AValeur) n
 }
 
 Boolean TVecteurCycleCardinal::ValeurHomogene(TypeDomaine AIndices, Cardinal& AVal) const noexcept {
-  AVal = 0;
-  Boolean LPremier = true;
-  for (Byte w = TypeDomaine::CPremierCycle; w <= TypeDomaine::CDernierCycle; ++w) {
-    if (!AIndices.Contient(w)) continue;
-    if (LPremier) {
-      AVal = FTab[w - 1];
-      LPremier = false;
-    } else if (FTab[w - 1] != AVal) {
-      return false;
-    }
-  }
-  return true;
+  return ValeurHomogeneSauf(FTab, AIndices, [](Cardinal) { return false; }, AVal);
 }
 
 Boolean TVecteurCycleCardinal::ValeurHomogeneIgnorant(TypeDomaine AIndices, Cardinal AIgnore,
                                                       Cardinal& AVal) const noexcept {
-  AVal = 0;
-  Boolean LPremier = true;
-  for (Byte w = TypeDomaine::CPremierCycle; w <= TypeDomaine::CDernierCycle; ++w) {
-    if (!AIndices.Contient(w) || FTab[w - 1] == AIgnore) continue;
-    if (LPremier) {
-      AVal = FTab[w - 1];
-      LPremier = false;
-    } else if (FTab[w - 1] != AVal) {
-      return false;
-    }
-  }
-  return true;
+  return ValeurHomogeneSauf(FTab, AIndices, [&](Cardinal V) { return V == AIgnore; }, AVal);
 }
 
 TypeDomaine TVecteurCycleCardinal::OuEstPlusGrand(Cardinal ASeuil) const noexcept {
