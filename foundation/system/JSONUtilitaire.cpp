@@ -306,38 +306,38 @@ TJSONHttpObjectDynArray TJSONUtilitaire::GetItemsObject(const TJSONArray* AJSONA
   return R;
 }
 
-TArray<Integer> TJSONUtilitaire::GetTableauListeInteger(const TJSONArray* AJSONTableau) {
-  TArray<Integer> R;
+TypeListe<Integer> TJSONUtilitaire::GetTableauListeInteger(const TJSONArray* AJSONTableau) {
+  TypeListe<Integer> R;
   if (!AJSONTableau) return R;
   for (Integer I = 0; I < AJSONTableau->Count(); ++I) {
     const TJSONValue* V = AJSONTableau->Items(I);
     if (!EstDe<TJSONNumber>(V)) continue;
     Integer X = 0;
     if (!ConvertirInteger(V->Value(), X)) X = 0;
-    R.push_back(X);
+    R.Append(X);
   }
   return R;
 }
 
-TArray<Cardinal> TJSONUtilitaire::GetTableauListeCardinal(const TJSONArray* AJSONTableau) {
-  TArray<Cardinal> R;
+TypeListe<Cardinal> TJSONUtilitaire::GetTableauListeCardinal(const TJSONArray* AJSONTableau) {
+  TypeListe<Cardinal> R;
   if (!AJSONTableau) return R;
   for (Integer I = 0; I < AJSONTableau->Count(); ++I) {
     const TJSONValue* V = AJSONTableau->Items(I);
     if (!EstDe<TJSONNumber>(V)) continue;
     Cardinal X = 0;
     if (!ConvertirCardinal(V->Value(), X)) X = 0;
-    R.push_back(X);
+    R.Append(X);
   }
   return R;
 }
 
-TArray<String> TJSONUtilitaire::GetTableauListeString(const TJSONArray* AJSONTableau) {
-  TArray<String> R;
+TypeListe<String> TJSONUtilitaire::GetTableauListeString(const TJSONArray* AJSONTableau) {
+  TypeListe<String> R;
   if (!AJSONTableau) return R;
   for (Integer I = 0; I < AJSONTableau->Count(); ++I) {
     const TJSONValue* V = AJSONTableau->Items(I);
-    if (EstDe<TJSONString>(V) && !EstDe<TJSONNumber>(V)) R.push_back(V->Value());
+    if (EstDe<TJSONString>(V) && !EstDe<TJSONNumber>(V)) R.Append(V->Value());
   }
   return R;
 }

@@ -4,6 +4,7 @@
 // string length limits, non-finite numbers, durations and colours.
 #pragma once
 
+#include "foundation/base/Liste.h"
 #include "foundation/system/JSON.h"
 
 namespace cy {
@@ -56,9 +57,12 @@ class TJSONUtilitaire {
   static TJSONArray* GetTableau(const TJSONObject* AJSON, const String& ANom);
 
   static TJSONHttpObjectDynArray GetItemsObject(const TJSONArray* AJSONArray);
-  static TArray<Integer> GetTableauListeInteger(const TJSONArray* AJSONTableau);
-  static TArray<Cardinal> GetTableauListeCardinal(const TJSONArray* AJSONTableau);
-  static TArray<String> GetTableauListeString(const TJSONArray* AJSONTableau);
+  // The system's lists of the array's numbers (a failed conversion gives 0,
+  // other kinds are skipped) or of its strings that are not numbers; empty
+  // for no array.
+  static TypeListe<Integer> GetTableauListeInteger(const TJSONArray* AJSONTableau);
+  static TypeListe<Cardinal> GetTableauListeCardinal(const TJSONArray* AJSONTableau);
+  static TypeListe<String> GetTableauListeString(const TJSONArray* AJSONTableau);
 
   // The object that holds the path's last member (made on demand with ACreer).
   static TJSONObject* ObjetParent(const TJSONObject* AJSON, const String& AChemin, bool ACreer);

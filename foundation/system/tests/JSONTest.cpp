@@ -183,10 +183,12 @@ TEST(JSON, CheminsEnLecture) {
   EXPECT_EQ(P->Count(), 1);
   TJSONArray* A = TJSONUtilitaire::GetTableau(O.get(), u"arr");
   ASSERT_NE(A, nullptr);
-  EXPECT_EQ(TJSONUtilitaire::GetTableauListeCardinal(A), (TArray<Cardinal>{1, 0, 4}));
-  EXPECT_EQ(TJSONUtilitaire::GetTableauListeInteger(A), (TArray<Integer>{1, -3, 4}));
-  EXPECT_EQ(TJSONUtilitaire::GetTableauListeString(A), (TArray<String>{u"2"}));
-  EXPECT_TRUE(TJSONUtilitaire::GetTableauListeString(nullptr).empty());
+  // The system's lists, items in the array's order.
+  EXPECT_EQ(TJSONUtilitaire::GetTableauListeCardinal(A).Items(), (TArray<Cardinal>{1, 0, 4}));
+  EXPECT_EQ(TJSONUtilitaire::GetTableauListeInteger(A).Items(), (TArray<Integer>{1, -3, 4}));
+  EXPECT_EQ(TJSONUtilitaire::GetTableauListeString(A).Items(), (TArray<String>{u"2"}));
+  EXPECT_TRUE(TJSONUtilitaire::GetTableauListeString(nullptr).IsEmpty());
+  EXPECT_EQ(TJSONUtilitaire::GetTableauListeCardinal(A).Count(), 3);
 }
 
 TEST(JSON, GetStringLimite) {
