@@ -44,7 +44,7 @@ constexpr TObject* (*Constructeur())() {
 // access at private, the default of a class body.
 #define CY_CLASSE(T, Parent)                                                                  \
  public:                                                                                      \
-  using inherited = Parent;                                                                   \
+  using inherited [[maybe_unused]] = Parent;                                                  \
   static const ::cy::TClassInfo& ClassInfo() noexcept {                                       \
     static const ::cy::TClassInfo sInfo{u"" #T, &Parent::ClassInfo(),                         \
                                         ::cy::detail_classe::Constructeur<T>(), sizeof(T)};   \
