@@ -22,6 +22,8 @@ set(CMAKE_C_FLAGS_CI "-O1 -g0" CACHE STRING "")
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
 if(CY_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow is not part of "undefined" in g++: a real converted to
+  # an integer it does not fit (NaN, infinity, a huge date) is undefined too.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
