@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/base/TypeInfo.h"
+#include "foundation/system/Version.h"
 
 namespace cy {
 
@@ -33,8 +34,8 @@ CY_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAG
 // The two-letter code (FR, IT, BE, CH, NL, DE, GB, MA, CA, US).
 String CodePaysDistribution(TypePaysDistribution APays);
 
-// The platform the program was built for; this system runs on 64-bit Linux.
-CY_ENUM(TypePlateforme, win32, win64, osx64, linux64);
+// The platform the program was built for (TypePlateforme comes with the
+// versions); this system runs on 64-bit Linux.
 String MotPlateforme(TypePlateforme APlateforme);  // "32bit" / "64bit"
 TypePlateforme PlateformeProgramme();
 

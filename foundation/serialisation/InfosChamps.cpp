@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/serialisation/ComparerVersion.h"
 #include "foundation/system/UtilitairesChaines.h"
 
 namespace cy {
@@ -371,6 +372,9 @@ bool AChampsEnCommun(const TArray<TInfoChamp*>& A, const TArray<TInfoChamp*>& B)
 // ---- Per-type caches ---------------------------------------------------------------------------
 
 TArray<std::pair<PTypeInfo, IPtr<IComparateurNonType>>> TInfosGlobalesComparateurs::EntreesFixes() {
+  // Version fields compare through the attribute their type carries; placing
+  // it here makes sure it is there before the first comparer is looked up.
+  DeclarerComparateurVersion();
   return {{TypeInfo<Cardinal>(), ComparateurDeFonction(&TBaseComparer::ComparerCardinal)},
           {TypeInfo<TDateTime>(), ComparateurDeFonction(&TBaseComparer::ComparerDate)},
           {TypeInfo<Boolean>(), ComparateurDeFonction(&TBaseComparer::ComparerBoolean)},

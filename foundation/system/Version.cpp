@@ -153,11 +153,36 @@ TypeVersion VersionFichier(const String& AFichier) {
 namespace {
 std::mutex GVerrouVersion;
 TypeVersion GVersionExecutable;
+// Filled with the version's state: a program built for this system runs on
+// 64-bit Linux and picks its platform-specific names for it.
+bool GPlateformesFixees = false;
+TypePlateforme GPlateformeExecutable = linux64;
+TypePlateforme GPlateformeCourante = linux64;
+
+void FixerPlateformes() {
+  if (GPlateformesFixees) return;
+  GPlateformeExecutable = sizeof(void*) == 8 ? linux64 : win32;
+  GPlateformeCourante = GPlateformeExecutable;
+  GPlateformesFixees = true;
+}
 }  // namespace
 
 TypeVersion VersionExecutable() {
   std::lock_guard<std::mutex> L(GVerrouVersion);
+  FixerPlateformes();
   return GVersionExecutable;
+}
+
+TypePlateforme PlateformeExecutable() {
+  std::lock_guard<std::mutex> L(GVerrouVersion);
+  FixerPlateformes();
+  return GPlateformeExecutable;
+}
+
+TypePlateforme PlateformeCourante() {
+  std::lock_guard<std::mutex> L(GVerrouVersion);
+  FixerPlateformes();
+  return GPlateformeCourante;
 }
 
 void DefinirVersionExecutable(const TypeVersion& AVersion) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "foundation/base/Exception.h"
+#include "foundation/base/TypeInfo.h"
 #include "foundation/system/DocumentXml.h"
 
 namespace cy {
@@ -84,12 +85,19 @@ void TypeVersion::Deserialiser(TFormateur* AFormateur) {
   Numeros = std::move(L);
 }
 
-// The comparer of version fields of row records.
-struct TComparerVersion {
-  static Integer ComparerVersion(const void* AGauche, const void* ADroite) {
-    return TypeVersion::Comparer(*static_cast<const TypeVersion*>(AGauche), *static_cast<const TypeVersion*>(ADroite));
-  }
-};
+// The descriptor lists the one field; the comparer that version fields of row
+// records use (TComparerVersion, attached as the type's DefaultComparer) is
+// declared by the serialisation layer, which owns the comparer vocabulary.
+// Written out rather than with CY_RECORD: the list constructor makes every
+// brace initialisation valid, so the field count cannot be checked that way.
+inline PTypeInfo TypeInfoDe(const TypeVersion*) {
+  static const PTypeInfo sInfo = detail_typeinfo::CreerRecord<TypeVersion>(
+      u"TypeVersion", {TChampInfo{u"Numeros", TypeInfo<TArray<Cardinal>>(), offsetof(TypeVersion, Numeros)}});
+  return sInfo;
+}
+
+// The platform a program was built for.
+CY_ENUM(TypePlateforme, win32, win64, osx64, linux64);
 
 // Exactly two numbers: the first, and the second divided by 256 (missing ones count as 0).
 TypeVersion VersionDeCompatibilite(const TypeVersion& AVersion);
@@ -104,6 +112,11 @@ TypeVersion VersionFichier(const String& AFichier);
 // build (empty until then).
 TypeVersion VersionExecutable();
 void DefinirVersionExecutable(const TypeVersion& AVersion);
+// The platform of the running program and the one its platform-specific
+// file and application names are chosen for: both linux64 here, fixed at
+// the first call of either or of VersionExecutable, as the version is.
+TypePlateforme PlateformeExecutable();
+TypePlateforme PlateformeCourante();
 
 class EVersionInvalide : public EConvertError { CY_EXCEPTION(EVersionInvalide, EConvertError) };
 

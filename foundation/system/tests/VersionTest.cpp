@@ -27,7 +27,6 @@ TEST(Version, OrdreSurUneTableDeCas) {
     EXPECT_EQ(C.Gauche < C.Droite, C.Attendu < 0);
     EXPECT_EQ(C.Gauche == C.Droite, C.Attendu == 0);
     EXPECT_EQ(C.Gauche >= C.Droite, C.Attendu >= 0);
-    EXPECT_EQ(TComparerVersion::ComparerVersion(&C.Gauche, &C.Droite), C.Attendu);
   }
   V A{1, 2, 0};
   A.EnleverZerosALaFin();
@@ -155,6 +154,22 @@ TEST(Version, VersionDeFichier) {
   DefinirVersionExecutable(V{3, 1});
   EXPECT_EQ(VersionExecutable(), (V{3, 1}));
   DefinirVersionExecutable(V());
+}
+
+TEST(Version, PlateformesEtDescripteur) {
+  // This system runs on 64-bit Linux: the program's platform and the one its
+  // platform-specific names are chosen for agree, call after call.
+  EXPECT_EQ(PlateformeExecutable(), linux64);
+  EXPECT_EQ(PlateformeCourante(), linux64);
+  EXPECT_EQ(PlateformeCourante(), PlateformeExecutable());
+  EXPECT_EQ(TypeInfo<TypePlateforme>()->NomValeur(linux64), u"linux64");
+  EXPECT_EQ(TypeInfo<TypePlateforme>()->NomValeur(win64), u"win64");
+
+  const PTypeInfo T = TypeInfo<TypeVersion>();
+  ASSERT_EQ(T->Kind, tkRecord);
+  ASSERT_EQ(T->Champs.size(), 1u);
+  EXPECT_EQ(T->Champs[0].Nom, u"Numeros");
+  EXPECT_EQ(T->Champs[0].Type, TypeInfo<TArray<Cardinal>>());
 }
 
 }  // namespace
