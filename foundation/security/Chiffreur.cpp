@@ -11,16 +11,20 @@ namespace cy {
 
 using namespace detail_outilsoctets;
 
+// Named, not anonymous: the cipher's own context record holds these.
+namespace detail_chiffreur {
+struct TLibererContexte {
+  void operator()(EVP_CIPHER_CTX* C) const { EVP_CIPHER_CTX_free(C); }
+};
+using PContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
+}  // namespace detail_chiffreur
+using detail_chiffreur::PContexte;
+
 namespace {
 
 CY_RESOURCESTRING(Chiffreur, SDechiffrementNonPermis, u"Ce chiffreur ne permet pas le déchiffrement.");
 
 constexpr Integer cTailleBlocAES = 16;
-
-struct TLibererContexte {
-  void operator()(EVP_CIPHER_CTX* C) const { EVP_CIPHER_CTX_free(C); }
-};
-using PContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
 
 const EVP_CIPHER* AlgorithmeAES(std::size_t ATailleCle) {
   switch (ATailleCle) {
