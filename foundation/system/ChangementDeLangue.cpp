@@ -322,8 +322,10 @@ struct TEtatChangement {
                                                                             [](TChangementDeLangue* O) { O->Free(); }};
 };
 TEtatChangement& EtatChangement() {
-  static TEtatChangement s;
-  return s;
+  // Kept to the end of the process: the translation dictionary's late
+  // finalisation frees the configuration after static objects are gone.
+  static TEtatChangement* s = new TEtatChangement;
+  return *s;
 }
 }  // namespace
 
@@ -366,6 +368,7 @@ bool InitialiserTraductionsProgramme() {
     R = false;
   }
   InstallerTraductions();
+  InstallerVerificationTraductions();
   return R;
 }
 

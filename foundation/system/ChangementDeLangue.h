@@ -102,7 +102,8 @@ void LibererChangementDeLangue();
 bool LireLangueRegistre(bool AUtilisateur, const String& ANomValeur, Word& AIdLangue);
 // Start-up: loads and attaches the resource module (any failure leaves the
 // program with its French texts) and routes the texts through the
-// translation dictionary. True when a module was attached.
+// translation dictionary, then puts the check of the dictionary on the
+// start-up chain (InstallerVerificationTraductions). True when a module was attached.
 bool InitialiserTraductionsProgramme();
 
 // The language identifiers of a "Langues" value: decimal numbers separated by

@@ -10,6 +10,8 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/RoutinesDemarrage.h"
+#include "foundation/system/ChangementDeLangue.h"
 #include "foundation/system/EntitesSgml.h"
 #include "foundation/system/GestionIcu.h"
 #include "foundation/system/LigneDeCommande.h"
@@ -496,6 +498,10 @@ void TSingletonDictionnaireTraductions::Finaliser() {
     E.Tentee = false;
     E.Existe.store(false, std::memory_order_release);
   }
+  // The dictionary goes first, then the language configuration it was
+  // built from (resource module, language choice).
+  LAncien = nullptr;
+  LibererChangementDeLangue();
 }
 
 // ---- Resource strings ---------------------------------------------------------------------------
@@ -545,6 +551,11 @@ void PersonnaliserToutesTraductions(IPersonnalisationTraductions* APersonnalisat
 void VerifierTraductionsAuDemarrage() {
   IPtr<IDictionnaireTraductions> D = TSingletonDictionnaireTraductions::GetDictionnaire();
   if (!D || !D->EstValide()) throw Exception(SInstallationIncorrecte);
+}
+
+void InstallerVerificationTraductions() {
+  if (!TRoutinesDemarrage::Contient(&VerifierTraductionsAuDemarrage))
+    TRoutinesDemarrage::Enregistrer(&VerifierTraductionsAuDemarrage);
 }
 
 }  // namespace cy

@@ -181,5 +181,8 @@ void InstallerTraductions();
 void PersonnaliserToutesTraductions(IPersonnalisationTraductions* APersonnalisation, Word AIdLangue);
 // The start-up check: raises "Installation incorrecte..." without a valid dictionary.
 void VerifierTraductionsAuDemarrage();
+// Puts VerifierTraductionsAuDemarrage on the process's start-up chain, after
+// the routines registered before it (they run first); once, however often called.
+void InstallerVerificationTraductions();
 
 }  // namespace cy

@@ -16,6 +16,8 @@
 
 #include "DossierTemporaire.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/RoutinesDemarrage.h"
+#include "foundation/system/BVPath.h"
 #include "foundation/system/BVFile.h"
 #include "foundation/system/BVZipFile.h"
 #include "foundation/system/ChangementDeLangue.h"
@@ -176,6 +178,68 @@ TEST_F(ChangementDeLangueTest, DuModuleAuxTextesTraduits) {
   EXPECT_EQ(LoadResString(SFermer), u"Close");
   DefinirLanguesPrefereesThread({1036});
   EXPECT_EQ(LoadResString(SFermer), u"Fermer");
+}
+
+// ---- Start-up check and end of the process-wide configuration ---------------------------------
+
+TArray<int> gOrdreDemarrage;
+void RoutineAvantVerification() { gOrdreDemarrage.push_back(1); }
+
+TEST_F(ChangementDeLangueTest, VerificationDesTraductionsSurLaChaineDeDemarrage) {
+  TRoutinesDemarrage::Vider();
+  gOrdreDemarrage.clear();
+  TRoutinesDemarrage::Enregistrer(&RoutineAvantVerification);
+  // The program's start-up of its texts puts the check on the chain, once.
+  DefinirVersionExecutable(TypeVersion{2024, 1, 7});
+  EXPECT_FALSE(InitialiserTraductionsProgramme());  // no module beside the test program
+  InstallerVerificationTraductions();
+  EXPECT_TRUE(TRoutinesDemarrage::Contient(&VerifierTraductionsAuDemarrage));
+
+  // No valid dictionary: the start-up stops, after the step registered before.
+  try {
+    TRoutinesDemarrage::Executer();
+    ADD_FAILURE() << "the start-up went on without translations";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Installation incorrecte : impossible de charger le module de ressources.");
+  }
+  EXPECT_EQ(gOrdreDemarrage, (TArray<int>{1}));
+
+  // With the module attached the dictionary is valid and the start-up goes on;
+  // the check ran once per run although installed twice.
+  TChangementDeLangue* C = Construire<TChangementDeLangue>(Configuration());
+  ASSERT_TRUE(C->ChargerModuleDeRessources());
+  C->Free();
+  // A failed creation is not tried again until the dictionary is released.
+  TSingletonDictionnaireTraductions::Finaliser();
+  gOrdreDemarrage.clear();
+  {
+    IPtr<IDictionnaireTraductions> D = TSingletonDictionnaireTraductions::GetDictionnaire();
+    ASSERT_TRUE(D);
+    EXPECT_TRUE(D->EstValide());
+  }
+  EXPECT_NO_THROW(TRoutinesDemarrage::Executer());
+  EXPECT_EQ(gOrdreDemarrage, (TArray<int>{1}));
+  TRoutinesDemarrage::Vider();
+}
+
+TEST_F(ChangementDeLangueTest, LaFinDuDictionnaireLibereLaConfiguration) {
+  // The process-wide configuration is the ".lng" file beside the program.
+  const std::string LProgramme = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+  const std::filesystem::path LFichier = UTF8Encode(GetDossierBin()) + LProgramme + ".lng";
+  // The module named must be a file of that folder: the program itself does.
+  const std::string LUneLangue = "[Configuration]\n[Module_Principal]\nFichier=" + LProgramme + "\nLangues=1036\n";
+  const std::string LDeuxLangues = "[Configuration]\n[Module_Principal]\nFichier=" + LProgramme + "\nLangues=1036,1033\n";
+  LibererChangementDeLangue();
+  EcrireTexte(LFichier, LUneLangue);
+  EXPECT_EQ(DefinitionsLangues().size(), 1u);
+  EcrireTexte(LFichier, LDeuxLangues);
+  EXPECT_EQ(DefinitionsLangues().size(), 1u);  // read once, kept
+  // Releasing the translation dictionary releases the configuration with it:
+  // the next use reads the file again.
+  TSingletonDictionnaireTraductions::Finaliser();
+  EXPECT_EQ(DefinitionsLangues().size(), 2u);
+  std::filesystem::remove(LFichier);
+  LibererChangementDeLangue();
 }
 
 TEST_F(ChangementDeLangueTest, MiseAJourSeulementEnHttpsEtContreUneEmpreinteConnue) {
