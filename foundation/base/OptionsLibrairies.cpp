@@ -1,5 +1,7 @@
 #include "foundation/base/OptionsLibrairies.h"
 
+#include "foundation/base/Exception.h"
+
 namespace cy {
 
 TypeOptionsLibrairies& OptionsLibrairies() {
@@ -7,6 +9,30 @@ TypeOptionsLibrairies& OptionsLibrairies() {
   // initialisation see the defaults.
   static TypeOptionsLibrairies sOptions;
   return sOptions;
+}
+
+void DeclarerNomOptions(PTypeInfo ARecord, const String& ANom) {
+  if (!ARecord) throw EArgumentException(SArgumentInvalid);
+  ARecord->AjouterAttribut(Construire<DeclNomOptions>(ANom));
+}
+
+void DeclarerOption(PTypeInfo ARecord, std::u16string_view AChamp, const String& ADescription) {
+  if (!ARecord || !ARecord->ChercherChamp(AChamp)) throw EArgumentException(SArgumentInvalid);
+  ARecord->AjouterAttributChamp(AChamp, Construire<DeclOption>(ADescription));
+}
+
+String NomOptions(PTypeInfo ARecord) {
+  if (ARecord)
+    for (const TObject* A : ARecord->Attributs())
+      if (A && A->InheritsFrom(&DeclNomOptions::ClassInfo())) return static_cast<const DeclNomOptions*>(A)->Nom();
+  return String();
+}
+
+const DeclOption* OptionDuChamp(PTypeInfo ARecord, std::u16string_view AChamp) {
+  if (ARecord)
+    for (const TObject* A : ARecord->AttributsChamp(AChamp))
+      if (A && A->InheritsFrom(&DeclOption::ClassInfo())) return static_cast<const DeclOption*>(A);
+  return nullptr;
 }
 
 }  // namespace cy

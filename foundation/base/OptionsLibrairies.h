@@ -178,4 +178,15 @@ CY_RECORD(TypeOptionsLibrairies, debug, trace, xi, assertions, netbase, database
 // start-up (before other threads read them).
 TypeOptionsLibrairies& OptionsLibrairies();
 
+// Describing an option record for the code that lists options by type
+// information (at start-up, before threads read the descriptors): the group
+// name on the record type, the description on one of its fields (raises
+// EArgumentException for a field the record does not have).
+void DeclarerNomOptions(PTypeInfo ARecord, const String& ANom);
+void DeclarerOption(PTypeInfo ARecord, std::u16string_view AChamp, const String& ADescription);
+// The record's group name; empty without DeclNomOptions.
+String NomOptions(PTypeInfo ARecord);
+// The field's DeclOption, or none.
+const DeclOption* OptionDuChamp(PTypeInfo ARecord, std::u16string_view AChamp);
+
 }  // namespace cy

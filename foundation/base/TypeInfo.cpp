@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
 
 namespace cy {
 
@@ -24,6 +25,8 @@ struct TStockage {
   std::deque<std::unique_ptr<TTypeInfo>> Infos;
   std::mutex VerrouAttributs;
   std::vector<std::pair<PTypeInfo, const TObject*>> Attributs;
+  // Field attributes: the field's entry in its record's descriptor.
+  std::vector<std::pair<const TChampInfo*, const TObject*>> AttributsChamps;
 };
 TStockage& Stockage() {
   static TStockage* s = new TStockage;
@@ -158,6 +161,26 @@ void TTypeInfo::AjouterAttribut(const TObject* AAttribut) const {
   auto& S = Stockage();
   std::lock_guard<std::mutex> G(S.VerrouAttributs);
   S.Attributs.emplace_back(this, AAttribut);
+}
+
+std::vector<const TObject*> TTypeInfo::AttributsChamp(std::u16string_view AChamp) const {
+  std::vector<const TObject*> R;
+  const TChampInfo* C = ChercherChamp(AChamp);
+  if (!C) return R;
+  auto& S = Stockage();
+  std::lock_guard<std::mutex> G(S.VerrouAttributs);
+  for (const auto& [LChamp, A] : S.AttributsChamps)
+    if (LChamp == C) R.push_back(A);
+  return R;
+}
+
+void TTypeInfo::AjouterAttributChamp(std::u16string_view AChamp, const TObject* AAttribut) const {
+  // Descriptors never change once built, so the field's entry identifies it.
+  const TChampInfo* C = ChercherChamp(AChamp);
+  if (!C || !AAttribut) throw EArgumentException(SArgumentInvalid);
+  auto& S = Stockage();
+  std::lock_guard<std::mutex> G(S.VerrouAttributs);
+  S.AttributsChamps.emplace_back(C, AAttribut);
 }
 
 // ---- Simple types -------------------------------------------------------------

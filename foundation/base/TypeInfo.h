@@ -107,6 +107,12 @@ struct TTypeInfo {
   // Attributes placed on the type (comparers, serialisers, string forms...).
   std::vector<const TObject*> Attributs() const;
   void AjouterAttribut(const TObject* AAttribut) const;  // at start-up, before threads read them
+  // Attributes placed on one field of a record (option descriptions...), in
+  // the order they were added; none for a field the record does not have.
+  std::vector<const TObject*> AttributsChamp(std::u16string_view AChamp) const;
+  // At start-up, like AjouterAttribut; raises EArgumentException when the
+  // record has no such field. The attribute is kept for the process's life.
+  void AjouterAttributChamp(std::u16string_view AChamp, const TObject* AAttribut) const;
 };
 
 // ---- Descriptor lookup -------------------------------------------------------
