@@ -1,6 +1,7 @@
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/base/Exception.h"
 
@@ -40,6 +41,23 @@ IPtr<ISerialisateurParametre> CreerRecord(PTypeInfo T, const TArray<PTypeInfo>& 
   return LResultat;
 }
 
+// A static array: its elements one after the other, as many as the product of
+// its dimensions (each entry of Champs holds one dimension's element count).
+IPtr<ISerialisateurParametre> CreerTableauTailleFixe(PTypeInfo T, const TArray<PTypeInfo>& AInterdits) {
+  if (!T->TypeElement) return Serialisateur(Construire<TSerialisateurParametreRaw>(static_cast<Integer>(T->Taille)));
+  std::size_t LNombre = T->Champs.empty() ? 0 : 1;
+  for (const TChampInfo& D : T->Champs) LNombre *= D.Offset;
+  IPtr<ISerialisateurParametre> E = Creer(T->TypeElement, AInterdits, true);
+  if (!E) throw Exception(STypeInterdit);
+  if (LNombre > static_cast<std::size_t>(INT32_MAX)) throw Exception(STailleTableauFixe);
+  auto* A = Construire<TSerialisateurParametreTableauTailleFixe>(static_cast<Integer>(LNombre));
+  IPtr<ISerialisateurParametre> R = Serialisateur(A);
+  A->SetSerialisateurElements(E.get());
+  // The elements' in-memory layout must cover the array exactly.
+  if (static_cast<std::size_t>(A->GetTailleMemoire()) != T->Taille) throw Exception(STailleTableauFixe);
+  return R;
+}
+
 IPtr<ISerialisateurParametre> Creer(PTypeInfo T, const TArray<PTypeInfo>& AInterdits, bool ADansStructure) {
   if (!T) return nullptr;
   if (std::find(AInterdits.begin(), AInterdits.end(), T) != AInterdits.end()) throw Exception(STypeInterdit);
@@ -72,6 +90,7 @@ IPtr<ISerialisateurParametre> Creer(PTypeInfo T, const TArray<PTypeInfo>& AInter
       A->SetSerialisateurElements(E.get());
       return R;
     }
+    case tkArray: return CreerTableauTailleFixe(T, AInterdits);
     case tkRecord:
       if (T == TypeInfo<TGUID>()) return Serialisateur(Construire<TSerialisateurParametreRaw>(16, 4));
       return CreerRecord(T, AInterdits);

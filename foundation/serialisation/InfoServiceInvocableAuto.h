@@ -35,6 +35,8 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
 CY_RESOURCESTRING(InfoServiceInvocableAuto, STypeInterdit, u"Type interdit dans une structure de ce genre");
 CY_RESOURCESTRING(InfoServiceInvocableAuto, STailleEnregistrement,
                   u"La taille du type enregisrement %s n'a pas la valeur attendue.");
+CY_RESOURCESTRING(InfoServiceInvocableAuto, STailleTableauFixe,
+                  u"Erreur dans le calcul de la taille d'un tableau de taille fixe");
 CY_RESOURCESTRING(InfoServiceInvocableAuto, SDecalageChamp, u"Le décalage du champ %s.%s n'a pas la valeur attendue.");
 
 }  // namespace cy
