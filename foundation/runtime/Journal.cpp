@@ -1,7 +1,5 @@
 #include "foundation/runtime/Journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/runtime/FichiersRuntime.h"
+#include "foundation/serialisation/CacheFormateurFichierTexte.h"
 #include "foundation/system/JSON.h"
 
 namespace cy {
@@ -62,55 +61,6 @@ String HorodatageLocalIso8601() {
                 L.tm_min, L.tm_sec, static_cast<Integer>(Ms), D < 0 ? u"-" : u"+", static_cast<Integer>(A / 60),
                 static_cast<Integer>(A % 60));
 }
-
-// The open text file of a journal: reopened only when the name changes; other
-// writers are kept out while it is held; a new file starts with the header.
-class TCacheFormateurFichierTexte {
- public:
-  explicit TCacheFormateurFichierTexte(String AEntete) : FEntete(std::move(AEntete)) {}
-  ~TCacheFormateurFichierTexte() { Fermer(); }
-  const String& NomFichier() const { return FNom; }
-  void Fermer() {
-    if (FFichier >= 0) close(FFichier);
-    FFichier = -1;
-    FNom.clear();
-  }
-  bool EcrireLigne(const String& ANomFichier, const String& ATexte) {
-    if (ANomFichier != FNom || FFichier < 0) {
-      Fermer();
-      const std::string L = UTF8Encode(ANomFichier);
-      int D = open(L.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0640);
-      const bool LCree = D >= 0;
-      if (D < 0) D = open(L.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-      if (D < 0) return false;
-      flock(D, LOCK_EX | LOCK_NB);
-      FFichier = D;
-      FNom = ANomFichier;
-      if (LCree && !FEntete.empty()) Ecrire(UTF8Encode(FEntete));
-    }
-    return Ecrire(UTF8Encode(ATexte) + "\r\n");
-  }
-
- private:
-  bool Ecrire(const std::string& A) {
-    const char* P = A.data();
-    std::size_t R = A.size();
-    while (R > 0) {
-      const ssize_t N = write(FFichier, P, R);
-      if (N < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      P += N;
-      R -= static_cast<std::size_t>(N);
-    }
-    return true;
-  }
-
-  String FEntete;
-  String FNom;
-  int FFichier = -1;
-};
 
 // ---- TCustomJournal -----------------------------------------------------------
 
@@ -263,7 +213,7 @@ void TCustomJournal::EcrireLigne(const String& ATexte) {
     if (!FichierExiste(LNom)) PurgerParTaille();
   }
   FNomFichierCourant = LNom;
-  FCacheFormateur->EcrireLigne(LNom, ATexte);
+  FCacheFormateur->GetFormateur(LNom)->WriteString(ATexte);
 }
 
 // ---- Asynchronous journal -----------------------------------------------------

@@ -50,64 +50,33 @@ struct TFinModule {
   }
 } gFinModule;
 
-void EcrireTout(int D, const std::string& A) {
-  const char* P = A.data();
-  std::size_t R = A.size();
-  while (R > 0) {
-    const ssize_t N = write(D, P, R);
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return;
-    P += N;
-    R -= static_cast<std::size_t>(N);
-  }
-}
-
 }  // namespace
-
-TFileStorage::TFileStorage(const String& ANomFichier) : FNomFichier(ANomFichier) {
-  FFichier = open(UTF8Encode(ANomFichier).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0640);
-  if (FFichier < 0) throw EFCreateError(SFCreateErrorEx, ANomFichier, UTF8ToString(std::strerror(errno)));
-}
-
-TFileStorage::~TFileStorage() {
-  if (FFichier >= 0) close(FFichier);
-}
-
-void TFileStorage::Ajouter(const String& ATexte) {
-  if (FFichier >= 0) EcrireTout(FFichier, UTF8Encode(ATexte));
-}
-void TFileStorage::FinDeLigne() {
-  if (FFichier >= 0) EcrireTout(FFichier, "\r\n");
-}
-void TFileStorage::Vider() {
-  if (FFichier >= 0 && ftruncate(FFichier, 0) == 0) lseek(FFichier, 0, SEEK_SET);
-}
 
 TLogger::~TLogger() {
   if (FStorage) FStorage->Free();
 }
 
 void TLogger::Clear() {
-  if (FStorage) FStorage->Vider();
+  if (FStorage) FStorage->clear();
   FPrefixWritten = false;
 }
 
 void TLogger::EcrirePrefixes() {
   if (FPrefixWritten) return;
   std::lock_guard<std::recursive_mutex> L(gVerrou);
-  for (const auto& P : gPrefixes) FStorage->Ajouter(P);
+  for (const auto& P : gPrefixes) FStorage->ad(P);
   FPrefixWritten = true;
 }
 
 TLogger& TLogger::ad(const String& AStr) {
   EcrirePrefixes();
-  FStorage->Ajouter(AStr);
+  FStorage->ad(AStr);
   return *this;
 }
 
 TLogger& TLogger::adln() {
   EcrirePrefixes();
-  FStorage->FinDeLigne();
+  FStorage->adln();
   FPrefixWritten = false;
   return *this;
 }

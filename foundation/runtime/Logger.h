@@ -1,5 +1,5 @@
-// Loggers: lines of text written to a storage (a new file, a debugging
-// buffer, or nothing) behind a stack of line prefixes shared by all loggers,
+// Loggers: lines of text written to a text storage (a new file, the
+// debugger output, or nothing) behind a stack of line prefixes shared by all loggers,
 // and a process-wide registry of loggers by name.
 #pragma once
 
@@ -8,50 +8,9 @@
 
 #include "foundation/base/Classe.h"
 #include "foundation/base/Format.h"
+#include "foundation/system/BVStorage.h"
 
 namespace cy {
-
-// Where a logger's text goes.
-class TTextStorage : public TObject {
-  CY_CLASSE(TTextStorage, TObject)
- public:
-  virtual void Ajouter(const String&) {}
-  virtual void FinDeLigne() {}
-  virtual void Vider() {}
-};
-
-// UTF-8 text into a new file (created anew).
-class TFileStorage : public TTextStorage {
-  CY_CLASSE(TFileStorage, TTextStorage)
- public:
-  TFileStorage() = default;
-  explicit TFileStorage(const String& ANomFichier);
-  ~TFileStorage() override;
-  void Ajouter(const String& ATexte) override;
-  void FinDeLigne() override;
-  void Vider() override;
-
- private:
-  String FNomFichier;
-  int FFichier = -1;
-};
-
-// A buffer kept for a debugger.
-class TDebugStorage : public TTextStorage {
-  CY_CLASSE(TDebugStorage, TTextStorage)
- public:
-  void Ajouter(const String& ATexte) override { FTexte += ATexte; }
-  void FinDeLigne() override { FTexte += u"\r\n"; }
-  void Vider() override { FTexte.clear(); }
-  const String& Texte() const { return FTexte; }
-
- private:
-  String FTexte;
-};
-
-class TNilStorage : public TTextStorage {
-  CY_CLASSE(TNilStorage, TTextStorage)
-};
 
 class TLogger : public TObject {
   CY_CLASSE(TLogger, TObject)
@@ -88,7 +47,7 @@ class TFileLogger : public TLogger {
   CY_CLASSE(TFileLogger, TLogger)
  public:
   TFileLogger() = default;
-  explicit TFileLogger(const String& AFileName) { FStorage = Construire<TFileStorage>(AFileName); }
+  explicit TFileLogger(const String& AFileName) { FStorage = Construire<TFileStorage>(AFileName, fmCreate); }
 };
 
 class TDebugLogger : public TLogger {

@@ -216,6 +216,9 @@ TEST(TraceSimpleTest, TraceurAvecNumerosEtIndentation) {
 }
 
 TEST(LoggerTest, PrefixesRegistreEtLoggerNul) {
+  // The debugging storage hands each complete line to the debugger output.
+  std::vector<String> LLignes;
+  TDebugStorage::DefinirSortie([&LLignes](const String& S) { LLignes.push_back(S); });
   auto* L = Construire<TDebugLogger>();
   TLogger::SetLogger(u"debug-test", L, true);
   TLogger::PushPrefixe(u"[a]");
@@ -227,13 +230,34 @@ TEST(LoggerTest, PrefixesRegistreEtLoggerNul) {
   TLogger::PopPrefixe();
   TLogger::PopPrefixe();
   TLogger::Log(u"absent", u"rien");
-  EXPECT_EQ(static_cast<TDebugStorage*>(L->Storage())->Texte(), u"[a][b]texte\r\n[a][b]xy\r\n[a]3!\r\n");
+  EXPECT_EQ(LLignes, (std::vector<String>{u"[a][b]texte", u"[a][b]xy", u"[a]3!"}));
+  L->ad(u"reste");
+  EXPECT_EQ(LLignes.size(), 3u);
   TLogger::SetLogger(u"debug-test", nullptr, false);
   EXPECT_FALSE(TLogger::HasLogger(u"debug-test"));
+  // Freeing the logger frees its storage, which flushes the unfinished line.
+  EXPECT_EQ(LLignes, (std::vector<String>{u"[a][b]texte", u"[a][b]xy", u"[a]3!", u"reste"}));
+  TDebugStorage::DefinirSortie(nullptr);
 
   TNilLogger* N = TNilLogger::Creer();
   EXPECT_THROW(N->Free(), EAbort);
   EXPECT_EQ(TNilLogger::Creer(), N);
+}
+
+TEST(LoggerTest, FichierRecreeAChaqueLogger) {
+  TDossierTemporaire D;
+  const std::string LNom = D.Chemin() + "/log.txt";
+  EcrireFichier(LNom, "ancien contenu\r\n");
+  auto* L = Construire<TFileLogger>(UTF8ToString(LNom));
+  TLogger::PushPrefixe(u"> ");
+  L->adln(u"été").ad(u"a").adln(u"b");
+  TLogger::PopPrefixe();
+  EXPECT_EQ(LireFichier(LNom), "> \xC3\xA9t\xC3\xA9\r\n> ab\r\n");
+  L->Clear();
+  L->adln(u"x");
+  EXPECT_EQ(LireFichier(LNom), "x\r\n");
+  L->Free();
+  EXPECT_THROW(Construire<TFileLogger>(UTF8ToString(D.Chemin() + "/absent/log.txt")), EFCreateError);
 }
 
 namespace {
