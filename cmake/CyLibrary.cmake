@@ -6,7 +6,7 @@
 # With CY_UNITY the library's sources are compiled in batches, so file-local
 # names must differ between its .cpp files; a library that is not ready for
 # that says NO_UNITY, or is listed in CY_NO_UNITY_LIBRARIES.
-set(CY_NO_UNITY_LIBRARIES "cy_runtime" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
+set(CY_NO_UNITY_LIBRARIES "" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
 # 0 puts a whole library in one batch: the check that no two of its files clash.
 set(CY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: the whole library)")
 function(cy_library name)

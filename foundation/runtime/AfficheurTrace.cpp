@@ -55,13 +55,13 @@ void TAfficheurTraceServeur::Afficher(const String& ATitre, const String& ATexte
 
 namespace {
 std::mutex gVerrouListes;
-std::map<TDebugType, std::set<String>> gListes;
+std::map<TDebugType, std::set<String>> gListesDebug;
 
 void Ajouter(TDebugType AType, const String& ATexte) {
   if (!OptionsLibrairies().debug) return;
   if (ATexte.empty() || ATexte == String(1, u'\0')) return;
   std::lock_guard<std::mutex> L(gVerrouListes);
-  gListes[AType].insert(ATexte);
+  gListesDebug[AType].insert(ATexte);
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ void TDebuggerListeImage::TraceTexteBrut(const String& ATexte) { Ajouter(dtTextB
 
 TArray<String> TDebuggerListeImage::Liste(TDebugType AType) {
   std::lock_guard<std::mutex> L(gVerrouListes);
-  const auto& S = gListes[AType];
+  const auto& S = gListesDebug[AType];
   return TArray<String>(S.begin(), S.end());
 }
 

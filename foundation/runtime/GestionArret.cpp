@@ -17,7 +17,7 @@ namespace {
 
 const int cSignaux[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 
-std::mutex gVerrou;
+std::mutex gVerrouArret;
 IPtr<IGestionSignauxArretApp> gGestion;
 // The pipe the handler writes to; its write end is read by the handler
 // without a lock, so it is only replaced while the handlers are not installed.
@@ -50,7 +50,7 @@ void Veiller(int ALecture) {
     if (C == 0) return;  // the end asked by DefinirGestionSignauxArret
     IPtr<IGestionSignauxArretApp> LGestion;
     {
-      std::lock_guard<std::mutex> L(gVerrou);
+      std::lock_guard<std::mutex> L(gVerrouArret);
       LGestion = gGestion;
     }
     const Cardinal LCode = CodeControleDeSignal(C);
@@ -63,7 +63,7 @@ void Veiller(int ALecture) {
   }
 }
 
-void Installer() {
+void InstallerSignaux() {
   if (gTube[0] >= 0) return;
   if (pipe2(gTube, O_CLOEXEC) != 0) return;
   fcntl(gTube[1], F_SETFL, O_NONBLOCK);
@@ -90,13 +90,13 @@ void Desinstaller() {
 }
 
 // The module's end clears what a run left installed.
-struct TFinModule {
-  ~TFinModule() {
+struct TFinModuleArret {
+  ~TFinModuleArret() {
     Desinstaller();
-    std::lock_guard<std::mutex> L(gVerrou);
+    std::lock_guard<std::mutex> L(gVerrouArret);
     gGestion = nullptr;
   }
-} gFinModule;
+} gFinModuleArret;
 
 }  // namespace
 
@@ -137,10 +137,10 @@ void InstallerGestionSignauxArret(IGestionArretApp* AGestionArret) {
 
 void DefinirGestionSignauxArret(IGestionSignauxArretApp* AGestion) {
   {
-    std::lock_guard<std::mutex> L(gVerrou);
+    std::lock_guard<std::mutex> L(gVerrouArret);
     gGestion = AGestion;
   }
-  if (AGestion) Installer();
+  if (AGestion) InstallerSignaux();
   else Desinstaller();
 }
 

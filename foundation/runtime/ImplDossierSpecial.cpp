@@ -16,7 +16,7 @@ const char16_t* const kCodesPays[] = {u"FR", u"IT", u"BE", u"CH", u"NL", u"DE", 
 
 String Joindre(const String& ADossier, const String& ANom) { return TPath::Make(ADossier, ANom, true); }
 
-void CreerDossiers(const String& ADossier) {
+void CreerArborescence(const String& ADossier) {
   std::error_code E;
   std::filesystem::create_directories(std::filesystem::path(UTF8Encode(ADossier)), E);
 }
@@ -125,7 +125,7 @@ String TDossierSpecial::GetDossierApplication(const String& ADossierApplication,
   const String LInstance = Instance();
   if (!LInstance.empty()) R = Joindre(R, LInstance);
   R = AvecSeparateurFinal(R);
-  if (AOptions & cOptionDossierCreer) CreerDossiers(R);
+  if (AOptions & cOptionDossierCreer) CreerArborescence(R);
   return R;
 }
 
@@ -158,7 +158,7 @@ String TDossierSpecial::GetDossierTravail() {
 
 bool TDossierSpecial::SetDossierTravail(const String& ADossier) {
   FDossierTravail = ADossier;
-  CreerDossiers(ADossier);
+  CreerArborescence(ADossier);
   std::error_code E;
   return std::filesystem::is_directory(std::filesystem::path(UTF8Encode(ADossier)), E);
 }

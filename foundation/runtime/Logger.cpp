@@ -17,7 +17,7 @@ namespace cy {
 namespace {
 
 // The prefixes and the registry are shared by every thread that logs.
-std::recursive_mutex gVerrou;
+std::recursive_mutex gVerrouLoggers;
 std::vector<String> gPrefixes;
 struct TEntree {
   TLogger* Logger;
@@ -40,15 +40,15 @@ bool SousDebogueur() {
   return P && std::atoi(P + 10) != 0;
 }
 
-struct TFinModule {
-  TFinModule() {
+struct TFinModuleLoggers {
+  TFinModuleLoggers() {
     if (SousDebogueur()) (*gRegistre)[u"debug"] = {Construire<TDebugLogger>(), true};
   }
-  ~TFinModule() {
+  ~TFinModuleLoggers() {
     TLogger::LibererRegistre();
     TNilLogger::LibererInstance();
   }
-} gFinModule;
+} gFinModuleLoggers;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void TLogger::Clear() {
 
 void TLogger::EcrirePrefixes() {
   if (FPrefixWritten) return;
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   for (const auto& P : gPrefixes) FStorage->ad(P);
   FPrefixWritten = true;
 }
@@ -88,24 +88,24 @@ TLogger& TLogger::adfln(const String& aFormatString, std::initializer_list<TVarR
 }
 
 void TLogger::PushPrefixe(const String& APrefixe) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   gPrefixes.push_back(APrefixe);
 }
 
 void TLogger::PopPrefixe() {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gPrefixes.empty()) gPrefixes.pop_back();
 }
 
 TLogger* TLogger::GetLogger(const String& ANom) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gRegistre) return nullptr;
   auto It = gRegistre->find(ANom);
   return It == gRegistre->end() ? nullptr : It->second.Logger;
 }
 
 bool TLogger::HasLogger(const String& ANom) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   return gRegistre && gRegistre->count(ANom) != 0;
 }
 
@@ -114,7 +114,7 @@ void TLogger::SetLogger(const String& ANom, TLogger* ALogger, bool AOwned) {
     UnsetLogger(ANom);
     return;
   }
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gRegistre) return;
   auto It = gRegistre->find(ANom);
   if (It != gRegistre->end()) {
@@ -126,7 +126,7 @@ void TLogger::SetLogger(const String& ANom, TLogger* ALogger, bool AOwned) {
 }
 
 void TLogger::UnsetLogger(const String& ANom) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gRegistre) return;
   auto It = gRegistre->find(ANom);
   if (It == gRegistre->end()) return;
@@ -136,17 +136,17 @@ void TLogger::UnsetLogger(const String& ANom) {
 }
 
 void TLogger::Log(const String& ANom, const String& AString) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (TLogger* G = GetLogger(ANom)) G->adln(AString);
 }
 
 void TLogger::Log(const String& ANom, const String& AString, std::initializer_list<TVarRec> AFmtArgs) {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (TLogger* G = GetLogger(ANom)) G->adfln(AString, AFmtArgs);
 }
 
 void TLogger::LibererRegistre() {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gRegistre) return;
   for (auto& [N, E] : *gRegistre)
     if (E.Owned) E.Logger->Free();
@@ -155,7 +155,7 @@ void TLogger::LibererRegistre() {
 }
 
 TNilLogger* TNilLogger::Creer() {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gNilLogger) gNilLogger = Construire<TNilLogger>();
   return gNilLogger;
 }
@@ -167,7 +167,7 @@ void TNilLogger::BeforeDestruction() {
 }
 
 void TNilLogger::LibererInstance() {
-  std::lock_guard<std::recursive_mutex> L(gVerrou);
+  std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
   if (!gNilLogger) return;
   gLiberationNil = true;
   TNilLogger* N = gNilLogger;

@@ -13,7 +13,7 @@ constexpr int cNbDeclenchements = 2;
 constexpr int cNbPriorites = 3;
 
 // The six lists; null until set up.
-TListeServices (*gListes)[cNbPriorites] = nullptr;
+TListeServices (*gListesServices)[cNbPriorites] = nullptr;
 bool gArretEnCours[cNbDeclenchements] = {false, false};
 bool gBouclePrincipaleActive = false;
 
@@ -21,10 +21,10 @@ TypeDeclenchementServiceBrenva Rediriger(TypeDeclenchementServiceBrenva A) {
   return (A == dsiBouclePrincApp && !gBouclePrincipaleActive) ? dsiIdle : A;
 }
 
-void Installer() {
-  if (gListes) return;
+void InstallerListes() {
+  if (gListesServices) return;
   TClasseFinalisable::Enregistrer(TServicesApplication::ClasseFinalisable(), cfFinalisationPrecoce);
-  gListes = new TListeServices[cNbDeclenchements][cNbPriorites];
+  gListesServices = new TListeServices[cNbDeclenchements][cNbPriorites];
 }
 
 IInterface* Identite(IServiceBrenva* A) { return static_cast<IInterface*>(A); }
@@ -32,28 +32,28 @@ IInterface* Identite(IServiceBrenva* A) { return static_cast<IInterface*>(A); }
 }  // namespace
 
 void TServicesApplication::Finaliser() {
-  delete[] gListes;
-  gListes = nullptr;
+  delete[] gListesServices;
+  gListesServices = nullptr;
 }
 
 bool TServicesApplication::Ajouter(IServiceBrenva* AServiceBrenva, TypeDeclenchementServiceBrenva ADeclenchement,
                                    TypePrioriteServiceBrenva APriorite, bool AActiverService) {
   if (gArretEnCours[ADeclenchement]) throw CreerExceptionArretApplication();
   ADeclenchement = Rediriger(ADeclenchement);
-  Installer();
+  InstallerListes();
   IPtr<IServiceBrenva> LService(AServiceBrenva);  // kept while it moves between lists
   const bool LTrouve = Enlever(AServiceBrenva);
-  gListes[ADeclenchement][APriorite].push_back(LService);
+  gListesServices[ADeclenchement][APriorite].push_back(LService);
   if (AActiverService) LService->SetActif(true);
   return !LTrouve;
 }
 
 bool TServicesApplication::Enlever(IServiceBrenva* AServiceBrenva) {
-  if (!gListes) return false;
+  if (!gListesServices) return false;
   bool LResultat = false;
   for (int D = 0; D < cNbDeclenchements; ++D)
     for (int P = 0; P < cNbPriorites; ++P) {
-      auto& L = gListes[D][P];
+      auto& L = gListesServices[D][P];
       auto It = std::find_if(L.begin(), L.end(),
                              [&](const IPtr<IServiceBrenva>& S) { return Identite(S.get()) == Identite(AServiceBrenva); });
       if (It != L.end()) {
@@ -69,11 +69,11 @@ bool TServicesApplication::Enlever(IServiceBrenva* AServiceBrenva) {
 
 bool TServicesApplication::Invoquer(TypeDeclenchementServiceBrenva ADeclenchement) {
   ADeclenchement = Rediriger(ADeclenchement);
-  Installer();
+  InstallerListes();
   bool LResultat = true;
   for (int P = 0; P < cNbPriorites; ++P) {
-    if (!gListes) break;  // finalised by a service of this pass
-    const TListeServices LCopie = gListes[ADeclenchement][P];
+    if (!gListesServices) break;  // finalised by a service of this pass
+    const TListeServices LCopie = gListesServices[ADeclenchement][P];
     for (const auto& S : LCopie) {
       if (!S->GetActif() || !S->EssayerEntrer()) continue;
       try {
@@ -93,9 +93,9 @@ bool TServicesApplication::Invoquer(TypeDeclenchementServiceBrenva ADeclenchemen
 
 void TServicesApplication::Arreter(TypeDeclenchementServiceBrenva ADeclenchement) {
   gArretEnCours[ADeclenchement] = true;
-  if (!gListes) return;
+  if (!gListesServices) return;
   for (int P = 0; P < cNbPriorites; ++P) {
-    auto& L = gListes[ADeclenchement][P];
+    auto& L = gListesServices[ADeclenchement][P];
     // SetActif(false) may wait for a thread, but never touches the lists of this trigger.
     for (std::size_t I = 0; I < L.size(); ++I) {
       IPtr<IServiceBrenva> S = L[I];
@@ -114,9 +114,9 @@ bool TServicesApplication::GetBouclePrincipaleActive() { return gBouclePrincipal
 void TServicesApplication::SetBouclePrincipaleActive(bool AActive) { gBouclePrincipaleActive = AActive; }
 
 std::size_t TServicesApplication::Nombre(TypeDeclenchementServiceBrenva ADeclenchement) {
-  if (!gListes) return 0;
+  if (!gListesServices) return 0;
   std::size_t N = 0;
-  for (int P = 0; P < cNbPriorites; ++P) N += gListes[ADeclenchement][P].size();
+  for (int P = 0; P < cNbPriorites; ++P) N += gListesServices[ADeclenchement][P].size();
   return N;
 }
 

@@ -22,9 +22,9 @@ std::vector<TTraceSimple*>*& Registre() {
   return sRegistre;
 }
 
-struct TFinModule {
-  ~TFinModule() { TTraceSimple::LibererTout(); }
-} gFinModule;
+struct TFinModuleTraces {
+  ~TFinModuleTraces() { TTraceSimple::LibererTout(); }
+} gFinModuleTraces;
 
 }  // namespace
 
