@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/runtime/FichiersRuntime.h"
 #include "foundation/serialisation/CacheFormateurFichierTexte.h"
 #include "foundation/system/JSON.h"
@@ -18,13 +19,12 @@ using namespace detail_runtime;
 namespace {
 
 TDateTime DateTimeDeNs(Int64 ANs) {
-  // Local time of a file time stamp, in days since 1899-12-30.
+  // Local time of a file time stamp, to the millisecond.
   const time_t S = static_cast<time_t>(ANs / 1000000000);
   tm L{};
   localtime_r(&S, &L);
   const Int64 LLocal = static_cast<Int64>(S) + L.tm_gmtoff;
-  return TDateTime(static_cast<Double>(LLocal) / 86400.0 + 25569.0 +
-                   static_cast<Double>(ANs % 1000000000) / 86400e9);
+  return UnixMsToDateTime(LLocal * 1000 + (ANs % 1000000000) / 1000000);
 }
 
 bool EstNomNu(const String& ANom) {

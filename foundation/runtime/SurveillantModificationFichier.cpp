@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/system/BVFile.h"
 #include "foundation/system/BVPath.h"
 #include "foundation/system/ErreursWindows.h"
@@ -41,7 +42,7 @@ struct TDescripteur {
   }
 };
 
-Int64 Millisecondes(TDateTime A) { return std::llround(A.Valeur * 86400000.0); }
+Int64 Millisecondes(TDateTime A) { return std::llround(A.Valeur * static_cast<Double>(MSecsPerDay)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/system/BVPath.h"
 
 namespace cy {
@@ -151,14 +152,16 @@ void TBVUnZipper::ExtraireVers(Integer AIndex, const String& ARelatif) {
     throw;
   }
   const TDateTime D = TBVZipFile::DosVersDateTime(LDate);
+  // The archive's time is local time: its fields go to the local calendar.
+  Word LAnnee, LMois, LJour, LHeure, LMinute, LSeconde, LMilli;
+  DecodeDateTime(D, LAnnee, LMois, LJour, LHeure, LMinute, LSeconde, LMilli);
   std::tm T{};
-  const Double LJours = std::floor(D.Valeur);
-  const std::time_t LBase = static_cast<std::time_t>((LJours - 25569) * 86400);
-  gmtime_r(&LBase, &T);
-  const long LSecondes = std::lround((D.Valeur - LJours) * 86400);
-  T.tm_hour = static_cast<int>(LSecondes / 3600);
-  T.tm_min = static_cast<int>(LSecondes / 60 % 60);
-  T.tm_sec = static_cast<int>(LSecondes % 60);
+  T.tm_year = LAnnee - 1900;
+  T.tm_mon = LMois - 1;
+  T.tm_mday = LJour;
+  T.tm_hour = LHeure;
+  T.tm_min = LMinute;
+  T.tm_sec = LSeconde + (LMilli >= 500 ? 1 : 0);
   T.tm_isdst = -1;
   const std::time_t LLocal = std::mktime(&T);
   if (LLocal != static_cast<std::time_t>(-1)) {

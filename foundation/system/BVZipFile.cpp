@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 
 namespace cy {
 
@@ -58,29 +59,6 @@ Cardinal DosMaintenant() {
   std::tm L{};
   localtime_r(&T, &L);
   return DosDepuisTm(L);
-}
-
-// Days since 1970-01-01 of a civil date and back (proleptic Gregorian).
-Int64 JoursDepuisCivil(Int64 y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const Int64 era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<Int64>(doe) - 719468;
-}
-
-void CivilDepuisJours(Int64 z, Int64& y, unsigned& m, unsigned& d) {
-  z += 719468;
-  const Int64 era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<Int64>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
 }
 
 // The UTF-16 code units of a name as the bucket sees them: "\" as "/", ASCII upper case.
@@ -737,11 +715,11 @@ bool TBVZipFile::TesterExtraFields(const TZipHeader& AEntete) {
 Cardinal TBVZipFile::DateTimeVersDos(TDateTime AValeur) {
   const Double V = AValeur.Valeur;
   const Int64 LJours = static_cast<Int64>(V);
-  Int64 LMs = static_cast<Int64>((V - static_cast<Double>(LJours)) * 86400000.0 + 0.5);
+  Int64 LMs = static_cast<Int64>((V - static_cast<Double>(LJours)) * static_cast<Double>(MSecsPerDay) + 0.5);
   if (LMs < 0) LMs = -LMs;
   Int64 Y;
-  unsigned M, D;
-  CivilDepuisJours(LJours - 25569, Y, M, D);
+  Cardinal M, D;
+  DateCivileDepuisJours(LJours - UnixDateDelta, Y, M, D);
   std::tm T{};
   T.tm_year = static_cast<int>(Y - 1900);
   T.tm_mon = static_cast<int>(M) - 1;
@@ -756,9 +734,9 @@ Cardinal TBVZipFile::DateTimeVersDos(TDateTime AValeur) {
 TDateTime TBVZipFile::DosVersDateTime(Cardinal AValeur) {
   const unsigned M = std::clamp<unsigned>((AValeur >> 21) & 0x0F, 1, 12);
   const unsigned D = std::clamp<unsigned>((AValeur >> 16) & 0x1F, 1, 31);
-  const Int64 LJours = JoursDepuisCivil(1980 + ((AValeur >> 25) & 0x7F), M, D) + 25569;
-  const Double LSecondes = ((AValeur >> 11) & 0x1F) * 3600.0 + ((AValeur >> 5) & 0x3F) * 60.0 + (AValeur & 0x1F) * 2.0;
-  return TDateTime(static_cast<Double>(LJours) + LSecondes / 86400.0);
+  const Int64 LJours = JoursDepuisDateCivile(1980 + ((AValeur >> 25) & 0x7F), M, D) + UnixDateDelta;
+  const Double LMs = (((AValeur >> 11) & 0x1F) * 3600.0 + ((AValeur >> 5) & 0x3F) * 60.0 + (AValeur & 0x1F) * 2.0) * 1000.0;
+  return TDateTime(static_cast<Double>(LJours) + LMs / static_cast<Double>(MSecsPerDay));
 }
 
 }  // namespace cy

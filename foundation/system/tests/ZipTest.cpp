@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 
 #include "DossierTemporaire.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/system/BVUnZipper.h"
+#include "foundation/system/BVZipFile.h"
 #include "foundation/system/BVZipper.h"
 
 extern char** environ;
@@ -362,3 +365,55 @@ TEST(Zip, ArchivesHostilesRefusees) {
 }
 
 }  // namespace
+
+namespace {
+Cardinal Dos(unsigned Y, unsigned M, unsigned D, unsigned H, unsigned N, unsigned S) {
+  return ((Y - 1980) << 25) | (M << 21) | (D << 16) | (H << 11) | (N << 5) | (S / 2);
+}
+}  // namespace
+
+TEST(Zip, DatesDosEtDateTime) {
+  struct TCas {
+    Word Y, M, D, H, N, S;
+  };
+  const TCas LCas[] = {{1980, 1, 1, 0, 0, 0},    {2021, 3, 4, 5, 6, 8},     {2024, 2, 29, 23, 59, 58},
+                       {2000, 3, 1, 12, 30, 30}, {2107, 12, 31, 23, 59, 58}};
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Y);
+    const Cardinal LDos = Dos(C.Y, C.M, C.D, C.H, C.N, C.S);
+    const TDateTime LDate = TBVZipFile::DosVersDateTime(LDos);
+    Word Y, M, D, H, N, S, Z;
+    DecodeDateTime(LDate, Y, M, D, H, N, S, Z);
+    EXPECT_EQ((std::vector<Word>{Y, M, D, H, N, S, Z}), (std::vector<Word>{C.Y, C.M, C.D, C.H, C.N, C.S, 0}));
+    EXPECT_EQ(TBVZipFile::DateTimeVersDos(LDate), LDos);
+    // Encoded from its fields, the same value.
+    EXPECT_EQ(TBVZipFile::DateTimeVersDos(EncodeDateTime(C.Y, C.M, C.D, C.H, C.N, C.S, 0)), LDos);
+  }
+}
+
+TEST(Zip, DateDeModificationRendueALExtraction) {
+  cy::test::TDossierTemporaire T;
+  EcrireFichier(T.Chemin / "src" / "date.txt", "x");
+  // 2021-03-04 05:06:08 local time: the archive keeps local times.
+  std::tm L{};
+  L.tm_year = 121;
+  L.tm_mon = 2;
+  L.tm_mday = 4;
+  L.tm_hour = 5;
+  L.tm_min = 6;
+  L.tm_sec = 8;
+  L.tm_isdst = -1;
+  const std::time_t LTemps = std::mktime(&L);
+  struct timespec LTs[2] = {{LTemps, 0}, {LTemps, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (T.Chemin / "src" / "date.txt").c_str(), LTs, 0), 0);
+  const fs::path A = T.Chemin / "d.zip";
+  ASSERT_EQ(Executer({"zip", "-q", "-j", "-X", A.string(), (T.Chemin / "src" / "date.txt").string()}, T.Chemin / "zip.log"), 0)
+      << LireFichier(T.Chemin / "zip.log");
+  IPtr<IUnZipper> U = CreerUnZipper();
+  U->Ouvrir(UTF8ToString(A.string()));
+  U->SetRepertoireDestination(UTF8ToString((T.Chemin / "out").string()));
+  U->ExtraireTout();
+  struct stat LEtat {};
+  ASSERT_EQ(::stat((T.Chemin / "out" / "date.txt").c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mtim.tv_sec, LTemps);
+}
