@@ -1,4 +1,4 @@
-#include "foundation/runtime/ImplDossierSpecial.h"
+#include "foundation/runtime/ImplDossiersParticuliers.h"
 
 #include <cstdlib>
 #include <filesystem>
