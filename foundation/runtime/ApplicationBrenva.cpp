@@ -8,7 +8,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/runtime/ConfigurationModeles.h"
-#include "foundation/runtime/ImplDossiersParticuliers.h"
+#include "foundation/runtime/ImplDossiersProgramme.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
 #include "foundation/runtime/NotifFermetureApplication.h"
 #include "foundation/runtime/ServiceNT.h"

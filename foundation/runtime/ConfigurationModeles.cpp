@@ -8,7 +8,7 @@
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 #include "foundation/runtime/FichiersRuntime.h"
-#include "foundation/runtime/I_DossiersParticuliers.h"
+#include "foundation/runtime/I_DossiersProgramme.h"
 
 namespace cy {
 

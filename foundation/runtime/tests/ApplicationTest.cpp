@@ -9,7 +9,7 @@
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/system/GestionIcu.h"
-#include "foundation/runtime/I_DossiersParticuliers.h"
+#include "foundation/runtime/I_DossiersProgramme.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
 #include "foundation/runtime/NotifFermetureApplication.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"

@@ -4,7 +4,7 @@
 // country, a sub-folder and the "instance" command-line option.
 #pragma once
 
-#include "foundation/runtime/I_DossiersParticuliers.h"
+#include "foundation/runtime/I_DossiersProgramme.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
 #include "foundation/system/BVPath.h"
 

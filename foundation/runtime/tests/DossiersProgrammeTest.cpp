@@ -5,7 +5,7 @@
 
 #include "OutilsTestRuntime.h"
 #include "foundation/base/Chaine.h"
-#include "foundation/runtime/ImplDossiersParticuliers.h"
+#include "foundation/runtime/ImplDossiersProgramme.h"
 #include "foundation/system/LigneDeCommande.h"
 #include "foundation/system/VCLRegis.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/runtime/ImplDossiersParticuliers.h"
+#include "foundation/runtime/ImplDossiersProgramme.h"
 
 #include <cstdlib>
 #include <filesystem>
