@@ -17,6 +17,20 @@ struct ISerialisateurParametreInterface : virtual IInterface {
 
 // ---- Base --------------------------------------------------------------------------------------
 
+// The four value operations every kind of serialiser gives.
+#define CY_OPERATIONS_VALEUR_SERIALISATEUR                                                          \
+  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;               \
+  void ViderValeur(void* AValeur, bool ALiberer) override;                                          \
+  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat, \
+                        bool AEnPlace) override;                                                    \
+  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat, \
+                          bool AEnPlace) override;
+
+// The in-memory size and alignment of a serialiser whose values are held as a T.
+#define CY_MEMOIRE_SERIALISATEUR(T)                                  \
+  Integer GetTailleMemoire() override { return sizeof(T); }          \
+  Integer GetAlignementMemoire() override { return alignof(T); }
+
 class TSerialisateurParametre : public TObjetSerialisable,
                                 public virtual ISerialisateurParametre,
                                 public virtual IFSPourTrace {
@@ -58,17 +72,11 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre, public 
   IPtr<IInterface> GetValeurConteneur(TConteneurParametre* C);
   void SetValeurConteneur(TConteneurParametre* C, IInterface* AValeur);
 
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return 8; }
   bool NecessiteFinalisation() override { return true; }
   bool EstCompatibleAvec(ISerialisateurParametre* AAutre) override;
-  Integer GetTailleMemoire() override { return sizeof(IPtr<IInterface>); }
-  Integer GetAlignementMemoire() override { return alignof(IPtr<IInterface>); }
+  CY_MEMOIRE_SERIALISATEUR(IPtr<IInterface>)
   void InitialiserValeur(void* AValeur) override;
   void FinaliserValeur(void* AValeur) override;
 
@@ -83,15 +91,9 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre, public 
 class TSerialisateurParametreObject : public TSerialisateurParametre {
   CY_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
  public:
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return 8; }
-  Integer GetTailleMemoire() override { return sizeof(TObject*); }
-  Integer GetAlignementMemoire() override { return alignof(TObject*); }
+  CY_MEMOIRE_SERIALISATEUR(TObject*)
 };
 
 // ---- Raw bytes and floating values -----------------------------------------------------------------
@@ -107,12 +109,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre, public virtua
   Integer Taille = 0;
   Integer Alignement = 0;
 
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return Taille; }
   Integer GetTaillePassage() override { return Alignement; }
   Integer GetTailleMemoire() override { return Taille; }
@@ -138,16 +135,10 @@ class TSerialisateurParametreFlottant : public TSerialisateurParametreRaw {
 class TSerialisateurParametreString : public TSerialisateurParametre {
   CY_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
  public:
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return 8; }
   bool NecessiteFinalisation() override { return true; }
-  Integer GetTailleMemoire() override { return sizeof(String); }
-  Integer GetAlignementMemoire() override { return alignof(String); }
+  CY_MEMOIRE_SERIALISATEUR(String)
   void InitialiserValeur(void* AValeur) override;
   void FinaliserValeur(void* AValeur) override;
 };
@@ -177,12 +168,7 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
   TypeListeInfoParametresServiceInvocable GetSousParametres() override { return InfoChamps; }
   TConteneurParametre* CreerConteneur(const String& ANom) override;
   void DetruireConteneur(TConteneurParametre* C, bool ALiberer) override;
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return Taille; }
   Integer GetTaillePassage() override { return Alignement; }
   bool NecessiteFinalisation() override;
@@ -253,12 +239,7 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
   TSerialisateurParametreTableauDynamique() = default;
   explicit TSerialisateurParametreTableauDynamique(PTypeInfo ATypeTableau) : FTypeTableau(ATypeTableau) {}
 
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleMemoire() override;
   Integer GetAlignementMemoire() override;
   void InitialiserValeur(void* AValeur) override;
@@ -274,17 +255,11 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
   CY_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
  public:
   TConteneurParametre* CreerConteneur(const String& ANom) override;
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return 16; }
   bool NecessiteFinalisation() override { return false; }
   Integer NombreArguments() override { return 2; }
-  Integer GetTailleMemoire() override { return sizeof(TypeTableauOuvertBrut); }
-  Integer GetAlignementMemoire() override { return alignof(TypeTableauOuvertBrut); }
+  CY_MEMOIRE_SERIALISATEUR(TypeTableauOuvertBrut)
 };
 
 // Value: NombreElements elements laid end to end.
@@ -295,12 +270,7 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
   explicit TSerialisateurParametreTableauTailleFixe(Integer ANombreElements) : NombreElements(ANombreElements) {}
   Integer NombreElements = 0;
 
-  void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-  void ViderValeur(void* AValeur, bool ALiberer) override;
-  void SerialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                        bool AEnPlace) override;
-  void DeserialiserValeur(TConteneurParametre* C, IFormatter* F, TypeClasseFormatSerialisation AFormat,
-                          bool AEnPlace) override;
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override;
   Integer GetTaillePassage() override;
   bool NecessiteFinalisation() override { return false; }
