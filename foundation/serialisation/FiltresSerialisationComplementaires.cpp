@@ -26,54 +26,6 @@ void TFSPersistanceParametresBase::Deserialiser(TypeClasseFormatSerialisation AF
     TFSElements::Deserialiser(AFormat, AInstance, AFormateur);
 }
 
-TypeClasseFormatSerialisation TFSRollbackTransaction::Classe() {
-  static const TInfoFormatSerialisation s{u"TFSRollbackTransaction", TFSElements::Classe(),
-                                          &TFSRollbackTransaction::Serialiser, &TFSRollbackTransaction::Deserialiser};
-  return &s;
-}
-
-void TFSRollbackTransaction::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                        IFormatter* AFormateur) {
-  IPtr<IFSRollbackTransaction> L;
-  if (Supports<IFSRollbackTransaction>(AInstance, L))
-    L->SerialiserRollback(AFormateur, AFormat);
-  else
-    TFSElements::Serialiser(AFormat, AInstance, AFormateur);
-}
-
-void TFSRollbackTransaction::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                          IFormatter* AFormateur) {
-  IPtr<IFSRollbackTransaction> L;
-  if (Supports<IFSRollbackTransaction>(AInstance, L))
-    L->DeserialiserRollback(AFormateur, AFormat);
-  else
-    TFSElements::Deserialiser(AFormat, AInstance, AFormateur);
-}
-
-TypeClasseFormatSerialisation TFSFichierCommandes::Classe() {
-  static const TInfoFormatSerialisation s{u"TFSFichierCommandes", TFSTout::Classe(), &TFSFichierCommandes::Serialiser,
-                                          &TFSFichierCommandes::Deserialiser};
-  return &s;
-}
-
-void TFSFichierCommandes::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                     IFormatter* AFormateur) {
-  IPtr<IFSFichierCommandes> L;
-  if (Supports<IFSFichierCommandes>(AInstance, L))
-    L->SerialiserFichierCommandes(AFormateur, AFormat);
-  else
-    TFSTout::Serialiser(AFormat, AInstance, AFormateur);
-}
-
-void TFSFichierCommandes::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                       IFormatter* AFormateur) {
-  IPtr<IFSFichierCommandes> L;
-  if (Supports<IFSFichierCommandes>(AInstance, L))
-    L->DeserialiserFichierCommandes(AFormateur, AFormat);
-  else
-    TFSTout::Deserialiser(AFormat, AInstance, AFormateur);
-}
-
 void TFSSerialisationXml::SerialiserDansXml(TNoeudXml ANoeudPere, IInterface* AInterface) {
   if (!AInterface) return;
   IPtr<IAvecMetaInfoClasse> LAvecMetaInfo;

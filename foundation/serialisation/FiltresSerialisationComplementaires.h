@@ -42,17 +42,13 @@ struct TFSPersistanceParametresBase {
 };
 
 // Rollback copies: IFSRollbackTransaction when given, else as TFSElements.
-struct TFSRollbackTransaction {
-  static TypeClasseFormatSerialisation Classe();
-  static void Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
-  static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
+struct TFSRollbackTransaction : TFSParInterface<TFSRollbackTransaction, IFSRollbackTransaction, &IFSRollbackTransaction::SerialiserRollback, &IFSRollbackTransaction::DeserialiserRollback, TFSElements> {
+  static constexpr const char16_t* Nom = u"TFSRollbackTransaction";
 };
 
 // Command files: IFSFichierCommandes when given, else the whole form.
-struct TFSFichierCommandes {
-  static TypeClasseFormatSerialisation Classe();
-  static void Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
-  static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
+struct TFSFichierCommandes : TFSParInterface<TFSFichierCommandes, IFSFichierCommandes, &IFSFichierCommandes::SerialiserFichierCommandes, &IFSFichierCommandes::DeserialiserFichierCommandes, TFSTout> {
+  static constexpr const char16_t* Nom = u"TFSFichierCommandes";
 };
 
 struct TFSSerialisationXml {

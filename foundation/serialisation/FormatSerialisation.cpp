@@ -47,55 +47,6 @@ void TFSPourTrace::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface*
 
 void TFSPourTrace::Deserialiser(TypeClasseFormatSerialisation, IInterface*, IFormatter*) {}
 
-// ---- TFSSerialisationGeneriqueV1 ----
-
-TypeClasseFormatSerialisation TFSSerialisationGeneriqueV1::Classe() {
-  static const TInfoFormatSerialisation s{u"TFSSerialisationGeneriqueV1", TFSTout::Classe(),
-                                          &TFSSerialisationGeneriqueV1::Serialiser,
-                                          &TFSSerialisationGeneriqueV1::Deserialiser};
-  return &s;
-}
-
-void TFSSerialisationGeneriqueV1::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                             IFormatter* AFormateur) {
-  IPtr<IFSSerialisationGeneriqueV1> L;
-  if (Supports<IFSSerialisationGeneriqueV1>(AInstance, L)) L->SerialiserGeneriqueV1(AFormateur, AFormat);
-  else TFSTout::Serialiser(AFormat, AInstance, AFormateur);
-}
-
-void TFSSerialisationGeneriqueV1::Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                               IFormatter* AFormateur) {
-  IPtr<IFSSerialisationGeneriqueV1> L;
-  if (Supports<IFSSerialisationGeneriqueV1>(AInstance, L)) L->DeserialiserGeneriqueV1(AFormateur, AFormat);
-  else TFSTout::Deserialiser(AFormat, AInstance, AFormateur);
-}
-
-// ---- TFSSerialisationGeneriqueV1SousParametre ----
-
-TypeClasseFormatSerialisation TFSSerialisationGeneriqueV1SousParametre::Classe() {
-  static const TInfoFormatSerialisation s{u"TFSSerialisationGeneriqueV1SousParametre",
-                                          TFSSerialisationGeneriqueV1::Classe(),
-                                          &TFSSerialisationGeneriqueV1SousParametre::Serialiser,
-                                          &TFSSerialisationGeneriqueV1SousParametre::Deserialiser};
-  return &s;
-}
-
-void TFSSerialisationGeneriqueV1SousParametre::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance,
-                                                          IFormatter* AFormateur) {
-  IPtr<IFSSerialisationGeneriqueV1SousParametre> L;
-  if (Supports<IFSSerialisationGeneriqueV1SousParametre>(AInstance, L))
-    L->SerialiserGeneriqueV1SousParametre(AFormateur, AFormat);
-  else TFSSerialisationGeneriqueV1::Serialiser(AFormat, AInstance, AFormateur);
-}
-
-void TFSSerialisationGeneriqueV1SousParametre::Deserialiser(TypeClasseFormatSerialisation AFormat,
-                                                            IInterface* AInstance, IFormatter* AFormateur) {
-  IPtr<IFSSerialisationGeneriqueV1SousParametre> L;
-  if (Supports<IFSSerialisationGeneriqueV1SousParametre>(AInstance, L))
-    L->DeserialiserGeneriqueV1SousParametre(AFormateur, AFormat);
-  else TFSSerialisationGeneriqueV1::Deserialiser(AFormat, AInstance, AFormateur);
-}
-
 namespace {
 // The form interfaces are known to the registry by name from start-up.
 const bool sEnregistrementInterfaces = [] {

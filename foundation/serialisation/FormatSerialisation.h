@@ -70,16 +70,41 @@ struct TFSPourTrace {
   static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
 };
 
-struct TFSSerialisationGeneriqueV1 {
-  static TypeClasseFormatSerialisation Classe();
-  static void Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
-  static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
+// A filter whose objects write and read themselves through the two
+// operations of their form interface I; any other object is handed to the
+// parent filter. Self gives the filter's name as `Nom`.
+template <class Self, class I, void (I::*Ecrire)(IFormatter*, TypeClasseFormatSerialisation),
+          void (I::*Lire)(IFormatter*, TypeClasseFormatSerialisation), class Parent>
+struct TFSParInterface {
+  static TypeClasseFormatSerialisation Classe() {
+    static const TInfoFormatSerialisation s{Self::Nom, Parent::Classe(), &Serialiser, &Deserialiser};
+    return &s;
+  }
+  static void Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur) {
+    IPtr<I> L;
+    if (Supports<I>(AInstance, L)) (L.get()->*Ecrire)(AFormateur, AFormat);
+    else Parent::Serialiser(AFormat, AInstance, AFormateur);
+  }
+  static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur) {
+    IPtr<I> L;
+    if (Supports<I>(AInstance, L)) (L.get()->*Lire)(AFormateur, AFormat);
+    else Parent::Deserialiser(AFormat, AInstance, AFormateur);
+  }
 };
 
-struct TFSSerialisationGeneriqueV1SousParametre {
-  static TypeClasseFormatSerialisation Classe();
-  static void Serialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
-  static void Deserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
+struct TFSSerialisationGeneriqueV1
+    : TFSParInterface<TFSSerialisationGeneriqueV1, IFSSerialisationGeneriqueV1,
+                      &IFSSerialisationGeneriqueV1::SerialiserGeneriqueV1,
+                      &IFSSerialisationGeneriqueV1::DeserialiserGeneriqueV1, TFSTout> {
+  static constexpr const char16_t* Nom = u"TFSSerialisationGeneriqueV1";
+};
+
+struct TFSSerialisationGeneriqueV1SousParametre
+    : TFSParInterface<TFSSerialisationGeneriqueV1SousParametre, IFSSerialisationGeneriqueV1SousParametre,
+                      &IFSSerialisationGeneriqueV1SousParametre::SerialiserGeneriqueV1SousParametre,
+                      &IFSSerialisationGeneriqueV1SousParametre::DeserialiserGeneriqueV1SousParametre,
+                      TFSSerialisationGeneriqueV1> {
+  static constexpr const char16_t* Nom = u"TFSSerialisationGeneriqueV1SousParametre";
 };
 
 }  // namespace cy
