@@ -34,6 +34,60 @@ void Ajouter32(TBytes& B, Cardinal V) {
 }
 void AjouterOctets(TBytes& B, const TBytes& A) { B.insert(B.end(), A.begin(), A.end()); }
 
+// The fields shared by a central directory record and the compressed-entry
+// stream, from the made-by version to the external attributes (38 bytes); the
+// three lengths are those of the name, extra field and comment held.
+void AjouterChampsEntete(TBytes& B, const TZipHeader& H) {
+  Ajouter16(B, H.MadeByVersion);
+  Ajouter16(B, H.RequiredVersion);
+  Ajouter16(B, H.Flag);
+  Ajouter16(B, H.CompressionMethod);
+  Ajouter32(B, H.ModifiedDateTime);
+  Ajouter32(B, H.CRC32);
+  Ajouter32(B, H.CompressedSize);
+  Ajouter32(B, H.UncompressedSize);
+  Ajouter16(B, static_cast<Word>(H.FileName.size()));
+  Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
+  Ajouter16(B, static_cast<Word>(H.FileComment.size()));
+  Ajouter16(B, H.DiskNumberStart);
+  Ajouter16(B, H.InternalAttributes);
+  Ajouter32(B, H.ExternalAttributes);
+}
+
+// Reads the same 38 bytes (the name, extra field and comment follow elsewhere).
+void LireChampsEntete(const Byte* P, TZipHeader& H) {
+  H.MadeByVersion = Lire16(P);
+  H.RequiredVersion = Lire16(P + 2);
+  H.Flag = Lire16(P + 4);
+  H.CompressionMethod = Lire16(P + 6);
+  H.ModifiedDateTime = Lire32(P + 8);
+  H.CRC32 = Lire32(P + 12);
+  H.CompressedSize = Lire32(P + 16);
+  H.UncompressedSize = Lire32(P + 20);
+  H.FileNameLength = Lire16(P + 24);
+  H.ExtraFieldLength = Lire16(P + 26);
+  H.FileCommentLength = Lire16(P + 28);
+  H.DiskNumberStart = Lire16(P + 30);
+  H.InternalAttributes = Lire16(P + 32);
+  H.ExternalAttributes = Lire32(P + 34);
+}
+
+// A local file header with the name and extra field held by H.
+void AjouterEnteteLocal(TBytes& B, const TZipHeader& H) {
+  Ajouter32(B, kSigLocal);
+  Ajouter16(B, H.RequiredVersion);
+  Ajouter16(B, H.Flag);
+  Ajouter16(B, H.CompressionMethod);
+  Ajouter32(B, H.ModifiedDateTime);
+  Ajouter32(B, H.CRC32);
+  Ajouter32(B, H.CompressedSize);
+  Ajouter32(B, H.UncompressedSize);
+  Ajouter16(B, static_cast<Word>(H.FileName.size()));
+  Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
+  AjouterOctets(B, H.FileName);
+  AjouterOctets(B, H.ExtraField);
+}
+
 Cardinal Crc(Cardinal ACrc, const void* P, std::size_t N) {
   uLong C = ACrc;
   const Byte* Q = static_cast<const Byte*>(P);
@@ -286,20 +340,7 @@ void TBVZipFile::LireRepertoireCentral() {
       throw EZipException(SZipInvalide, u"en-tête central incorrect");
     const Byte* Q = R.data() + K;
     TZipHeader H;
-    H.MadeByVersion = Lire16(Q + 4);
-    H.RequiredVersion = Lire16(Q + 6);
-    H.Flag = Lire16(Q + 8);
-    H.CompressionMethod = Lire16(Q + 10);
-    H.ModifiedDateTime = Lire32(Q + 12);
-    H.CRC32 = Lire32(Q + 16);
-    H.CompressedSize = Lire32(Q + 20);
-    H.UncompressedSize = Lire32(Q + 24);
-    H.FileNameLength = Lire16(Q + 28);
-    H.ExtraFieldLength = Lire16(Q + 30);
-    H.FileCommentLength = Lire16(Q + 32);
-    H.DiskNumberStart = Lire16(Q + 34);
-    H.InternalAttributes = Lire16(Q + 36);
-    H.ExternalAttributes = Lire32(Q + 38);
+    LireChampsEntete(Q + 4, H);
     H.LocalHeaderOffset = Lire32(Q + 42);
     const std::size_t LVar = std::size_t(H.FileNameLength) + H.ExtraFieldLength + H.FileCommentLength;
     if (K + 46 + LVar > R.size()) throw EZipException(SZipInvalide, u"en-tête central incorrect");
@@ -320,20 +361,7 @@ void TBVZipFile::EcrireRepertoireCentral() {
   TBytes B;
   for (const TZipHeader& H : FEntetes) {
     Ajouter32(B, kSigCentral);
-    Ajouter16(B, H.MadeByVersion);
-    Ajouter16(B, H.RequiredVersion);
-    Ajouter16(B, H.Flag);
-    Ajouter16(B, H.CompressionMethod);
-    Ajouter32(B, H.ModifiedDateTime);
-    Ajouter32(B, H.CRC32);
-    Ajouter32(B, H.CompressedSize);
-    Ajouter32(B, H.UncompressedSize);
-    Ajouter16(B, static_cast<Word>(H.FileName.size()));
-    Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
-    Ajouter16(B, static_cast<Word>(H.FileComment.size()));
-    Ajouter16(B, H.DiskNumberStart);
-    Ajouter16(B, H.InternalAttributes);
-    Ajouter32(B, H.ExternalAttributes);
+    AjouterChampsEntete(B, H);
     Ajouter32(B, H.LocalHeaderOffset);
     AjouterOctets(B, H.FileName);
     AjouterOctets(B, H.ExtraField);
@@ -375,17 +403,7 @@ void TBVZipFile::Add(TStream& AFlux, const String& ANom, Word ACompression) {
 
   // Local header with the sizes patched once the data is written.
   TBytes L;
-  Ajouter32(L, kSigLocal);
-  Ajouter16(L, H.RequiredVersion);
-  Ajouter16(L, H.Flag);
-  Ajouter16(L, H.CompressionMethod);
-  Ajouter32(L, H.ModifiedDateTime);
-  Ajouter32(L, 0);
-  Ajouter32(L, 0);
-  Ajouter32(L, 0);
-  Ajouter16(L, H.FileNameLength);
-  Ajouter16(L, 0);
-  AjouterOctets(L, H.FileName);
+  AjouterEnteteLocal(L, H);  // CRC and sizes still 0, no extra field yet
   FFlux->SetPosition(FDebut + FFinDonnees);
   Ecrire(L.data(), static_cast<Int64>(L.size()));
 
@@ -567,20 +585,7 @@ void TBVZipFile::AjouterFluxCompresse(const String& ANomFichier, TStream& AStrea
   TZipHeader H;
   const Cardinal LSignature = Lire32(E);
   if (LSignature != kSigLocal) throw EZipException(SErreurLectureZip);
-  H.MadeByVersion = Lire16(E + 4);
-  H.RequiredVersion = Lire16(E + 6);
-  H.Flag = Lire16(E + 8);
-  H.CompressionMethod = Lire16(E + 10);
-  H.ModifiedDateTime = Lire32(E + 12);
-  H.CRC32 = Lire32(E + 16);
-  H.CompressedSize = Lire32(E + 20);
-  H.UncompressedSize = Lire32(E + 24);
-  H.FileNameLength = Lire16(E + 28);
-  H.ExtraFieldLength = Lire16(E + 30);
-  H.FileCommentLength = Lire16(E + 32);
-  H.DiskNumberStart = Lire16(E + 34);
-  H.InternalAttributes = Lire16(E + 36);
-  H.ExternalAttributes = Lire32(E + 38);
+  LireChampsEntete(E + 4, H);
   H.FileName.resize(H.FileNameLength);
   LireTout(H.FileName.data(), H.FileNameLength);
   H.ExtraField.resize(H.ExtraFieldLength);
@@ -611,18 +616,7 @@ void TBVZipFile::AjouterFluxCompresse(const String& ANomFichier, TStream& AStrea
   }
   if (FFinDonnees > 0xFFFFFFFFll) throw EZipException(SZipTropGrand);
   TBytes L;
-  Ajouter32(L, LSignature);
-  Ajouter16(L, H.RequiredVersion);
-  Ajouter16(L, H.Flag);
-  Ajouter16(L, H.CompressionMethod);
-  Ajouter32(L, H.ModifiedDateTime);
-  Ajouter32(L, H.CRC32);
-  Ajouter32(L, H.CompressedSize);
-  Ajouter32(L, H.UncompressedSize);
-  Ajouter16(L, H.FileNameLength);
-  Ajouter16(L, H.ExtraFieldLength);
-  AjouterOctets(L, H.FileName);
-  AjouterOctets(L, H.ExtraField);
+  AjouterEnteteLocal(L, H);
   FFlux->SetPosition(FDebut + FFinDonnees);
   Ecrire(L.data(), static_cast<Int64>(L.size()));
   std::unique_ptr<Byte[]> T(new Byte[kTailleTampon]);
@@ -642,20 +636,7 @@ TMemoryStream* TBVZipFile::RecupererFluxCompresse(Integer AIndex) {
   const TZipHeader H = FileInfo(AIndex);
   TBytes B;
   Ajouter32(B, kSigLocal);
-  Ajouter16(B, H.MadeByVersion);
-  Ajouter16(B, H.RequiredVersion);
-  Ajouter16(B, H.Flag);
-  Ajouter16(B, H.CompressionMethod);
-  Ajouter32(B, H.ModifiedDateTime);
-  Ajouter32(B, H.CRC32);
-  Ajouter32(B, H.CompressedSize);
-  Ajouter32(B, H.UncompressedSize);
-  Ajouter16(B, static_cast<Word>(H.FileName.size()));
-  Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
-  Ajouter16(B, static_cast<Word>(H.FileComment.size()));
-  Ajouter16(B, H.DiskNumberStart);
-  Ajouter16(B, H.InternalAttributes);
-  Ajouter32(B, H.ExternalAttributes);
+  AjouterChampsEntete(B, H);
   AjouterOctets(B, H.FileName);
   AjouterOctets(B, H.ExtraField);
   AjouterOctets(B, H.FileComment);
