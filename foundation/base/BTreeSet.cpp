@@ -453,22 +453,10 @@ void BTreeSet::InitTrans() {
   FJournal->InitNewTrans();
 }
 
-void BTreeSet::Commit() {
-  if (!FJournal) return;
-  if (FJournal->NbTrans() <= 1)
-    FJournal.reset();
-  else
-    FJournal->ValiderTransactionInterne();
-}
+void BTreeSet::Commit() { ValiderTransactionJournal(FJournal); }
 
 void BTreeSet::Rollback() {
-  if (!FJournal) return;
-  std::unique_ptr<TJournalRollbackTree> LJournal = std::move(FJournal);
-  LJournal->LibererOpsApresSauvegarde();
-  const TOpRollback LFin = LJournal->TransactionCourante()->PrevOp;
-  TOpRollback LOp = LJournal->Op();
-  while (LOp != LFin) {
-    const TOpRollback LSuivant = LOp->Next;
+  AnnulerTransactionJournal(FJournal, [this](TOpRollback LOp, TJournalRollbackTree& LJournal) {
     switch (LOp->Genre) {
       case TypeGenreRollback::opInsert: {
         const LeafNodeRef LRef = FindNThRefForInsert(LOp->Valeur(0));
@@ -486,18 +474,11 @@ void BTreeSet::Rollback() {
       case TypeGenreRollback::opRestore:
         LibererArbre(root);
         root = static_cast<Node*>(LOp->ContenuSauve());
-        LJournal->BackupRepris(LOp);
+        LJournal.BackupRepris(LOp);
         break;
       default: break;
     }
-    LJournal->SetOp(LSuivant);
-    LJournal->ReleaseOp(LOp);
-    LOp = LSuivant;
-  }
-  if (LJournal->NbTrans() <= 1) return;  // the journal goes with the outermost transaction
-  LJournal->SetOp(LFin);
-  LJournal->FinirTransaction();
-  FJournal = std::move(LJournal);
+  });
 }
 
 }  // namespace cy

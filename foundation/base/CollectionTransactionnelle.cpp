@@ -114,40 +114,20 @@ void TCollection_Transactionnelle_Cardinal::DebuterTransaction() {
   FJournal->InitNewTrans();
 }
 
-void TCollection_Transactionnelle_Cardinal::ValiderTransaction() {
-  if (!FJournal) return;
-  if (FJournal->NbTrans() <= 1)
-    FJournal.reset();
-  else
-    FJournal->ValiderTransactionInterne();
-}
+void TCollection_Transactionnelle_Cardinal::ValiderTransaction() { ValiderTransactionJournal(FJournal); }
 
 void TCollection_Transactionnelle_Cardinal::AnnulerTransaction() {
-  if (!FJournal) return;
-  // The undo actions themselves must record nothing.
-  std::unique_ptr<TJournalRollbackCollection> LJournal = std::move(FJournal);
-  LJournal->LibererOpsApresSauvegarde();
-  const TOpRollback LFin = LJournal->TransactionCourante()->PrevOp;
-  TOpRollback LOp = LJournal->Op();
-  while (LOp != LFin) {
-    const TOpRollback LSuivant = LOp->Next;
+  AnnulerTransactionJournal(FJournal, [this](TOpRollback LOp, TJournalRollbackCollection& LJournal) {
     if (LOp->Genre == TypeGenreRollback::opRestore) {
       std::free(FItems);
       FCount = LOp->CompteSauve();
       FCapacite = FCount;
       FItems = static_cast<Cardinal*>(LOp->ContenuSauve());
-      LJournal->BackupRepris(LOp);
+      LJournal.BackupRepris(LOp);
     } else {
       AnnulerOp(LOp->Genre, LOp->PData());
     }
-    LJournal->SetOp(LSuivant);
-    LJournal->ReleaseOp(LOp);
-    LOp = LSuivant;
-  }
-  if (LJournal->NbTrans() <= 1) return;  // the journal goes with the outermost transaction
-  LJournal->SetOp(LFin);
-  LJournal->FinirTransaction();
-  FJournal = std::move(LJournal);
+  });
 }
 
 Boolean TEnsemble_Transactionnel::Chercher(Cardinal AValeur, Integer& APos) const {

@@ -3,6 +3,8 @@
 // of the previous content per transaction for large changes.
 #pragma once
 
+#include <memory>
+
 #include <cstring>
 
 #include "foundation/base/AllocateurParBloc.h"
@@ -110,6 +112,42 @@ class TJournalRollback : public TAllocateurParBloc {
   Integer FNbTrans = 0;
   TMemFree FBackupMemFree;
 };
+
+// Commit of the current transaction of a journal held by its owner: the
+// outermost one takes the journal with it, an inner one hands its backup on.
+template <class J>
+void ValiderTransactionJournal(std::unique_ptr<J>& AJournal) {
+  if (!AJournal) return;
+  if (AJournal->NbTrans() <= 1)
+    AJournal.reset();
+  else
+    AJournal->ValiderTransactionInterne();
+}
+
+// Rollback of the current transaction of a journal held by its owner: each
+// operation of the transaction, newest first, goes to AAnnuler (op, journal)
+// and is then released. The journal is taken from its owner meanwhile, so that
+// the undo actions record nothing; it comes back unless the transaction was
+// the outermost one.
+template <class J, class F>
+void AnnulerTransactionJournal(std::unique_ptr<J>& AJournal, F&& AAnnuler) {
+  if (!AJournal) return;
+  std::unique_ptr<J> LJournal = std::move(AJournal);
+  LJournal->LibererOpsApresSauvegarde();
+  const TOpRollback LFin = LJournal->TransactionCourante()->PrevOp;
+  TOpRollback LOp = LJournal->Op();
+  while (LOp != LFin) {
+    const TOpRollback LSuivant = LOp->Next;
+    AAnnuler(LOp, *LJournal);
+    LJournal->SetOp(LSuivant);
+    LJournal->ReleaseOp(LOp);
+    LOp = LSuivant;
+  }
+  if (LJournal->NbTrans() <= 1) return;
+  LJournal->SetOp(LFin);
+  LJournal->FinirTransaction();
+  AJournal = std::move(LJournal);
+}
 
 class TJournalRollbackCollection : public TJournalRollback {
  public:
