@@ -5,9 +5,16 @@
 namespace cy {
 
 Integer TGestionnaireReponsesServicesInvocables::AjouterAbonne(IAbonneReponseServiceInvocable* AAbonne) {
-  if (FDernierIdentifiant == std::numeric_limits<Integer>::max()) FDernierIdentifiant = 0;
-  const Integer LId = FDernierIdentifiant + 1;
-  if (FAbonnes.count(LId)) throw EListError(SDuplicateItem);
+  // After the counter wraps around, a call made long ago may still wait under
+  // the next number: that number is skipped, not refused, so that one slow
+  // call never blocks every later one. Only a table holding every possible
+  // identifier is refused.
+  constexpr Integer cMaximum = std::numeric_limits<Integer>::max();
+  if (FAbonnes.size() >= static_cast<std::size_t>(cMaximum)) throw EListError(SDuplicateItem);
+  Integer LId = FDernierIdentifiant;
+  do {
+    LId = LId == cMaximum ? 1 : LId + 1;
+  } while (FAbonnes.count(LId));
   FDernierIdentifiant = LId;
   FAbonnes.emplace(LId, IPtr<IAbonneReponseServiceInvocable>(AAbonne));
   FEnvoisNonValides.push_back(LId);

@@ -72,10 +72,47 @@ TEST(GestionnaireReponses, IdentifiantsDe1AuMaximumPuisDeNouveau1) {
   EXPECT_EQ(X.R->AjouterAbonne(Abonne(A).get()), 1);
   X.G->SetDernierIdentifiant(2147483646);
   EXPECT_EQ(X.R->AjouterAbonne(Abonne(A).get()), 2147483647);
-  // Wraps to 1, which is still waiting: refused.
-  EXPECT_THROW(X.R->AjouterAbonne(Abonne(A).get()), EListError);
+  // Wraps around; 1 is still waiting, so the next free number is given.
+  EXPECT_EQ(X.R->AjouterAbonne(Abonne(A).get()), 2);
+  EXPECT_EQ(X.R->AjouterAbonne(Abonne(A).get()), 3);
   X.R->Terminer(1, false, u"");
+  X.G->SetDernierIdentifiant(2147483647);
   EXPECT_EQ(X.R->AjouterAbonne(Abonne(A).get()), 1);
+}
+
+TEST(GestionnaireReponses, AppelAncienEnAttenteApresLeTourDuCompteur) {
+  // Calls 1, 2 and 4 wait since before the wrap-around: the counter skips
+  // them, keeps advancing, and every new call gets a number of its own.
+  Gestionnaire X;
+  TAbonneEssai* A;
+  TAbonneEssai* Ancien;
+  auto RAncien = Abonne(Ancien);
+  for (Integer I = 1; I <= 4; ++I) X.R->AjouterAbonne(I == 3 ? Abonne(A).get() : RAncien.get());
+  X.R->Terminer(3, false, u"");
+  X.R->ValiderEnvois();
+  X.G->SetDernierIdentifiant(2147483646);
+  TArray<Integer> LDonnes;
+  TArray<TAbonneEssai*> LNouveaux;
+  TArray<IPtr<IAbonneReponseServiceInvocable>> LGardes;
+  for (int I = 0; I < 4; ++I) {
+    TAbonneEssai* N;
+    LGardes.push_back(Abonne(N));
+    LNouveaux.push_back(N);
+    LDonnes.push_back(X.R->AjouterAbonne(LGardes.back().get()));
+  }
+  EXPECT_EQ(LDonnes, (TArray<Integer>{2147483647, 3, 5, 6}));
+  // Answers still reach the right callers, the old ones included.
+  X.R->RecevoirReponse(3, -1, nullptr, {}, 0);
+  EXPECT_EQ(LNouveaux[1]->FTerminaisons, 1);
+  EXPECT_EQ(Ancien->FTerminaisons, 0);
+  X.R->RecevoirReponse(2, -1, nullptr, {}, 0);
+  EXPECT_EQ(Ancien->FTerminaisons, 1);
+  // A failed send cancels only the calls it made.
+  X.R->AnnulerEnvois(u"M");
+  EXPECT_EQ(LNouveaux[0]->FTerminaisons, 1);
+  EXPECT_EQ(LNouveaux[3]->FMessage, u"M");
+  X.R->Terminer(0, true, u"fin");
+  EXPECT_TRUE(X.R->EstVide());
 }
 
 TEST(GestionnaireReponses, AnnulationDesEnvoisNonValides) {
