@@ -1,5 +1,7 @@
 #include "foundation/base/DateUtils.h"
 
+#include <time.h>
+
 #include <cmath>
 
 #include "foundation/base/Exception.h"
@@ -128,6 +130,12 @@ TDateTime UnixMsToDateTime(Int64 AMs) noexcept {
   }
   return TDateTime(CombinerJourEtHeure(static_cast<Double>(LJours + UnixDateDelta),
                                        static_cast<Double>(LDansJour) / static_cast<Double>(MSecsPerDay)));
+}
+
+Int64 TickCount64() {
+  timespec T{};
+  ::clock_gettime(CLOCK_BOOTTIME, &T);
+  return static_cast<Int64>(T.tv_sec) * 1000 + T.tv_nsec / 1000000;
 }
 
 }  // namespace cy

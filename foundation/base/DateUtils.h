@@ -45,4 +45,7 @@ void DecodeDateTime(TDateTime AValeur, Word& AAnnee, Word& AMois, Word& AJour, W
 Int64 DateTimeToUnixMs(TDateTime AValeur);
 TDateTime UnixMsToDateTime(Int64 AMs) noexcept;
 
+// Milliseconds since the machine started (monotonic, counts suspended time).
+Int64 TickCount64();
+
 }  // namespace cy

@@ -1,6 +1,7 @@
 // Progress objects: a long operation drives a progress display, possibly in
 // another process, through an asynchronous display factory; positions are
-// sent at most four times a second, bounds always.
+// sent at most four times a second, bounds always. Kept in the base library
+// so that the utilities of every layer (archives, copies) can report progress.
 #pragma once
 
 #include "foundation/base/ObjetInterfacable.h"
@@ -119,27 +120,5 @@ class TFabriqueProgression : public TObjetInterfacable, public virtual IFabrique
 };
 
 IPtr<IFabriqueProgression> CreerFabriqueProgression(IFabriqueProgressionAsync* AFabrique);
-
-// How the program was launched: from a network drive, from a local copy of
-// it, and the command line that started the original.
-class TSingletonLancementADistance {
- public:
-  TSingletonLancementADistance() = delete;
-  static bool EstLanceSurDisqueDistant();
-  static bool EstInitialementLanceSurDisqueDistant();
-  static String ExeOriginalDistant();
-  static String LigneDeCommandeOriginale();
-  // Reads the command line again (after it changed; for tests).
-  static void Reinitialiser();
-};
-
-// Texts kept for a debugger's evaluations, read back by number (any thread).
-class TTamponEvaluationsDebogueur {
- public:
-  TTamponEvaluationsDebogueur() = delete;
-  static Integer AjouterEvaluation(const String& AEvaluation);
-  static String GetEvaluation(Integer AIndice);
-  static Integer TailleEvaluation(Integer AIndice);
-};
 
 }  // namespace cy

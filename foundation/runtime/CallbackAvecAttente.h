@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "foundation/runtime/Attente.h"
-#include "foundation/runtime/Progression.h"
+#include "foundation/base/Progression.h"
 
 namespace cy {
 

@@ -343,12 +343,6 @@ long DecalageLocal(std::time_t AInstant) {
 }
 }  // namespace
 
-Int64 TickCount64() {
-  timespec T{};
-  ::clock_gettime(CLOCK_BOOTTIME, &T);
-  return static_cast<Int64>(T.tv_sec) * 1000 + T.tv_nsec / 1000000;
-}
-
 Int64 HorodatageUTCEnMs() {
   timespec T{};
   ::clock_gettime(CLOCK_REALTIME, &T);

@@ -4,6 +4,7 @@
 // absolute (the place a drive part holds elsewhere); long paths need no prefix.
 #pragma once
 
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Types.h"
 
@@ -74,8 +75,6 @@ TypeNomEtPlateformeDossierBin GetNomEtPlateformeDossierBin(Integer ATypeModule =
 String GetDossierBin(Integer ATypeModule = 0);
 String GetDossierBinSousDossier(const String& ASousDossier, Integer ATypeModule = 0);
 
-// Milliseconds since the machine started (monotonic, counts suspended time).
-Int64 TickCount64();
 // Milliseconds since 1601-01-01 00:00 UTC.
 Int64 HorodatageUTCEnMs();
 Int64 TickCountEnHorodatage(Int64 ATickCount);

@@ -1,4 +1,4 @@
-#include "foundation/runtime/CompresseurZip.h"
+#include "foundation/system/CompresseurZip.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/runtime/CompresseurZipper.h"
+#include "foundation/system/CompresseurZipper.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // file did not change (same CRC).
 #pragma once
 
-#include "foundation/runtime/CompresseurZip.h"
-#include "foundation/runtime/Progression.h"
+#include "foundation/system/CompresseurZip.h"
+#include "foundation/base/Progression.h"
 #include "foundation/system/I_Zipper.h"
 
 namespace cy {

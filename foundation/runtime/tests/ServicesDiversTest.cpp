@@ -10,6 +10,7 @@
 #include "foundation/runtime/BouclePrincipale.h"
 #include "foundation/runtime/CallbackAvecAttente.h"
 #include "foundation/runtime/GestionArret.h"
+#include "foundation/runtime/LancementADistance.h"
 #include "foundation/runtime/ParamInstallationHebergee.h"
 #include "foundation/runtime/ServiceThreadSecondaire.h"
 #include "foundation/runtime/TachesPlanifiees.h"

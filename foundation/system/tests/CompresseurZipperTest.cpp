@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "OutilsTestRuntime.h"
+#include "DossierTemporaire.h"
 #include "foundation/base/Chaine.h"
-#include "foundation/runtime/CompresseurZipper.h"
+#include "foundation/system/CompresseurZipper.h"
 #include "foundation/system/BVZipper.h"
+
+namespace test_CompresseurZipperTest {
 
 using namespace cy;
 namespace fs = std::filesystem;
-
-namespace {
 
 // Records what the compressor asks of its progress display.
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
@@ -61,8 +61,8 @@ TEST(CompresseurZipper, NomDeLArchive) {
 }
 
 TEST(CompresseurZipper, ReprendLesEntreesInchangeesDeLArchiveDeReference) {
-  cy_test::TDossierTemporaire T;
-  const fs::path D = T.Chemin();
+  cy::test::TDossierTemporaire T;
+  const fs::path D = T.Chemin;
   fs::create_directories(D / "src");
   Ecrire(D / "src" / "a.txt", "inchangé");
   Ecrire(D / "src" / "b.txt", "avant");
@@ -113,4 +113,4 @@ TEST(CompresseurZipper, ReprendLesEntreesInchangeesDeLArchiveDeReference) {
   L->Free();
 }
 
-}  // namespace
+}  // namespace test_CompresseurZipperTest

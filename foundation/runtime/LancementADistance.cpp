@@ -1,0 +1,114 @@
+#include "foundation/runtime/LancementADistance.h"
+
+#include <sys/vfs.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/system/BVPath.h"
+#include "foundation/system/LigneDeCommande.h"
+
+namespace cy {
+
+// ---- Remote launching ---------------------------------------------------------
+
+namespace {
+
+struct TLancementADistance {
+  bool FEstLanceSurDisqueDistant = false;
+  bool FEstInitialementLanceSurDisqueDistant = false;
+  String FExeOriginalDistant;
+};
+
+std::mutex gVerrouLancement;
+std::unique_ptr<TLancementADistance> gLancement;
+
+// A folder on a network file system (NFS, SMB/CIFS, SSHFS and the like).
+bool EstDisqueDistant(const String& ADossier) {
+  struct statfs S;
+  if (statfs(UTF8Encode(ADossier).c_str(), &S) != 0) return false;
+  switch (static_cast<unsigned long>(S.f_type)) {
+    case 0x6969:      // NFS
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x517B:      // SMB
+    case 0x65735546:  // FUSE (sshfs...)
+      return true;
+    default:
+      return false;
+  }
+}
+
+TLancementADistance& Lancement() {
+  std::lock_guard<std::mutex> L(gVerrouLancement);
+  if (!gLancement) {
+    gLancement = std::make_unique<TLancementADistance>();
+    gLancement->FEstLanceSurDisqueDistant =
+        TLigneDeCommande::ParametrePresent(u"DebugSimulerDistant") || EstDisqueDistant(GetDossierBin());
+    gLancement->FEstInitialementLanceSurDisqueDistant = TLigneDeCommande::ParametrePresent(u"CopieLocale");
+    String V;
+    if (TLigneDeCommande::ValeurParam(u"ExeOriginal", V)) gLancement->FExeOriginalDistant = V;
+  }
+  return *gLancement;
+}
+
+}  // namespace
+
+bool TSingletonLancementADistance::EstLanceSurDisqueDistant() { return Lancement().FEstLanceSurDisqueDistant; }
+bool TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() {
+  return Lancement().FEstInitialementLanceSurDisqueDistant;
+}
+String TSingletonLancementADistance::ExeOriginalDistant() { return Lancement().FExeOriginalDistant; }
+
+String TSingletonLancementADistance::LigneDeCommandeOriginale() {
+  String R = ExeOriginalDistant() + u" ";
+  const Integer N = TLigneDeCommande::ParamCount();
+  for (Integer I = 1; I <= N; ++I) {
+    if (TLigneDeCommande::IemeParametreEst(I, u"CopieLocale")) continue;
+    if (TLigneDeCommande::IemeParametreEst(I, u"ExeOriginal") || TLigneDeCommande::IemeParametreEst(I, u"Contexte")) {
+      ++I;  // the option's value goes with it
+      continue;
+    }
+    R += TLigneDeCommande::ParamStr(I) + u" ";
+  }
+  return R;
+}
+
+void TSingletonLancementADistance::Reinitialiser() {
+  std::lock_guard<std::mutex> L(gVerrouLancement);
+  gLancement.reset();
+}
+
+// ---- Debugger evaluations -----------------------------------------------------
+
+namespace {
+std::mutex gVerrouEvaluations;
+std::map<Integer, String> gEvaluations;
+Integer gProchainNumero = 1;
+}  // namespace
+
+Integer TTamponEvaluationsDebogueur::AjouterEvaluation(const String& AEvaluation) {
+  if (AEvaluation.empty()) return 0;
+  std::lock_guard<std::mutex> L(gVerrouEvaluations);
+  const Integer N = gProchainNumero++;
+  gEvaluations[N] = AEvaluation;
+  return N;
+}
+
+String TTamponEvaluationsDebogueur::GetEvaluation(Integer AIndice) {
+  if (AIndice == 0) return String();
+  std::lock_guard<std::mutex> L(gVerrouEvaluations);
+  auto It = gEvaluations.find(AIndice);
+  return It == gEvaluations.end() ? String() : It->second;
+}
+
+Integer TTamponEvaluationsDebogueur::TailleEvaluation(Integer AIndice) {
+  const String T = GetEvaluation(AIndice);
+  Integer N = 2;
+  for (Char C : T) N += (C == u'\'') ? 2 : 1;
+  return N;
+}
+
+}  // namespace cy
