@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -108,6 +109,13 @@ Cardinal DosDepuisTm(const std::tm& T) {
          (Cardinal(T.tm_hour) << 11) | (Cardinal(T.tm_min) << 5) | Cardinal(T.tm_sec / 2);
 }
 
+// A folder entry: its name ends with a separator. It gets the Unix folder mode
+// rwxr-xr-x and the MS-DOS directory bit, so that extraction tools create a
+// folder that can be entered and written to.
+constexpr Cardinal kAttributsDossier = (040755u << 16) | 0x10u;
+
+bool EstNomDossier(const String& ANom) { return !ANom.empty() && (ANom.back() == u'/' || ANom.back() == u'\\'); }
+
 Cardinal DosMaintenant() {
   const std::time_t T = std::time(nullptr);
   std::tm L{};
@@ -194,6 +202,14 @@ Integer TBVZipFile::Seau(const String& ANom) {
     H &= 0x0FFFFFFFu;
   }
   return static_cast<Integer>(H % kNombreSeaux);
+}
+
+void TBVZipFile::MarquerEcritureEnCours() {
+  // An addition writes where the central directory of an archive opened for
+  // adding lies. The archive counts as changed from its first byte on, so that
+  // closing rewrites the directory, with the entries fully added, whatever
+  // happens to this addition.
+  FIsDirty = true;
 }
 
 void TBVZipFile::StockerEntete(TZipHeader AEntete, bool AModifie) {
@@ -398,12 +414,14 @@ void TBVZipFile::Add(TStream& AFlux, const String& ANom, Word ACompression) {
   H.Flag = UTF8Support ? kFlagUtf8 : 0;
   H.CompressionMethod = ACompression;
   H.ModifiedDateTime = DosMaintenant();
+  if (EstNomDossier(ANom)) H.ExternalAttributes = kAttributsDossier;
   H.LocalHeaderOffset = static_cast<Cardinal>(FFinDonnees);
   if (FFinDonnees > 0xFFFFFFFFll) throw EZipException(SZipTropGrand);
 
   // Local header with the sizes patched once the data is written.
   TBytes L;
   AjouterEnteteLocal(L, H);  // CRC and sizes still 0, no extra field yet
+  MarquerEcritureEnCours();
   FFlux->SetPosition(FDebut + FFinDonnees);
   Ecrire(L.data(), static_cast<Int64>(L.size()));
 
@@ -465,14 +483,18 @@ void TBVZipFile::Add(TStream& AFlux, const String& ANom, Word ACompression) {
 
 void TBVZipFile::AddFile(const String& AFichier, const String& ANom, Word ACompression) {
   TFileStream* F = Construire<TFileStream>(AFichier, fmOpenRead | fmShareDenyWrite);
+  struct stat S {};
+  const bool LEtat = ::fstat(F->Handle(), &S) == 0;
   try {
+    // A folder opens like a file here, but reading it fails: it would come
+    // out as an empty entry instead of an error.
+    if (LEtat && S_ISDIR(S.st_mode)) throw EFOpenError(SFOpenErrorEx, AFichier, UTF8ToString(std::strerror(EISDIR)));
     Add(*F, ANom, ACompression);
   } catch (...) {
     F->Free();
     throw;
   }
-  struct stat S {};
-  if (::fstat(F->Handle(), &S) == 0) {
+  if (LEtat) {
     std::tm L{};
     const std::time_t T = S.st_mtime;
     localtime_r(&T, &L);
@@ -617,6 +639,7 @@ void TBVZipFile::AjouterFluxCompresse(const String& ANomFichier, TStream& AStrea
   if (FFinDonnees > 0xFFFFFFFFll) throw EZipException(SZipTropGrand);
   TBytes L;
   AjouterEnteteLocal(L, H);
+  MarquerEcritureEnCours();
   FFlux->SetPosition(FDebut + FFinDonnees);
   Ecrire(L.data(), static_cast<Int64>(L.size()));
   std::unique_ptr<Byte[]> T(new Byte[kTailleTampon]);

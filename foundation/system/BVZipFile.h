@@ -78,7 +78,10 @@ class TBVZipFile : public TObject {
   // The hash bucket of a name.
   static Integer Seau(const String& ANom);
 
-  // Adds an entry, deflated (ACompression 8) or stored (0).
+  // Adds an entry, deflated (ACompression 8) or stored (0). A name ending with
+  // "/" or "\" is a folder entry and gets the folder mode. An addition that
+  // fails leaves the archive as it was: closing writes the entries held before
+  // it and those added since.
   void Add(const TBytes& AOctets, const String& ANom, Word ACompression = 8);
   void Add(TStream& AFlux, const String& ANom, Word ACompression = 8);
   void AddFile(const String& AFichier, const String& ANom, Word ACompression = 8);
@@ -109,6 +112,7 @@ class TBVZipFile : public TObject {
  private:
   void Effacer();
   void StockerEntete(TZipHeader AEntete, bool AModifie);
+  void MarquerEcritureEnCours();
   void LireRepertoireCentral();
   void EcrireRepertoireCentral();
   void VerifierIndex(Integer AIndex) const;
