@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -856,6 +857,14 @@ TypeMotDePasseOffusque LireMotDePasseRessources(const String& AFichier) {
   return R;
 }
 }  // namespace
+
+namespace {
+std::atomic<Byte> gModeApiCertificats{0};
+}  // namespace
+
+Byte ModeApiCertificats() { return gModeApiCertificats.load(); }
+
+void DefinirModeApiCertificats(Byte AMode) { gModeApiCertificats.store(AMode); }
 
 void TSingletonCacheChargementCertificatsEnRessource::DefinirSource(const String& ADossier,
                                                                     const String& AFichierMotDePasse) {

@@ -122,6 +122,13 @@ struct IMagasinCertificats : virtual IInterface {
   virtual IPtr<ICertificat> ChercherParEmetteurEtNumeroSerie(const String& AEmetteur, const TBytes& ANumeroSerie) = 0;
 };
 
+// How certificate keys are reached, process-wide: 0 at start; the start-up
+// test of the certificate cipher sets 2 when the certificate path fails it.
+// With one cryptographic library there is no second key path to switch to,
+// so the mode only records that outcome for whoever reads it.
+Byte ModeApiCertificats();
+void DefinirModeApiCertificats(Byte AMode);
+
 // A certificate over an OpenSSL certificate (a reference is taken) and its
 // private key, when any.
 IPtr<ICertificat> CreerCertificat(x509_st* AContexte, evp_pkey_st* AClePrivee = nullptr);

@@ -5,6 +5,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/RoutinesDemarrage.h"
+#include "foundation/security/ChiffreurCertificat.h"
 #include "foundation/security/OutilsOctets.h"
 
 namespace cy {
@@ -235,9 +236,17 @@ void VerifierChiffreurSymetriqueAuDemarrage() {
 
 namespace {
 // Registered while the module is initialised, so that an application object
-// runs the test once during its own initialisation.
-const bool gChiffreurSymetriqueEnregistre =
-    (TRoutinesDemarrage::Enregistrer(VerifierChiffreurSymetriqueAuDemarrage), true);
+// runs the tests once during its own initialisation. The certificate path's
+// test goes first, then the symmetric cipher's; both are put on the chain
+// from this unit, which every program using a cipher links, so that neither
+// their presence nor their order depends on which units the linker keeps or
+// on the order in which units are initialised.
+bool EnregistrerTestsDemarrage() {
+  for (TRoutinesDemarrage::TRoutine R : {&VerifierChiffreurCertificatAuDemarrage, &VerifierChiffreurSymetriqueAuDemarrage})
+    if (!TRoutinesDemarrage::Contient(R)) TRoutinesDemarrage::Enregistrer(R);
+  return true;
+}
+const bool gTestsDemarrageEnregistres = EnregistrerTestsDemarrage();
 }  // namespace
 
 }  // namespace cy

@@ -1,5 +1,7 @@
 #include "foundation/security/ChiffreurCertificat.h"
 
+#include <mutex>
+
 #include "foundation/security/OutilsOctets.h"
 
 namespace cy {
@@ -43,6 +45,28 @@ bool TesterChiffreurCertificat(const TBytes& AEmpreinte) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+namespace {
+std::mutex gVerrouCertificatTest;
+TBytes gCertificatTest;
+}  // namespace
+
+void DefinirCertificatTestDemarrage(const TBytes& AEmpreinte) {
+  std::lock_guard L(gVerrouCertificatTest);
+  gCertificatTest = AEmpreinte;
+}
+
+void VerifierChiffreurCertificatAuDemarrage() {
+  TBytes LEmpreinte;
+  {
+    std::lock_guard L(gVerrouCertificatTest);
+    LEmpreinte = gCertificatTest;
+  }
+  if (LEmpreinte.empty()) return;
+  if (TesterChiffreurCertificat(LEmpreinte)) return;
+  DefinirModeApiCertificats(2);
+  TSingletonCacheChargementCertificatsEnRessource::ViderCache();
 }
 
 IPtr<IChiffreur> TFournisseurChiffreurAESDepuisRSA::GetChiffreurDechiffrement(const TBytes& AEmpreinte,

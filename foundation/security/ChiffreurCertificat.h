@@ -63,6 +63,16 @@ IPtr<IChiffreur> CreerChiffreurCertificatOaep(const IPtr<ICertificat>& ACertific
 // of that thumbprint: OAEP encipherment of a fixed value checked by
 // deciphering. False (never raising) when any step fails.
 bool TesterChiffreurCertificat(const TBytes& AEmpreinte);
+// The deployment certificate the start-up test uses: the SHA-1 thumbprint of
+// one of the deployment's own certificates. None (the default): the test has
+// nothing to try and leaves everything as it is.
+void DefinirCertificatTestDemarrage(const TBytes& AEmpreinte);
+// The start-up routine of the certificate path, on the process's chain of
+// start-up routines before the symmetric cipher's: TesterChiffreurCertificat
+// on the certificate above; when it fails, ModeApiCertificats becomes 2 and
+// the calling thread's cache of deployment certificates is emptied, so that
+// the next load reads the file again. Never raises.
+void VerifierChiffreurCertificatAuDemarrage();
 
 struct IInfosChiffrementAESDepuisRSA : virtual IInterface {
   CY_INTERFACE(IInfosChiffrementAESDepuisRSA, "{7971BC25-1A01-4E94-AF39-C7B0A1FA2734}")

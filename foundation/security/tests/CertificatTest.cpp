@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/security/Certificat.h"
 #include "foundation/security/ChiffreurCertificat.h"
 #include "foundation/security/FluxSecurise.h"
@@ -486,6 +487,46 @@ TEST_F(Certificats, CertificatsDuDeploiement) {
                   fs::perm_options::replace);
   EXPECT_TRUE(EndsStr(u"doit n'être accessible qu'à son propriétaire (mode 0600).",
                       Message([&] { TSingletonCacheChargementCertificatsEnRessource::ChargerCertificatPrive(LEmpreinte, oscProcessus, false); })));
+  TSingletonCacheChargementCertificatsEnRessource::DefinirSource(u"", u"");
+}
+
+TEST_F(Certificats, TestDeDemarrageDuCheminCertificat) {
+  // Put on the start-up chain while the library is initialised, before main.
+  EXPECT_TRUE(TRoutinesDemarrage::Contient(&VerifierChiffreurCertificatAuDemarrage));
+  X509* X = NouveauCertificat(Cle, TDescription(), CA, CleCA);
+  const TBytes LEmpreinte = Condenser(TypeCondensat::SHA1, EnDer(X));
+  const fs::path LDossier = Racine / "ressources-demarrage";
+  fs::create_directories(LDossier);
+  const TBytes LImage = Pkcs12(Cle, X, "secret", "ressource");
+  X509_free(X);
+  std::ofstream(LDossier / ("C" + UTF8Encode(EnHexa(LEmpreinte)) + ".p12"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(LImage.data()), static_cast<std::streamsize>(LImage.size()));
+  const fs::path LMotDePasse = Racine / "motdepasse-demarrage";
+  std::ofstream(LMotDePasse) << "secret";
+  fs::permissions(LMotDePasse, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  TSingletonCacheChargementCertificatsEnRessource::DefinirSource(UTF8ToString(LDossier.string()),
+                                                                 UTF8ToString(LMotDePasse.string()));
+  TSingletonCacheChargementCertificatsEnRessource::ViderCache();
+  DefinirModeApiCertificats(0);
+  // No test certificate configured: nothing is tried.
+  DefinirCertificatTestDemarrage({});
+  const Integer LAvant = TSingletonCacheChargementCertificatsEnRessource::NombreLectures();
+  EXPECT_NO_THROW(VerifierChiffreurCertificatAuDemarrage());
+  EXPECT_EQ(TSingletonCacheChargementCertificatsEnRessource::NombreLectures(), LAvant);
+  // A working certificate: the mode stays, the certificate stays cached.
+  DefinirCertificatTestDemarrage(LEmpreinte);
+  EXPECT_NO_THROW(VerifierChiffreurCertificatAuDemarrage());
+  EXPECT_EQ(ModeApiCertificats(), 0);
+  EXPECT_EQ(TSingletonCacheChargementCertificatsEnRessource::NombreLectures(), LAvant + 1);
+  // A failing test (a certificate the deployment does not hold): mode 2, no
+  // raise, and the cache is emptied so the next load reads the file again.
+  DefinirCertificatTestDemarrage(TBytes(20, 0));
+  EXPECT_NO_THROW(VerifierChiffreurCertificatAuDemarrage());
+  EXPECT_EQ(ModeApiCertificats(), 2);
+  ASSERT_TRUE(TSingletonCacheChargementCertificatsEnRessource::ChargerCertificatPrive(LEmpreinte, oscProcessus, false));
+  EXPECT_EQ(TSingletonCacheChargementCertificatsEnRessource::NombreLectures(), LAvant + 2);
+  DefinirCertificatTestDemarrage({});
+  DefinirModeApiCertificats(0);
   TSingletonCacheChargementCertificatsEnRessource::DefinirSource(u"", u"");
 }
 
