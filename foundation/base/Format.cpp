@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/base/Chaine.h"
@@ -44,14 +45,72 @@ String AvecMilliers(const std::string& AFixe, Char ASepMilliers, Char ASepDecima
   return R;
 }
 
+// True when V lies exactly halfway between two neighbours rounded to ARang
+// decimals (ARang below 0: to tens, hundreds...), judged on its exact binary
+// value: 0.125 is a half at two decimals, 1.005 (1.00499999999999989...) is not.
+bool EstDemiExact(Double V, int ARang) {
+  V = std::fabs(V);
+  if (!std::isfinite(V) || V == 0) return false;
+  if (ARang >= 0) {
+    // A binary fraction of exactly ARang + 1 digits has exactly ARang + 1
+    // decimals, the last one a 5. Scaling by a power of two is exact.
+    const Double A = std::ldexp(V, ARang + 1), B = std::ldexp(V, ARang);
+    return A == std::trunc(A) && B != std::trunc(B);
+  }
+  // A half of 10^K is 5 x 10^(K-1): the value would need 5^K in its 53-bit
+  // mantissa, impossible beyond K = 22, up to which 10^K is exact.
+  const int K = -ARang;
+  if (K > 22 || V != std::trunc(V)) return false;
+  Double LPas = 1;
+  for (int I = 0; I < K; ++I) LPas *= 10;
+  return std::fmod(V, LPas) == LPas / 2;
+}
+
+// The digits of a decimal text, its last digit (a 5 of an exact half) dropped
+// and the rest rounded away from zero: "2.5" gives "3", "-0.125" gives "-0.13",
+// "9.95" gives "10.0". Signs and points stay where they are.
+std::string DemiLoinDeZero(std::string S) {
+  S.pop_back();
+  if (!S.empty() && S.back() == '.') S.pop_back();
+  std::size_t I = S.size();
+  while (I > 0) {
+    --I;
+    if (S[I] == '.') continue;
+    if (S[I] < '0' || S[I] > '9') {
+      ++I;
+      break;
+    }
+    if (S[I] != '9') {
+      ++S[I];
+      return S;
+    }
+    S[I] = '0';
+    if (I == 0) break;
+  }
+  S.insert(I, 1, '1');  // every digit carried: one more in front
+  return S;
+}
+
+// Fixed form with ADecimales decimals, exact halves away from zero (the
+// C library rounds them to even).
+std::string Fixe(Double V, int ADecimales) {
+  char B[512];
+  if (EstDemiExact(V, ADecimales)) {
+    // One decimal more is the exact value.
+    std::snprintf(B, sizeof B, "%.*f", ADecimales + 1, V);
+    return DemiLoinDeZero(B);
+  }
+  std::snprintf(B, sizeof B, "%.*f", ADecimales, V);
+  return B;
+}
+
 String Flottant(Char ATypeMin, Double V, int APrecision, const TFormatSettings& AReglages) {
   if (std::isnan(V)) return u"NAN";
   if (std::isinf(V)) return V > 0 ? u"INF" : u"-INF";
   char B[512];
   switch (ATypeMin) {
     case u'f': {
-      std::snprintf(B, sizeof B, "%.*f", APrecision < 0 ? 2 : std::min(APrecision, 18), V);
-      String R = AsciiToString(B);
+      String R = AsciiToString(Fixe(V, APrecision < 0 ? 2 : std::min(APrecision, 18)));
       for (auto& C : R)
         if (C == u'.') C = AReglages.DecimalSeparator;
       return R;
@@ -59,8 +118,7 @@ String Flottant(Char ATypeMin, Double V, int APrecision, const TFormatSettings& 
     case u'n':
     case u'm': {
       const int LPrec = APrecision < 0 ? (ATypeMin == u'm' ? AReglages.CurrencyDecimals : 2) : std::min(APrecision, 18);
-      std::snprintf(B, sizeof B, "%.*f", LPrec, V);
-      String R = AvecMilliers(B, AReglages.ThousandSeparator, AReglages.DecimalSeparator);
+      String R = AvecMilliers(Fixe(V, LPrec), AReglages.ThousandSeparator, AReglages.DecimalSeparator);
       if (ATypeMin == u'm' && !AReglages.CurrencyString.empty()) {
         R.push_back(u' ');
         R += AReglages.CurrencyString;
@@ -70,11 +128,32 @@ String Flottant(Char ATypeMin, Double V, int APrecision, const TFormatSettings& 
     case u'e': {
       // d.ddd...E+ddd: APrecision significant digits, an exponent of at least three digits.
       const int LPrec = APrecision < 0 ? 15 : std::clamp(APrecision, 1, 18);
-      std::snprintf(B, sizeof B, "%.*E", LPrec - 1, V);
+      // The exponent of the exact value: 18 significant digits never carry
+      // into the next power of ten for a double below it.
+      std::snprintf(B, sizeof B, "%.17E", V);
+      int LExp = std::atoi(std::strchr(B, 'E') + 1);
+      const bool LDemi = EstDemiExact(V, LPrec - 1 - LExp);
+      // For an exact half, one digit more is the exact value.
+      std::snprintf(B, sizeof B, "%.*E", LDemi ? LPrec : LPrec - 1, V);
       std::string S = B;
       const auto LE = S.find('E');
       std::string LMantisse = S.substr(0, LE);
-      const int LExp = std::atoi(S.c_str() + LE + 1);
+      LExp = std::atoi(S.c_str() + LE + 1);
+      if (LDemi) {
+        LMantisse = DemiLoinDeZero(LMantisse);
+        // 9.5 gave 10: one digit fewer, one power of ten more.
+        const std::size_t LPoint = LMantisse.find('.');
+        const std::size_t LSigne = LMantisse[0] == '-' ? 1 : 0;
+        if ((LPoint == std::string::npos ? LMantisse.size() : LPoint) - LSigne > 1) {
+          std::string LChiffres;
+          for (char C : LMantisse.substr(LSigne))
+            if (C != '.') LChiffres.push_back(C);
+          LChiffres.pop_back();
+          LMantisse = LMantisse.substr(0, LSigne) + LChiffres.substr(0, 1);
+          if (LChiffres.size() > 1) LMantisse += "." + LChiffres.substr(1);
+          ++LExp;
+        }
+      }
       char LExpTexte[16];
       std::snprintf(LExpTexte, sizeof LExpTexte, "E%c%03d", LExp < 0 ? '-' : '+', std::abs(LExp));
       String R = AsciiToString(LMantisse + LExpTexte);
