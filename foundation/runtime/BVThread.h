@@ -16,7 +16,9 @@ class TBVThread : public TThread {
   // Created suspended: the creator calls Start.
   TBVThread(IReveilThread* AReveilThreadControle, bool AAvecInitialisation);
 
-  // Wakes the controlling thread, or the main thread through its hook.
+  // Wakes the controlling thread, or the main thread through its hook. A
+  // thread whose end is its result calls it from DoTerminate, where it
+  // already counts as finished for the controller that it wakes.
   virtual void ReveillerThreadControle();
   // Called by the thread itself once its initialisation is done.
   void SignalerFinInitialisation();

@@ -140,9 +140,12 @@ TAttenteApplicationConsole::~TAttenteApplicationConsole() {
 }
 
 void TAttenteApplicationConsole::EtatAttente(bool& APeutBloquer, bool& AVerifierApres) {
-  const bool R = TServicesApplication::Invoquer(dsiIdle);
-  APeutBloquer = R;
-  AVerifierApres = R;
+  // Blocks only when every idle service is done. The condition is asked
+  // after every idle cycle, busy or not: it is what runs the main-loop
+  // services, which an idle service that keeps reporting work would
+  // otherwise starve.
+  APeutBloquer = TServicesApplication::Invoquer(dsiIdle);
+  AVerifierApres = true;
 }
 
 }  // namespace cy

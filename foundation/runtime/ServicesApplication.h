@@ -78,7 +78,8 @@ class TConditionAttenteBouclePrincipale : public TObjetInterfacable, public virt
 IPtr<IConditionFinDAttente> CreerConditionAttenteBouclePrincipale();
 
 // The wait of a console application: it runs the idle services before each
-// sleep and is the main thread's wake-up hook.
+// sleep, asks its condition after each idle cycle (the main loop's condition
+// runs the main-loop services there), and is the main thread's wake-up hook.
 class TAttenteApplicationConsole : public TAttenteBloquante {
   CY_CLASSE(TAttenteApplicationConsole, TAttenteBloquante)
  public:

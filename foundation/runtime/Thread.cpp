@@ -36,11 +36,15 @@ void TThread::Corps() {
   } catch (...) {
     FExceptionFatale = std::make_unique<Exception>(String());
   }
+  // Finished before DoTerminate: a thread that wakes its controller from
+  // there must be seen as finished by the controller it wakes, or the
+  // controller goes back to sleep and the result waits for an unrelated
+  // wake-up. WaitFor still waits for DoTerminate (the end event).
+  FFini.store(true);
   try {
     DoTerminate();
   } catch (...) {
   }
-  FFini.store(true);
   FEvtFin.Signaler();
 }
 

@@ -24,7 +24,8 @@ class TThread : public TObject {
   void Terminate() { FTermine.store(true); }
   bool Terminated() const { return FTermine.load(); }
   bool Started() const { return FDemarre; }
-  // Execute has returned (or raised).
+  // Execute has returned (or raised); DoTerminate may still be running, so
+  // WaitFor before reading what it leaves.
   bool Finished() const { return FFini.load(); }
   // Waits for the end of the thread; true when it ended within ADelaiMs (no limit when negative).
   bool WaitFor(Int64 ADelaiMs = -1);
@@ -42,7 +43,8 @@ class TThread : public TObject {
 
  protected:
   virtual void Execute() = 0;
-  // Called on the thread once Execute has ended, before Finished is set.
+  // Called on the thread once Execute has ended and Finished is set, before
+  // WaitFor returns: the place to wake a controller that polls Finished.
   virtual void DoTerminate() {}
 
  private:

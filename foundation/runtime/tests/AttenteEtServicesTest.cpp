@@ -1,11 +1,15 @@
 // Waits of the main thread, the thread base class and the application
 // services registry.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <thread>
 #include <vector>
 
+#include "OutilsTestRuntime.h"
+#include "foundation/runtime/BouclePrincipale.h"
 #include "foundation/runtime/BVThread.h"
+#include "foundation/runtime/ServiceThreadSecondaire.h"
 #include "foundation/runtime/ServicesApplication.h"
 
 using namespace cy;
@@ -287,4 +291,161 @@ int ArreterDansUnProcessusNeuf() {
 TEST(ServicesApplicationArretTest, ArreterDesactiveEtRefuseLesAjouts) {
   // Stopping a trigger lasts for the process: done in a child process.
   EXPECT_EXIT(std::exit(ArreterDansUnProcessusNeuf()), ::testing::ExitedWithCode(0), "");
+}
+
+// ---- Hand-over from a secondary thread and the main loop, under contention ----
+
+namespace test_AttenteEtServices {
+
+// A console wait whose sleeps are capped; a sleep that runs to the cap is a
+// wake-up the wait missed (the tests' threads end within milliseconds).
+class TAttenteConsoleBornee : public TAttenteApplicationConsole {
+  CY_CLASSE(TAttenteConsoleBornee, TAttenteApplicationConsole)
+ public:
+  TAttenteConsoleBornee() = default;
+  static constexpr Int64 cPlafond = 2000;
+  int FSommeilsAuPlafond = 0;
+
+ protected:
+  void Dormir(Int64 ATranche) override {
+    const Int64 LTranche = (ATranche <= 0 || ATranche > cPlafond) ? cPlafond : ATranche;
+    const Int64 LDebut = TickCount64();
+    TAttenteApplicationConsole::Dormir(LTranche);
+    if (TickCount64() - LDebut >= LTranche) ++FSommeilsAuPlafond;
+  }
+};
+
+// Hands its result over by waking the main thread as it ends.
+class TThreadRemetResultat : public TBVThread {
+  CY_CLASSE(TThreadRemetResultat, TBVThread)
+ public:
+  TThreadRemetResultat() : TBVThread(nullptr, false) {}
+  int FResultat = 0;
+
+ protected:
+  void Execute() override {
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    FResultat = 42;
+  }
+  void DoTerminate() override {
+    TBVThread::DoTerminate();
+    ReveillerThreadControle();
+  }
+};
+
+class TServiceRemiseResultat : public TServiceTraitementLongBloquantThreadSecondaire {
+  CY_CLASSE(TServiceRemiseResultat, TServiceTraitementLongBloquantThreadSecondaire)
+ public:
+  TServiceRemiseResultat() = default;
+  int FResultat = 0;
+  void Demarrer() {
+    auto* T = Construire<TThreadRemetResultat>();
+    FThread = T;
+    T->Start();
+    Enregistrer();
+  }
+
+ protected:
+  void TraiterFinThread() override { FResultat = static_cast<TThreadRemetResultat*>(FThread)->FResultat; }
+};
+
+class TConditionResultat : public TObjetInterfacable, public virtual IConditionFinDAttente {
+  CY_CLASSE(TConditionResultat, TObjetInterfacable)
+  CY_INTERFACES(IConditionFinDAttente)
+ public:
+  explicit TConditionResultat(TServiceRemiseResultat* AService) : FService(AService) {}
+  bool EstAtteinte(bool, bool) override { return FService->FResultat != 0; }
+
+ private:
+  TServiceRemiseResultat* FService;
+};
+
+// Pins the calling thread (and the threads it starts afterwards) to the
+// first processor it may run on; returns false when that is refused.
+bool EpinglerSurUnCoeur() {
+  cpu_set_t LPermis;
+  CPU_ZERO(&LPermis);
+  if (sched_getaffinity(0, sizeof LPermis, &LPermis) != 0) return false;
+  for (int C = 0; C < CPU_SETSIZE; ++C)
+    if (CPU_ISSET(C, &LPermis)) {
+      cpu_set_t LUn;
+      CPU_ZERO(&LUn);
+      CPU_SET(C, &LUn);
+      return sched_setaffinity(0, sizeof LUn, &LUn) == 0;
+    }
+  return false;
+}
+
+// On one processor shared with a thread that never sleeps, the woken main
+// thread runs before the ending thread has finished its end: it must still
+// see the thread finished, every time.
+void ReveilDeFinDeThreadSurUnCoeurOccupe() {
+  ASSERT_TRUE(EpinglerSurUnCoeur());
+  std::atomic<bool> LFin{false};
+  std::thread LOccupe([&] {
+    while (!LFin.load(std::memory_order_relaxed)) {
+    }
+  });
+  TServicesApplication::SetBouclePrincipaleActive(false);
+  IPtr<TAttenteConsoleBornee> A(Construire<TAttenteConsoleBornee>());
+  int LTour = 0;
+  for (; LTour < 200 && A->FSommeilsAuPlafond == 0; ++LTour) {
+    IPtr<TServiceRemiseResultat> S(Construire<TServiceRemiseResultat>());
+    S->Demarrer();
+    IPtr<IConditionFinDAttente> C(Construire<TConditionResultat>(S.get()));
+    A->Attendre(C.get(), 0);
+    ASSERT_EQ(S->FResultat, 42);
+    ASSERT_FALSE(S->GetActif());
+  }
+  LFin = true;
+  LOccupe.join();
+  EXPECT_EQ(A->FSommeilsAuPlafond, 0) << "réveil perdu au tour " << LTour;
+}
+
+class TServiceCompte : public TServiceBrenvaNonReentrant {
+  CY_CLASSE(TServiceCompte, TServiceBrenvaNonReentrant)
+ public:
+  TServiceCompte() = default;
+  std::function<bool()> FTravail;
+  bool Executer() override { return FTravail(); }
+};
+
+IPtr<TServiceCompte> ServiceCompte(std::function<bool()> F) {
+  auto* S = Construire<TServiceCompte>();
+  S->FTravail = std::move(F);
+  return IPtr<TServiceCompte>(S);
+}
+
+// An idle service that always has work left: the main-loop services still
+// run after its first cycle, not once it gives up.
+void BouclePrincipaleServieMalgreUnServiceIdleOccupe() {
+  ReinitialiserQuitter();
+  TServicesApplication::SetBouclePrincipaleActive(true);
+  IPtr<TAttenteApplicationConsole> A(Construire<TAttenteApplicationConsole>());
+  int LCyclesIdle = 0, LCyclesAuPassage = 0;
+  auto LIdle = ServiceCompte([&] {
+    if (++LCyclesIdle == 10000) PosterQuitter();  // the loop ends even when starved
+    return false;
+  });
+  auto LBoucle = ServiceCompte([&] {
+    if (LCyclesAuPassage == 0) {
+      LCyclesAuPassage = LCyclesIdle;
+      PosterQuitter();
+    }
+    return true;
+  });
+  TServicesApplication::Ajouter(LIdle.get(), dsiIdle, psiIndifferent, true);
+  TServicesApplication::Ajouter(LBoucle.get(), dsiBouclePrincApp, psiIndifferent, true);
+  ExecuterBouclePrincipale(A.get());
+  EXPECT_EQ(LCyclesAuPassage, 1) << "services de la boucle principale affamés";
+}
+
+}  // namespace test_AttenteEtServices
+
+TEST(BVThreadTest, ReveilDeFinDeThreadJamaisPerduSurUnCoeurOccupe) {
+  CY_DANS_UN_PROCESSUS_NEUF(test_AttenteEtServices::ReveilDeFinDeThreadSurUnCoeurOccupe);
+}
+
+TEST(BouclePrincipaleTest, ServicesDeBoucleExecutesApresChaqueCycleIdle) {
+  CY_DANS_UN_PROCESSUS_NEUF(test_AttenteEtServices::BouclePrincipaleServieMalgreUnServiceIdleOccupe);
 }

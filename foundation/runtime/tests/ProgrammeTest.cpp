@@ -3,10 +3,13 @@
 // traces written; single instance per execution context; service
 // notifications to the service manager.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <atomic>
 #include <ctime>
+#include <thread>
 
 #include "OutilsTestRuntime.h"
 
@@ -60,7 +63,9 @@ bool LigneHorodatee(const std::string& L, std::string& ATexte) {
 
 }  // namespace
 
-TEST(ProgrammeTest, ArretParSIGTERMDansLOrdreAvecTracesEcrites) {
+namespace test_Programme {
+
+void ArretParSIGTERMDansLOrdre() {
   TDossierTemporaire D;
   TProcessus P(ArgumentsProgramme("Alpha", D));
   ASSERT_GT(P.Pid(), 0);
@@ -94,6 +99,37 @@ TEST(ProgrammeTest, ArretParSIGTERMDansLOrdreAvecTracesEcrites) {
   EXPECT_EQ(LTextes, (std::vector<std::string>{"démarrage du contexte Alpha", "tâche planifiée exécutée",
                                                "thread secondaire terminé : 42", "boucle principale arrêtée",
                                                "finalisation"}));
+}
+
+// One processor for the program and the test, shared with a thread of the
+// test that never sleeps: the program's threads and its main loop are
+// scheduled against each other at every hand-over.
+void ArretParSIGTERMSurUnCoeurOccupe() {
+  cpu_set_t LPermis;
+  CPU_ZERO(&LPermis);
+  ASSERT_EQ(sched_getaffinity(0, sizeof LPermis, &LPermis), 0);
+  int LCoeur = 0;
+  while (!CPU_ISSET(LCoeur, &LPermis)) ++LCoeur;
+  cpu_set_t LUn;
+  CPU_ZERO(&LUn);
+  CPU_SET(LCoeur, &LUn);
+  ASSERT_EQ(sched_setaffinity(0, sizeof LUn, &LUn), 0);  // inherited by the program started next
+  std::atomic<bool> LFin{false};
+  std::thread LOccupe([&] {
+    while (!LFin.load(std::memory_order_relaxed)) {
+    }
+  });
+  for (int I = 0; I < 5 && !::testing::Test::HasFailure(); ++I) ArretParSIGTERMDansLOrdre();
+  LFin = true;
+  LOccupe.join();
+}
+
+}  // namespace test_Programme
+
+TEST(ProgrammeTest, ArretParSIGTERMDansLOrdreAvecTracesEcrites) { test_Programme::ArretParSIGTERMDansLOrdre(); }
+
+TEST(ProgrammeTest, ArretParSIGTERMSurUnCoeurOccupe) {
+  CY_DANS_UN_PROCESSUS_NEUF(test_Programme::ArretParSIGTERMSurUnCoeurOccupe);
 }
 
 TEST(ProgrammeTest, UneSeuleInstanceParContexte) {
