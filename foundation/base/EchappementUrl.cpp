@@ -34,7 +34,17 @@ String EncoderUrl(const String& ATexte, Cardinal AFlags) {
   const std::string U = UTF8Encode(ATexte);
   std::string R;
   R.reserve(U.size() * 3);
-  for (char C : U) {
+  // Escaping a URL stops at its query or fragment, which go as they are;
+  // escaping one segment, or only its spaces, takes the whole text.
+  const bool LSpacesOnly = (AFlags & URL_ESCAPE_SPACES_ONLY) != 0;
+  const bool LArretInfos = (AFlags & URL_ESCAPE_SEGMENT_ONLY) == 0 &&
+                           (!LSpacesOnly || (AFlags & URL_DONT_ESCAPE_EXTRA_INFO) != 0);
+  for (std::size_t I = 0; I < U.size(); ++I) {
+    const char C = U[I];
+    if (LArretInfos && (C == '?' || C == '#')) {
+      R.append(U, I, std::string::npos);
+      break;
+    }
     if (Garde(C, AFlags)) {
       R += C;
     } else {

@@ -12,10 +12,14 @@ inline constexpr Cardinal URL_ESCAPE_SEGMENT_ONLY = 0x00002000;  // "/", "?", "#
 inline constexpr Cardinal URL_ESCAPE_PERCENT = 0x00001000;       // "%" escaped too
 inline constexpr Cardinal URL_ESCAPE_SPACES_ONLY = 0x04000000;   // only spaces escaped
 inline constexpr Cardinal URL_DONT_UNESCAPE_EXTRA_INFO = 0x02000000;  // decoding stops at "?" or "#"
+inline constexpr Cardinal URL_DONT_ESCAPE_EXTRA_INFO = 0x02000000;    // with spaces only: "?" or "#" ends it
 
 // Letters, digits and "-_.~!*'();:@$," are never escaped; "/?#&=+" stay
 // unless URL_ESCAPE_SEGMENT_ONLY, "%" stays unless URL_ESCAPE_PERCENT; every
 // other character (space, controls, "\"<>\\^`{|}[]", non-ASCII) becomes %XX.
+// Without URL_ESCAPE_SEGMENT_ONLY the text is a URL whose query and fragment,
+// from the first "?" or "#", are left as they are (with URL_ESCAPE_SPACES_ONLY
+// only when URL_DONT_ESCAPE_EXTRA_INFO is given too).
 String EncoderUrl(const String& ATexte, Cardinal AFlags);
 // %XX sequences become their bytes, read together as UTF-8 (invalid bytes
 // give U+FFFD); a "%" not followed by two hexadecimal digits stays as it is.
