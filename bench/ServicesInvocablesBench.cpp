@@ -6,7 +6,7 @@
 
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
-#include "foundation/serialisation/ListeProxies.h"
+#include "foundation/serialisation/ServiceInvocable.h"
 
 namespace cy {
 

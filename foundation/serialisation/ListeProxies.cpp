@@ -96,14 +96,4 @@ TBytes TListeProxiesServicesInvocables::InvoquerService(const TGUID& AGuidServic
   return R;
 }
 
-void TServiceInvocable::AfterConstruction() {
-  inherited::AfterConstruction();
-  DefinirProxies();
-}
-
-void TServiceInvocable::AjouterProxy(IProxyServiceInvocable* AProxy) {
-  AProxy->SetService(static_cast<IAvecConteneur*>(this));
-  FListe->AjouterProxy(AProxy);
-}
-
 }  // namespace cy

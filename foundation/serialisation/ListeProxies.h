@@ -1,7 +1,6 @@
 // The proxy registry of a base or a channel: the proxies of the services it
-// offers or reaches, by service GUID; the server-side entry of a received
-// call (annex data around it, the proxy's Executer, failures journalled); and
-// the base of server-side services, which register their proxies.
+// offers or reaches, by service GUID, and the server-side entry of a received
+// call (annex data around it, the proxy's Executer, failures journalled).
 #pragma once
 
 #include <unordered_map>
@@ -54,41 +53,6 @@ class TListeProxiesServicesInvocables {
 // Calls whose flags hold this bit carry no annex data to apply.
 inline constexpr Integer CY_AUTORISATION_SANS_DONNEES_ANNEXES = 0x8000;
 
-// Base of server-side services: once constructed, DefinirProxies declares the
-// proxies of the interfaces the service offers (AjouterProxy for each).
-class TServiceInvocable : public TObjetInterfacable {
-  CY_CLASSE(TServiceInvocable, TObjetInterfacable)
- public:
-  explicit TServiceInvocable(TListeProxiesServicesInvocables* AListe) : FListe(AListe) {}
-  void AfterConstruction() override;
-
- protected:
-  virtual void DefinirProxies() = 0;
-  // Gives the proxy this service object and registers it.
-  void AjouterProxy(IProxyServiceInvocable* AProxy);
-  // The usual proxy of a declared interface I of this service.
-  template <class I>
-  void AjouterProxyGenerique(Cardinal ATypeDeClient = 0xFFFFFFFFu, bool AAsynchronePossible = false,
-                             Integer AAutorisationsSpeciales = 0);
-  TListeProxiesServicesInvocables* Liste() const { return FListe; }
-
- private:
-  TListeProxiesServicesInvocables* FListe;
-};
-
 CY_RESOURCESTRING(ListeProxies, SServiceNonRecense, u"Service non recensé %s");
 
-}  // namespace cy
-
-#include "foundation/serialisation/InfoServiceInvocableAuto.h"
-
-namespace cy {
-template <class I>
-void TServiceInvocable::AjouterProxyGenerique(Cardinal ATypeDeClient, bool AAsynchronePossible,
-                                              Integer AAutorisationsSpeciales) {
-  const IPtr<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::Creer<I>(AAutorisationsSpeciales);
-  IPtr<IProxyServiceInvocable> LProxy(
-      Construire<TProxyGeneriqueServiceInvocable>(LInfo.get(), ATypeDeClient, AAsynchronePossible));
-  AjouterProxy(LProxy.get());
-}
 }  // namespace cy

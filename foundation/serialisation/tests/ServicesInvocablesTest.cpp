@@ -8,7 +8,7 @@
 #include "foundation/base/UtilitairesBase.h"
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
-#include "foundation/serialisation/ListeProxies.h"
+#include "foundation/serialisation/ServiceInvocable.h"
 
 using namespace cy;
 using namespace cy::test;

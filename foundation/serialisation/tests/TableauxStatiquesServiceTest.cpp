@@ -10,7 +10,7 @@
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
-#include "foundation/serialisation/ListeProxies.h"
+#include "foundation/serialisation/ServiceInvocable.h"
 #include "foundation/serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/serialisation/TableauStatique.h"
 
@@ -25,11 +25,11 @@ using TypeQuatreEntiers = TTableauIntervalle<1, 4, Integer>;
 using TypeTextesParJour = TTableauStatique<TypeJourTableauEssai, String>;
 using TypeGrille = TTableauIntervalle2<0, 1, 0, 2, Word>;
 
-struct TypeFicheTableau {
-  Integer Numero = 0;
-  TypeQuatreEntiers Valeurs{};
-};
-CY_RECORD(TypeFicheTableau, Numero, Valeurs);
+#define CY_CHAMPS_TypeFicheTableau(C) \
+  C(Integer, Numero)                  \
+  C(TypeQuatreEntiers, Valeurs)
+CY_DECLARER_RECORD(TypeFicheTableau);
+CY_DEFINIR_RECORD(TypeFicheTableau)
 
 #define CY_SERVICE_ITableauxEssai(M)                                                                         \
   M(3, Inverser, Integer, (const, TypeQuatreEntiers, AEntree), (out, TypeQuatreEntiers, ASortie))           \
