@@ -3,8 +3,12 @@
 // with set algebra by merging; copies share their items until one writes.
 #pragma once
 
-#include "foundation/base/Liste.h"
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+
 #include "foundation/base/Pair.h"
+#include "foundation/base/TableauPartage.h"
 
 namespace cy {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/base/Liste.h"
+#include "foundation/base/TableauPartage.h"
 #include "foundation/base/Pair.h"
 #include "foundation/base/Types.h"
 

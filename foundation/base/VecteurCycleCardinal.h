@@ -8,6 +8,7 @@
 
 #include "foundation/base/Domaine.h"
 #include "foundation/base/Ensemble.h"
+#include "foundation/base/Liste.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/base/Types.h"
 
