@@ -25,6 +25,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/security/Chiffreur.h"
+#include "foundation/security/SignatureXml.h"
 #include "foundation/security/OutilsOctets.h"
 
 namespace cy {
@@ -388,6 +389,12 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
       throw CreerExceptionChiffrementOpenSsl(SSignatureImpossible, u"EVP_DigestSign");
     if (N2 != N) throw CreerExceptionEchecChiffrement();
     return R;
+  }
+
+  void SignerXml(TSignatureXml& ASignature, const String& AMethodeSignature,
+                 const String& AMethodeCanonicalisation) override {
+    VerifierClePrivee();
+    ASignature.Signer(Verifie(), FClePrivee, AMethodeSignature, AMethodeCanonicalisation);
   }
 
   void VerifierSignature(const TBytes& ADonnees, const TBytes& ASignature, BCRYPT_ALG_HANDLE AHachage) override {

@@ -15,6 +15,8 @@ struct evp_pkey_st;
 
 namespace cy {
 
+class TSignatureXml;
+
 // Key usages (GetUsagesCle).
 inline constexpr Cardinal cUsageChiffrementSeul = 0x001;
 inline constexpr Cardinal cUsageSignatureCRL = 0x002;
@@ -91,6 +93,11 @@ struct ICertificat : virtual IInterface {
   virtual void DefinirDroitsCle(const String& ADroits) = 0;
   // PKCS#1 v1.5 signature of the digest of the data.
   virtual TBytes Signer(const TBytes& ADonnees, BCRYPT_ALG_HANDLE AHachage) = 0;
+  // Enveloped XML signature of the whole document with the private key, the
+  // certificate's encoded bytes as key information; the methods are
+  // algorithm URIs (cSignatureXmlRsaSha256, cCanonicalisationXmlExclusive...).
+  virtual void SignerXml(TSignatureXml& ASignature, const String& AMethodeSignature,
+                         const String& AMethodeCanonicalisation) = 0;
   // Raises EExceptionChiffrement when the signature is wrong.
   virtual void VerifierSignature(const TBytes& ADonnees, const TBytes& ASignature, BCRYPT_ALG_HANDLE AHachage) = 0;
   virtual TBytes Chiffrer(const void* ABuffer, Integer ALongueur, const TypeInfosBourrage* ABourrage,
