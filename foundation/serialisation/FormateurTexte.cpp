@@ -111,8 +111,14 @@ void TCustomFormateurTexte::WriteDouble(Double AValeur) {
 Double TCustomFormateurTexte::ReadDouble() {
   const String T = ReadText();
   Double V;
-  if (!TryStrToFloat(T, V, FFormatSettings.DecimalSeparator)) throw EConvertError(SInvalidFloat, T);
-  return V;
+  if (TryStrToFloat(T, V, FFormatSettings.DecimalSeparator)) return V;
+  // The general floating form writes the values without digits as "NAN",
+  // "INF" and "-INF": they read back as what was written.
+  const String U = UpperCase(Trim(T));
+  if (U == u"NAN") return std::numeric_limits<Double>::quiet_NaN();
+  if (U == u"INF" || U == u"+INF") return std::numeric_limits<Double>::infinity();
+  if (U == u"-INF") return -std::numeric_limits<Double>::infinity();
+  throw EConvertError(SInvalidFloat, T);
 }
 
 String TCustomFormateurTexte::TexteDateTime(TDateTime AValeur, Boolean AUtc) {
