@@ -56,6 +56,14 @@ TLogger::~TLogger() {
   if (FStorage) FStorage->Free();
 }
 
+void TLogger::Free() {
+  {
+    std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
+    if (this == gNilLogger && !gLiberationNil) return;
+  }
+  TObject::Free();
+}
+
 void TLogger::Clear() {
   if (FStorage) FStorage->clear();
   FPrefixWritten = false;
@@ -161,8 +169,10 @@ TNilLogger* TNilLogger::Creer() {
 }
 
 void TNilLogger::BeforeDestruction() {
-  // The one instance outlives every Free but the module's own.
-  if (this == gNilLogger && !gLiberationNil) throw EAbort(SOperationAborted);
+  {
+    std::lock_guard<std::recursive_mutex> L(gVerrouLoggers);
+    if (this == gNilLogger) gNilLogger = nullptr;
+  }
   TLogger::BeforeDestruction();
 }
 

@@ -19,6 +19,10 @@ class TLogger : public TObject {
   ~TLogger() override;
 
   virtual void Clear();
+  // Frees the logger, except the shared nil logger, which is kept silently:
+  // whoever frees what Creer gave (directly or as an owned registered
+  // logger) leaves it to the others.
+  void Free();
   TLogger& ad(const String& AStr);
   TLogger& adln();
   TLogger& adln(const String& AStr);
@@ -63,6 +67,8 @@ class TNilLogger : public TLogger {
  public:
   TNilLogger() { FStorage = Construire<TNilStorage>(); }
   static TNilLogger* Creer();
+  // Reached only when the instance is freed as a plain object, which cannot
+  // be refused: the instance is forgotten, and the next Creer makes another.
   void BeforeDestruction() override;
   // Really frees the instance (the module's end).
   static void LibererInstance();

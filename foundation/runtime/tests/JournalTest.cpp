@@ -215,7 +215,7 @@ TEST(TraceSimpleTest, TraceurAvecNumerosEtIndentation) {
   T->Free();
 }
 
-TEST(LoggerTest, PrefixesRegistreEtLoggerNul) {
+TEST(LoggerTest, PrefixesEtRegistre) {
   // The debugging storage hands each complete line to the debugger output.
   std::vector<String> LLignes;
   TDebugStorage::DefinirSortie([&LLignes](const String& S) { LLignes.push_back(S); });
@@ -239,9 +239,30 @@ TEST(LoggerTest, PrefixesRegistreEtLoggerNul) {
   EXPECT_EQ(LLignes, (std::vector<String>{u"[a][b]texte", u"[a][b]xy", u"[a]3!", u"reste"}));
   TDebugStorage::DefinirSortie(nullptr);
 
+}
+
+TEST(LoggerTest, LoggerNulPartageGardeSansErreur) {
   TNilLogger* N = TNilLogger::Creer();
-  EXPECT_THROW(N->Free(), EAbort);
+  // Freed as itself, as a logger, or as an owned registered logger: kept, silently.
+  EXPECT_NO_THROW(N->Free());
+  TLogger* L = N;
+  EXPECT_NO_THROW(L->Free());
+  EXPECT_NO_THROW(FreeAndNil(L));
+  TLogger::SetLogger(u"nul-test", N, true);
+  TLogger::SetLogger(u"nul-test", Construire<TDebugLogger>(), true);  // replaces (and would free) the nil one
+  EXPECT_NO_THROW(TLogger::UnsetLogger(u"nul-test"));
+  TLogger::SetLogger(u"nul-test", N, true);
+  EXPECT_NO_THROW(TLogger::UnsetLogger(u"nul-test"));
   EXPECT_EQ(TNilLogger::Creer(), N);
+  EXPECT_NO_THROW(N->adln(u"toujours là"));
+  // Registered as owned until the end of the process: the module's end keeps
+  // it while it frees the owned loggers, then releases it; the process exits normally.
+  EXPECT_EXIT(
+      {
+        TLogger::SetLogger(u"nul-fin", TNilLogger::Creer(), true);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LoggerTest, FichierRecreeAChaqueLogger) {
