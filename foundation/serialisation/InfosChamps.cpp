@@ -11,9 +11,15 @@ namespace cy {
 
 namespace {
 
-// Field names are identifiers and index names: the invariant case mapping of
-// their letters.
-String NomEnMinuscules(const String& ANom) { return LowerCase(ANom); }
+// Field names compare without case through the system's invariant case
+// mapping (the one of its case-insensitive comparisons), letters outside ASCII
+// included. Names are nearly always ASCII identifiers: those take the short
+// road, which gives the same result.
+String NomEnMinuscules(const String& ANom) {
+  for (const Char C : ANom)
+    if (C >= 0x80) return NormaliserChaine(ANom, coIgnoreCase, false);
+  return LowerCase(ANom);
+}
 
 Integer ComparerTexteSansCasseNiAccents(const void* A, const void* B) {
   return ComparerSansCasseNiAccents(*static_cast<const String*>(A), *static_cast<const String*>(B));
