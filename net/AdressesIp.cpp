@@ -269,6 +269,9 @@ Integer TypeBlocIp::ComparerAdresse(const TBytes& X) const {
 }
 
 Boolean EstDansBlocsIp(const TypeBlocsIp& ABlocs, const TBytes& A) {
+  // No address (a caller whose address is unknown) lies in no block, not even
+  // in a block of empty addresses.
+  if (A.empty()) return false;
   Integer LBas = 0, LHaut = static_cast<Integer>(ABlocs.size()) - 1;
   while (LBas <= LHaut) {
     const Integer LMilieu = LBas + (LHaut - LBas) / 2;

@@ -80,7 +80,8 @@ Boolean EstAdresseIpBoucleLocale(const TBytes& A);
 // Raises Exception "Le suffixe /%0.d est hors bornes..." for a prefix outside
 // 0 to 8 x the length.
 TypeBlocIp CreerBlocIp(const TBytes& A, Integer ANombreBits);
-// Halving search; the list must be in address order without overlaps.
+// Halving search; the list must be in address order without overlaps. The
+// empty address lies in no block.
 Boolean EstDansBlocsIp(const TypeBlocsIp& ABlocs, const TBytes& A);
 // The shortest list of blocks covering the range exactly, in address order;
 // raises Exception "Plage d'adresses IP vide." when Fin is before Debut.

@@ -161,7 +161,6 @@ using namespace detail_utilitaireconnexionhttp;
 String TUtilitaireConnexionHttp::AbsolutisePath(const String& APath) {
   if (APath.empty() || APath == u"." || APath == u"..") return String();
   String S = APath;
-  if (S.size() > 2 && EndsStr(u"\\.", S)) S.resize(S.size() - 2);
   std::size_t LRacine = 0;
   if (StartsStr(u"\\\\", S)) {
     LRacine = S.find(u'\\', 2);
@@ -169,8 +168,10 @@ String TUtilitaireConnexionHttp::AbsolutisePath(const String& APath) {
   } else if (S.size() >= 2 && S[1] == u':') {
     LRacine = 2;
   }
+  // The root alone, followed by a backslash and perhaps a dot.
   const String LApres = S.substr(LRacine);
   if (LApres == u"\\" || LApres == u"\\.") return S.substr(0, LRacine) + u"\\";
+  if (S.size() > 2 && EndsStr(u"\\.", S)) S.resize(S.size() - 2);
   // A ".." that opens the path has nothing above it to go to: dropped.
   auto SupprimerParentsEnTete = [&S, LRacine] {
     for (;;) {
@@ -222,7 +223,7 @@ String TUtilitaireConnexionHttp::RFC1123_Date(TDateTime ADate) {
   const TDateTime U = LocalEnUtc(ADate);
   Word A, M, J, H, Mi, S, Ms;
   DecodeDateTime(U, A, M, J, H, Mi, S, Ms);
-  const Int64 LJours = static_cast<Int64>(std::floor(U.Valeur));
+  const Int64 LJours = static_cast<Int64>(std::trunc(U.Valeur));  // the day part of a negative value is its whole part
   const std::size_t LJourSemaine = static_cast<std::size_t>(((LJours % 7) + 7 + 5) % 7);  // 1899-12-30 was a Saturday
   return String(cJours.substr(3 * LJourSemaine, 3)) + u", " +
          Format(u"%2.2d %s %4.4d %2.2d:%2.2d:%2.2d", J, String(cMois.substr(3 * (M - 1u), 3)), A, H, Mi, S) + u" GMT";

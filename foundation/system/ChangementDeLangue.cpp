@@ -20,6 +20,8 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeDefinitionLangue)
+
 namespace {
 
 constexpr const char16_t* kCleLocales = u"Software\\Brenva\\Locales";
