@@ -11,13 +11,13 @@
 #include "foundation/system/LanguesPreferees.h"
 
 namespace cy {
-struct TypeLigneBench {
-  Integer Numero;
-  String Nom;
-  TDateTime Date;
-  TGUID Id;
-};
-CY_RECORD(TypeLigneBench, Numero, Nom, Date, Id);
+#define CY_CHAMPS_TypeLigneBench(C)  \
+  C(Integer, Numero)                 \
+  C(String, Nom)                     \
+  C(TDateTime, Date)                 \
+  C(TGUID, Id)
+CY_DECLARER_RECORD(TypeLigneBench);
+CY_DEFINIR_RECORD(TypeLigneBench)
 }  // namespace cy
 
 using namespace cy;

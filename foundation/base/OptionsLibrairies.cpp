@@ -4,6 +4,23 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeOptionsTrace)
+CY_DEFINIR_RECORD(TypeOptionsXi)
+CY_DEFINIR_RECORD(TypeOptionsAssertions)
+CY_DEFINIR_RECORD(TypeOptionsNetbase)
+CY_DEFINIR_RECORD(TypeOptionsDatabase)
+CY_DEFINIR_RECORD(TypeOptionsResultatBase)
+CY_DEFINIR_RECORD(TypeOptionsServeurHttp)
+CY_DEFINIR_RECORD(TypeOptionsReseau)
+CY_DEFINIR_RECORD(TypeOptionsInterlocuteur)
+CY_DEFINIR_RECORD(TypeOptionsGestionTransfertFlux)
+CY_DEFINIR_RECORD(TypeOptionsGuiBrenva)
+CY_DEFINIR_RECORD(TypeOptionsServiceWeb)
+CY_DEFINIR_RECORD(TypeOptionsGestionThemesVCL)
+CY_DEFINIR_RECORD(TypeOptionsSuggestionSaisieFormatRNVP)
+CY_DEFINIR_RECORD(TypeOptionsGestionDeconnexions)
+CY_DEFINIR_RECORD(TypeOptionsLibrairies)
+
 TypeOptionsLibrairies& OptionsLibrairies() {
   // Built on first use, so that readers in other units' static
   // initialisation see the defaults.

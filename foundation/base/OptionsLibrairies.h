@@ -33,146 +33,121 @@ class DeclOption : public TObject {
 CY_ENUM(TypeOptionDecalage, cDecalageAucun, cDecalageAleatoire, cDecalageFixe);
 CY_ENUM(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue);
 
-struct TypeOptionsTrace {
-  Boolean actif = false;
-  Cardinal tracerblocs = 0;
-};
-CY_RECORD(TypeOptionsTrace, actif, tracerblocs);
+#define CY_CHAMPS_TypeOptionsTrace(C)  \
+  C(Boolean, actif, false)             \
+  C(Cardinal, tracerblocs, 0)
+CY_DECLARER_RECORD(TypeOptionsTrace);
 
-struct TypeOptionsXi {
-  Boolean debugxi = false;
-  TypeOptionDecalage decalagenumeros = cDecalageAucun;
-  Boolean verifximodifie = false;
-  Boolean verifindexes = false;
-  Boolean IgnoreCheckCurrent = true;
-  Boolean autoriseZeroDansMasqueRecherche = true;
-  Integer SeuilSuppressionMultiple = 20;
-  Boolean autoriseErreurGenreDansMasqueRecherche = false;
-};
-CY_RECORD(TypeOptionsXi, debugxi, decalagenumeros, verifximodifie, verifindexes, IgnoreCheckCurrent,
-          autoriseZeroDansMasqueRecherche, SeuilSuppressionMultiple, autoriseErreurGenreDansMasqueRecherche);
+#define CY_CHAMPS_TypeOptionsXi(C)                           \
+  C(Boolean, debugxi, false)                                 \
+  C(TypeOptionDecalage, decalagenumeros, cDecalageAucun)     \
+  C(Boolean, verifximodifie, false)                          \
+  C(Boolean, verifindexes, false)                            \
+  C(Boolean, IgnoreCheckCurrent, true)                       \
+  C(Boolean, autoriseZeroDansMasqueRecherche, true)          \
+  C(Integer, SeuilSuppressionMultiple, 20)                   \
+  C(Boolean, autoriseErreurGenreDansMasqueRecherche, false)
+CY_DECLARER_RECORD(TypeOptionsXi);
 
-struct TypeOptionsAssertions {
-  TypeOptionAssert OptionAssertThreadPrincipal = cAssertStd;
-  TypeOptionAssert OptionAssertAutreThread = cAssertStd;
-};
-CY_RECORD(TypeOptionsAssertions, OptionAssertThreadPrincipal, OptionAssertAutreThread);
+#define CY_CHAMPS_TypeOptionsAssertions(C)                      \
+  C(TypeOptionAssert, OptionAssertThreadPrincipal, cAssertStd)  \
+  C(TypeOptionAssert, OptionAssertAutreThread, cAssertStd)
+CY_DECLARER_RECORD(TypeOptionsAssertions);
 
-struct TypeOptionsNetbase {
-  Boolean affichageTrace = false;
-  Boolean verificationpostlecture = false;
-  Boolean boitechecktransactionclient = false;
-  Boolean NouvelleBaseCommeExemple = false;
-  Boolean VerifierDechiffrementALaLecture = false;
-};
-CY_RECORD(TypeOptionsNetbase, affichageTrace, verificationpostlecture, boitechecktransactionclient,
-          NouvelleBaseCommeExemple, VerifierDechiffrementALaLecture);
+#define CY_CHAMPS_TypeOptionsNetbase(C)               \
+  C(Boolean, affichageTrace, false)                   \
+  C(Boolean, verificationpostlecture, false)          \
+  C(Boolean, boitechecktransactionclient, false)      \
+  C(Boolean, NouvelleBaseCommeExemple, false)         \
+  C(Boolean, VerifierDechiffrementALaLecture, false)
+CY_DECLARER_RECORD(TypeOptionsNetbase);
 
-struct TypeOptionsDatabase {
-  Boolean coutVerificateurs = false;
-};
-CY_RECORD(TypeOptionsDatabase, coutVerificateurs);
+#define CY_CHAMPS_TypeOptionsDatabase(C)  \
+  C(Boolean, coutVerificateurs, false)
+CY_DECLARER_RECORD(TypeOptionsDatabase);
 
-struct TypeOptionsResultatBase {
-  Boolean tracer = false;
-  Boolean tracerpileappel = false;
-  Integer profondeurpileappels = -1;
-};
-CY_RECORD(TypeOptionsResultatBase, tracer, tracerpileappel, profondeurpileappels);
+#define CY_CHAMPS_TypeOptionsResultatBase(C)  \
+  C(Boolean, tracer, false)                   \
+  C(Boolean, tracerpileappel, false)          \
+  C(Integer, profondeurpileappels, -1)
+CY_DECLARER_RECORD(TypeOptionsResultatBase);
 
-struct TypeOptionsServeurHttp {
-  Boolean ActiverKeepAlive = true;
-};
-CY_RECORD(TypeOptionsServeurHttp, ActiverKeepAlive);
+#define CY_CHAMPS_TypeOptionsServeurHttp(C)  \
+  C(Boolean, ActiverKeepAlive, true)
+CY_DECLARER_RECORD(TypeOptionsServeurHttp);
 
-struct TypeOptionsReseau {
-  Cardinal TaillePaquetsFlux = 64;
-  Cardinal TraceChargementBase = 0;
-  Cardinal TraceFormatEchangeServeur = 0;
-  Cardinal TraceFormatEchangeClient = 0;
-};
-CY_RECORD(TypeOptionsReseau, TaillePaquetsFlux, TraceChargementBase, TraceFormatEchangeServeur,
-          TraceFormatEchangeClient);
+#define CY_CHAMPS_TypeOptionsReseau(C)       \
+  C(Cardinal, TaillePaquetsFlux, 64)         \
+  C(Cardinal, TraceChargementBase, 0)        \
+  C(Cardinal, TraceFormatEchangeServeur, 0)  \
+  C(Cardinal, TraceFormatEchangeClient, 0)
+CY_DECLARER_RECORD(TypeOptionsReseau);
 
-struct TypeOptionsInterlocuteur {
-  Integer DelaiAttenteMax = 300000;
-};
-CY_RECORD(TypeOptionsInterlocuteur, DelaiAttenteMax);
+#define CY_CHAMPS_TypeOptionsInterlocuteur(C)  \
+  C(Integer, DelaiAttenteMax, 300000)
+CY_DECLARER_RECORD(TypeOptionsInterlocuteur);
 
-struct TypeOptionsGestionTransfertFlux {
-  Boolean CalculEmpreinteFluxComplet = false;
-  Boolean OptimisationCacheActivee = true;
-  Boolean TraceCalculFluxMinimal = false;
-};
-CY_RECORD(TypeOptionsGestionTransfertFlux, CalculEmpreinteFluxComplet, OptimisationCacheActivee,
-          TraceCalculFluxMinimal);
+#define CY_CHAMPS_TypeOptionsGestionTransfertFlux(C)  \
+  C(Boolean, CalculEmpreinteFluxComplet, false)       \
+  C(Boolean, OptimisationCacheActivee, true)          \
+  C(Boolean, TraceCalculFluxMinimal, false)
+CY_DECLARER_RECORD(TypeOptionsGestionTransfertFlux);
 
-struct TypeOptionsGuiBrenva {
-  Cardinal DelaiEditabiliteDoubleClicMultilignes = 160;
-  Boolean CheckCtrlOngletsEtAffichagesActivate = false;
-};
-CY_RECORD(TypeOptionsGuiBrenva, DelaiEditabiliteDoubleClicMultilignes, CheckCtrlOngletsEtAffichagesActivate);
+#define CY_CHAMPS_TypeOptionsGuiBrenva(C)                  \
+  C(Cardinal, DelaiEditabiliteDoubleClicMultilignes, 160)  \
+  C(Boolean, CheckCtrlOngletsEtAffichagesActivate, false)
+CY_DECLARER_RECORD(TypeOptionsGuiBrenva);
 
-struct TypeOptionsServiceWeb {
-  Boolean ValiderRequetes = false;
-  Boolean ValiderReponses = false;
-};
-CY_RECORD(TypeOptionsServiceWeb, ValiderRequetes, ValiderReponses);
+#define CY_CHAMPS_TypeOptionsServiceWeb(C)  \
+  C(Boolean, ValiderRequetes, false)        \
+  C(Boolean, ValiderReponses, false)
+CY_DECLARER_RECORD(TypeOptionsServiceWeb);
 
 // The theme file of the graphical front ends, relative to the program's folder.
 inline constexpr const char16_t* cFichierThemeParDefaut = u"Themes/Defaut.vsf";
 
-struct TypeOptionsGestionThemesVCL {
-  Boolean themeactif = true;
-  Boolean chargementdepuisfichier = false;
-  String fichier = cFichierThemeParDefaut;
-  Boolean ModeSombre = false;
-};
-CY_RECORD(TypeOptionsGestionThemesVCL, themeactif, chargementdepuisfichier, fichier, ModeSombre);
+#define CY_CHAMPS_TypeOptionsGestionThemesVCL(C)  \
+  C(Boolean, themeactif, true)                    \
+  C(Boolean, chargementdepuisfichier, false)      \
+  C(String, fichier, cFichierThemeParDefaut)      \
+  C(Boolean, ModeSombre, false)
+CY_DECLARER_RECORD(TypeOptionsGestionThemesVCL);
 
-struct TypeOptionsSuggestionSaisieFormatRNVP {
-  Boolean Afficher = true;
-};
-CY_RECORD(TypeOptionsSuggestionSaisieFormatRNVP, Afficher);
+#define CY_CHAMPS_TypeOptionsSuggestionSaisieFormatRNVP(C)  \
+  C(Boolean, Afficher, true)
+CY_DECLARER_RECORD(TypeOptionsSuggestionSaisieFormatRNVP);
 
-struct TypeOptionsGestionDeconnexions {
-  Boolean ActiverTraces = false;
-};
-CY_RECORD(TypeOptionsGestionDeconnexions, ActiverTraces);
+#define CY_CHAMPS_TypeOptionsGestionDeconnexions(C)  \
+  C(Boolean, ActiverTraces, false)
+CY_DECLARER_RECORD(TypeOptionsGestionDeconnexions);
 
-struct TypeOptionsLibrairies {
-  Boolean debug = false;
-  TypeOptionsTrace trace;
-  TypeOptionsXi xi;
-  TypeOptionsAssertions assertions;
-  TypeOptionsNetbase netbase;
-  TypeOptionsDatabase database;
-  TypeOptionsResultatBase resultatbase;
-  TypeOptionsServeurHttp serveurhttp;
-  TypeOptionsReseau reseau;
-  TypeOptionsInterlocuteur Interlocuteur;
-  TypeOptionsGestionTransfertFlux GestionTransfertFlux;
-  TypeOptionsGuiBrenva GuiBrenva;
-  TypeOptionsServiceWeb ServiceWeb;
-  Boolean ComparaisonsParIcu = true;
-  Boolean TolererInenxistenceJetonLogin = false;
-  Boolean AffichagesToujoursVisibles = false;
-  Boolean EspionStructureIndex = false;
-  Integer TempsRalentissementArretServiceWindows = 0;
-  TypeOptionsGestionThemesVCL GestionThemesVCL;
-  TypeOptionsSuggestionSaisieFormatRNVP SuggestionSaisieFormatRNVP;
-  Boolean AutoriserParseurListeAutomatique = true;
-  Boolean ForcerParseurListeAutomatique = false;
-  TypeOptionsGestionDeconnexions GestionDeconnexions;
-  Boolean DemarrerSurPlusPetitEcran = false;
-  Integer LimiteBlocsRangeurOnglets = 3000;
-};
-CY_RECORD(TypeOptionsLibrairies, debug, trace, xi, assertions, netbase, database, resultatbase, serveurhttp, reseau,
-          Interlocuteur, GestionTransfertFlux, GuiBrenva, ServiceWeb, ComparaisonsParIcu,
-          TolererInenxistenceJetonLogin, AffichagesToujoursVisibles, EspionStructureIndex,
-          TempsRalentissementArretServiceWindows, GestionThemesVCL, SuggestionSaisieFormatRNVP,
-          AutoriserParseurListeAutomatique, ForcerParseurListeAutomatique, GestionDeconnexions,
-          DemarrerSurPlusPetitEcran, LimiteBlocsRangeurOnglets);
+#define CY_CHAMPS_TypeOptionsLibrairies(C)                              \
+  C(Boolean, debug, false)                                              \
+  C(TypeOptionsTrace, trace)                                            \
+  C(TypeOptionsXi, xi)                                                  \
+  C(TypeOptionsAssertions, assertions)                                  \
+  C(TypeOptionsNetbase, netbase)                                        \
+  C(TypeOptionsDatabase, database)                                      \
+  C(TypeOptionsResultatBase, resultatbase)                              \
+  C(TypeOptionsServeurHttp, serveurhttp)                                \
+  C(TypeOptionsReseau, reseau)                                          \
+  C(TypeOptionsInterlocuteur, Interlocuteur)                            \
+  C(TypeOptionsGestionTransfertFlux, GestionTransfertFlux)              \
+  C(TypeOptionsGuiBrenva, GuiBrenva)                                    \
+  C(TypeOptionsServiceWeb, ServiceWeb)                                  \
+  C(Boolean, ComparaisonsParIcu, true)                                  \
+  C(Boolean, TolererInenxistenceJetonLogin, false)                      \
+  C(Boolean, AffichagesToujoursVisibles, false)                         \
+  C(Boolean, EspionStructureIndex, false)                               \
+  C(Integer, TempsRalentissementArretServiceWindows, 0)                 \
+  C(TypeOptionsGestionThemesVCL, GestionThemesVCL)                      \
+  C(TypeOptionsSuggestionSaisieFormatRNVP, SuggestionSaisieFormatRNVP)  \
+  C(Boolean, AutoriserParseurListeAutomatique, true)                    \
+  C(Boolean, ForcerParseurListeAutomatique, false)                      \
+  C(TypeOptionsGestionDeconnexions, GestionDeconnexions)                \
+  C(Boolean, DemarrerSurPlusPetitEcran, false)                          \
+  C(Integer, LimiteBlocsRangeurOnglets, 3000)
+CY_DECLARER_RECORD(TypeOptionsLibrairies);
 
 // The process's options, holding the defaults until the program sets them at
 // start-up (before other threads read them).

@@ -7,8 +7,11 @@
 //   CY_ENUM(TypeGenre, gA, gB, gC);            an enumeration with its names (1 byte)
 //   CY_ENUM_W(TypeGrand, Word, ...);           the same with another width
 //   TSet<TypeGenre>                            a set with the original byte layout
-//   struct TypeRec { Integer FA; String FB; };
-//   CY_RECORD(TypeRec, FA, FB);                record fields, checked complete at compile time
+//   a record: one list of fields, the struct generated from it in the header
+//   and its descriptor expanded once in a .cpp:
+//     #define CY_CHAMPS_TypeRec(C) C(Integer, FA) C(String, FB, u"x")
+//     CY_DECLARER_RECORD(TypeRec);            header: struct + descriptor accessor
+//     CY_DEFINIR_RECORD(TypeRec)              one .cpp: the descriptor
 #pragma once
 
 #include <cstddef>
@@ -329,15 +332,50 @@ PTypeInfo TypeInfoDe(const TSet<E>*) {
 
 #define CY_ENUM(T, ...) CY_ENUM_W(T, ::cy::Byte, __VA_ARGS__)
 
-#define CY_RECORD_CHAMP(T, F) ::cy::TChampInfo{u"" #F, ::cy::TypeInfo<decltype(T::F)>(), offsetof(T, F)},
-#define CY_RECORD_COMPTE(T, F) +1
+// ---- Records -----------------------------------------------------------------
+// A record is declared once, as a list of its fields in order:
+//
+//   #define CY_CHAMPS_TypeFiche(C)  C(Integer, Numero)  C(String, Nom, u"sans nom")  C(Double, Poids)
+//
+// (a long list continues its #define over several lines with backslashes)
+//
+// Each entry is C(Type, Name) or C(Type, Name, default): the field is
+// Type Name{default}, value-initialised without a default (zero, empty).
+// Types with commas are given through an alias.
+//
+// In the header, CY_DECLARER_RECORD(TypeFiche); generates the struct and
+// declares the descriptor accessor only, so that includers pay for nothing
+// else. A record that also has member functions writes its struct around
+// CY_CHAMPS_RECORD(TypeFiche) and follows it with
+// CY_DECLARER_TYPEINFO_RECORD(TypeFiche);. In exactly one .cpp, in the same
+// namespace, CY_DEFINIR_RECORD(TypeFiche) expands the descriptor (names,
+// types, offsets, value operations) from the same list.
 
-#define CY_RECORD(T, ...)                                                                                    \
-  inline ::cy::PTypeInfo TypeInfoDe(const T*) {                                                              \
-    static const ::cy::PTypeInfo sInfo =                                                                     \
-        ::cy::detail_typeinfo::CreerRecord<T>(u"" #T, {CY_FOR_EACH(CY_RECORD_CHAMP, T, __VA_ARGS__)});       \
-    return sInfo;                                                                                            \
-  }                                                                                                          \
+#define CY_RECORD_MEMBRE(Type, Nom, ...) Type Nom{__VA_ARGS__};
+#define CY_RECORD_INFO_CHAMP(Type, Nom, ...) \
+  ::cy::TChampInfo{u"" #Nom, ::cy::TypeInfo<Type>(), offsetof(TRecordDecrit_, Nom)},
+#define CY_RECORD_UN_CHAMP(Type, Nom, ...) +1
+
+// The fields of the list, inside a struct written by hand.
+#define CY_CHAMPS_RECORD(T) CY_CHAMPS_##T(CY_RECORD_MEMBRE)
+
+// The descriptor accessor, found by argument-dependent lookup.
+#define CY_DECLARER_TYPEINFO_RECORD(T) ::cy::PTypeInfo TypeInfoDe(const T*)
+
+#define CY_DECLARER_RECORD(T) \
+  struct T {                  \
+    CY_CHAMPS_RECORD(T)       \
+  };                          \
+  CY_DECLARER_TYPEINFO_RECORD(T)
+
+// The descriptor; a struct written by hand must hold exactly the listed fields.
+#define CY_DEFINIR_RECORD(T)                                                                                 \
   static_assert(!std::is_aggregate_v<T> ||                                                                   \
-                    ::cy::detail_typeinfo::NombreChamps<T>() == (0 CY_FOR_EACH(CY_RECORD_COMPTE, T, __VA_ARGS__)), \
-                "CY_RECORD(" #T "): the field list does not name every field of the record")
+                    ::cy::detail_typeinfo::NombreChamps<T>() == (0 CY_CHAMPS_##T(CY_RECORD_UN_CHAMP)),       \
+                #T ": the struct holds fields that its field list does not name");                          \
+  ::cy::PTypeInfo TypeInfoDe(const T*) {                                                                     \
+    using TRecordDecrit_ = T;                                                                                \
+    static const ::cy::PTypeInfo sInfo =                                                                     \
+        ::cy::detail_typeinfo::CreerRecord<T>(u"" #T, {CY_CHAMPS_##T(CY_RECORD_INFO_CHAMP)});                \
+    return sInfo;                                                                                            \
+  }

@@ -25,7 +25,7 @@
 //   out    Type& Name         out only (the callee receives an empty value)
 // Types with commas are given through an alias. Open arrays are written
 // TTableauOuvert<T>. Interfaces travel as IPtr<I>, objects as TFoo*; records
-// need CY_RECORD, enumerations CY_ENUM. Methods are not overloaded.
+// need CY_DECLARER_RECORD, enumerations CY_ENUM. Methods are not overloaded.
 // A service interface derives directly from IInterface.
 #pragma once
 

@@ -17,14 +17,13 @@ namespace cy {
 CY_RESOURCESTRING(ChangementDeLangue, SModuleRessourceIntrouvable, u"Module de ressource introuvable");
 
 // One language offered by the resource module.
-struct TypeDefinitionLangue {
-  Word IdLangue = 0;
-  Word IdLangueNeutre = 0;
-  Boolean SeuleLangueDeCetteLangueNeutre = false;
-  String Description;
-  Boolean Actif = false;
-};
-CY_RECORD(TypeDefinitionLangue, IdLangue, IdLangueNeutre, SeuleLangueDeCetteLangueNeutre, Description, Actif);
+#define CY_CHAMPS_TypeDefinitionLangue(C)            \
+  C(Word, IdLangue, 0)                               \
+  C(Word, IdLangueNeutre, 0)                         \
+  C(Boolean, SeuleLangueDeCetteLangueNeutre, false)  \
+  C(String, Description)                             \
+  C(Boolean, Actif, false)
+CY_DECLARER_RECORD(TypeDefinitionLangue);
 using TypeDefinitionsLangues = TArray<TypeDefinitionLangue>;
 
 // Names inside the resource archive: "CHAINES/<language identifier in

@@ -10,6 +10,8 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeInfoOS)
+
 namespace {
 
 // The leading "a.b.c" numbers of a kernel release ("6.1.0-18-amd64").

@@ -7,12 +7,19 @@
 
 namespace cy {
 
+// Version: kernel major.minor.patch ("6.1.0"); ServicePack: the distribution's
+// name ("Debian GNU/Linux 12 (bookworm)"), at most 128 characters; ProductType:
+// the system's name ("Linux"); ProcesseurArchitecture:
+// "PROCESSOR_ARCHITECTURE_AMD64" and the like; InformationsComplementaires:
+// the restrictions' text for the user agent.
+#define CY_CHAMPS_TypeInfoOS(C)   \
+  C(String, Version)              \
+  C(String, ServicePack)          \
+  C(String, ProductType)          \
+  C(String, ProcesseurArchitecture) \
+  C(String, InformationsComplementaires)
 struct TypeInfoOS {
-  String Version;                      // kernel major.minor.patch ("6.1.0")
-  String ServicePack;                  // the distribution's name ("Debian GNU/Linux 12 (bookworm)"), at most 128 characters
-  String ProductType;                  // the system's name ("Linux")
-  String ProcesseurArchitecture;       // "PROCESSOR_ARCHITECTURE_AMD64" and the like
-  String InformationsComplementaires;  // the restrictions' text for the user agent
+  CY_CHAMPS_RECORD(TypeInfoOS)
 
   // Fills the record from the running system; left untouched when the
   // system cannot be queried.
@@ -21,7 +28,7 @@ struct TypeInfoOS {
   // ";RestrictionsApiWindows=..." when InformationsComplementaires is not empty.
   String EnChaine() const;
 };
-CY_RECORD(TypeInfoOS, Version, ServicePack, ProductType, ProcesseurArchitecture, InformationsComplementaires);
+CY_DECLARER_TYPEINFO_RECORD(TypeInfoOS);
 
 // A copy of the process's description, filled on first call.
 TypeInfoOS GetInfoOS();

@@ -2,6 +2,8 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeRestrictionsApiWindows)
+
 TypeRestrictionsApiWindows& RestrictionsApiWindows() {
   static TypeRestrictionsApiWindows sRestrictions;
   return sRestrictions;

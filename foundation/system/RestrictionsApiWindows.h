@@ -8,47 +8,38 @@
 
 namespace cy {
 
-struct TypeRestrictionsApiWindows {
-  Boolean Definies = false;
-  Boolean UrlEscapeAnsi = false;
-  Boolean SansPreferencesLinguistiquesSysteme = false;
-  Boolean SansPreferencesLinguistiquesUtilisateur = false;
-  Boolean SansPreferencesLinguistiquesProcessus = false;
-  Boolean UtiliserVersionsTLSDuSysteme = false;
-  Boolean WinhttpSansSupportTls1_3 = false;
-  String InformationsComplementairesUserAgent;
-  Boolean SansThemeZoneNCFenetres = false;
-  Boolean SansSupportITaskBarList234 = false;
-  Boolean SansSupportHttpApi = false;
-  Boolean SansSupportSni = false;
-  Boolean SansSupportDragImageList = false;
-  Boolean ServicesSansConsole = false;
-  Boolean TactilePartiel = false;
-  Boolean BitmapScalerNonSupporte = false;
-  Boolean SpellCheckerFactoryNonRecense = false;
-  Boolean SpellCheckerFactoryErreurCOM = false;
-  Boolean SansSupportPseudoHandlesBCrypt = false;
-  Boolean SansBCryptHash = false;
-  Boolean SansSupportChaCha20 = false;
-  Boolean SansSupportCngOuverturePfx = false;
-  Boolean SansSupportPropEtenduesOuverturePfx = false;
-  Boolean SansSupportCertificatEcc = false;
-  Boolean SansSupportCertificatClientHttp = false;
-  Boolean PeutCorrigerVersionWindows = false;
-  Boolean SansGDIPlus = false;
-  Boolean WpPDFInhiberFiltrageEncadre = false;
-  Boolean OuvertureFichierAvecWineBrowser = false;
-  Boolean SansMasterkeyDPAPI = false;
-};
-CY_RECORD(TypeRestrictionsApiWindows, Definies, UrlEscapeAnsi, SansPreferencesLinguistiquesSysteme,
-          SansPreferencesLinguistiquesUtilisateur, SansPreferencesLinguistiquesProcessus, UtiliserVersionsTLSDuSysteme,
-          WinhttpSansSupportTls1_3, InformationsComplementairesUserAgent, SansThemeZoneNCFenetres,
-          SansSupportITaskBarList234, SansSupportHttpApi, SansSupportSni, SansSupportDragImageList,
-          ServicesSansConsole, TactilePartiel, BitmapScalerNonSupporte, SpellCheckerFactoryNonRecense,
-          SpellCheckerFactoryErreurCOM, SansSupportPseudoHandlesBCrypt, SansBCryptHash, SansSupportChaCha20,
-          SansSupportCngOuverturePfx, SansSupportPropEtenduesOuverturePfx, SansSupportCertificatEcc,
-          SansSupportCertificatClientHttp, PeutCorrigerVersionWindows, SansGDIPlus, WpPDFInhiberFiltrageEncadre,
-          OuvertureFichierAvecWineBrowser, SansMasterkeyDPAPI);
+#define CY_CHAMPS_TypeRestrictionsApiWindows(C)               \
+  C(Boolean, Definies, false)                                 \
+  C(Boolean, UrlEscapeAnsi, false)                            \
+  C(Boolean, SansPreferencesLinguistiquesSysteme, false)      \
+  C(Boolean, SansPreferencesLinguistiquesUtilisateur, false)  \
+  C(Boolean, SansPreferencesLinguistiquesProcessus, false)    \
+  C(Boolean, UtiliserVersionsTLSDuSysteme, false)             \
+  C(Boolean, WinhttpSansSupportTls1_3, false)                 \
+  C(String, InformationsComplementairesUserAgent)             \
+  C(Boolean, SansThemeZoneNCFenetres, false)                  \
+  C(Boolean, SansSupportITaskBarList234, false)               \
+  C(Boolean, SansSupportHttpApi, false)                       \
+  C(Boolean, SansSupportSni, false)                           \
+  C(Boolean, SansSupportDragImageList, false)                 \
+  C(Boolean, ServicesSansConsole, false)                      \
+  C(Boolean, TactilePartiel, false)                           \
+  C(Boolean, BitmapScalerNonSupporte, false)                  \
+  C(Boolean, SpellCheckerFactoryNonRecense, false)            \
+  C(Boolean, SpellCheckerFactoryErreurCOM, false)             \
+  C(Boolean, SansSupportPseudoHandlesBCrypt, false)           \
+  C(Boolean, SansBCryptHash, false)                           \
+  C(Boolean, SansSupportChaCha20, false)                      \
+  C(Boolean, SansSupportCngOuverturePfx, false)               \
+  C(Boolean, SansSupportPropEtenduesOuverturePfx, false)      \
+  C(Boolean, SansSupportCertificatEcc, false)                 \
+  C(Boolean, SansSupportCertificatClientHttp, false)          \
+  C(Boolean, PeutCorrigerVersionWindows, false)               \
+  C(Boolean, SansGDIPlus, false)                              \
+  C(Boolean, WpPDFInhiberFiltrageEncadre, false)              \
+  C(Boolean, OuvertureFichierAvecWineBrowser, false)          \
+  C(Boolean, SansMasterkeyDPAPI, false)
+CY_DECLARER_RECORD(TypeRestrictionsApiWindows);
 
 // The process's record. Written at start-up (InitialiserRestrictionsApiWindows,
 // or a test) before other threads start; only read afterwards.

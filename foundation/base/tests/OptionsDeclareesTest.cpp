@@ -13,19 +13,19 @@
 namespace cy {
 namespace {
 
-struct TypeOptionsEssaiGroupe {
-  Boolean actif = false;
-  Integer seuil = 7;
-  Integer sansDescription = 0;
-};
-CY_RECORD(TypeOptionsEssaiGroupe, actif, seuil, sansDescription);
+#define CY_CHAMPS_TypeOptionsEssaiGroupe(C)  \
+  C(Boolean, actif, false)                   \
+  C(Integer, seuil, 7)                       \
+  C(Integer, sansDescription, 0)
+CY_DECLARER_RECORD(TypeOptionsEssaiGroupe);
+CY_DEFINIR_RECORD(TypeOptionsEssaiGroupe)
 
-struct TypeOptionsEssai {
-  Boolean debug = false;
-  TypeOptionsEssaiGroupe groupe;
-  Cardinal taille = 64;
-};
-CY_RECORD(TypeOptionsEssai, debug, groupe, taille);
+#define CY_CHAMPS_TypeOptionsEssai(C)  \
+  C(Boolean, debug, false)             \
+  C(TypeOptionsEssaiGroupe, groupe)    \
+  C(Cardinal, taille, 64)
+CY_DECLARER_RECORD(TypeOptionsEssai);
+CY_DEFINIR_RECORD(TypeOptionsEssai)
 
 const bool GOptionsEssaiDeclarees = [] {
   DeclarerNomOptions(TypeInfo<TypeOptionsEssai>(), u"Essai");

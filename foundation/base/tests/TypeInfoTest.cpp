@@ -8,13 +8,13 @@ namespace cy {
 CY_ENUM(TypeCouleurTest, ctRouge, ctVert, ctBleu);
 CY_ENUM_W(TypeLargeTest, Word, ltA, ltB);
 
-struct TypeRecordTest {
-  Integer FNumero;
-  String FNom;
-  TSet<TypeCouleurTest> FCouleurs;
-  std::vector<Cardinal> FListe;
-};
-CY_RECORD(TypeRecordTest, FNumero, FNom, FCouleurs, FListe);
+#define CY_CHAMPS_TypeRecordTest(C)    \
+  C(Integer, FNumero)                  \
+  C(String, FNom)                      \
+  C(TSet<TypeCouleurTest>, FCouleurs)  \
+  C(std::vector<Cardinal>, FListe)
+CY_DECLARER_RECORD(TypeRecordTest);
+CY_DEFINIR_RECORD(TypeRecordTest)
 }  // namespace cy
 
 using namespace cy;

@@ -248,10 +248,10 @@ TEST(BinaryFormatter, TableauxDynamiquesEtEntiers64) {
 
 }  // namespace
 namespace cy {
-struct TypeRecEssai {
-  Integer FA;
-};
-CY_RECORD(TypeRecEssai, FA);
+#define CY_CHAMPS_TypeRecEssai(C)  \
+  C(Integer, FA)
+CY_DECLARER_RECORD(TypeRecEssai);
+CY_DEFINIR_RECORD(TypeRecEssai)
 }  // namespace cy
 namespace {
 

@@ -18,44 +18,47 @@ CY_ENUM(TypeJourChamps, Lundi, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Dimanch
 CY_ENUM(TypeCouleurChamps, cRouge, cVert, cBleu, cJaune, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16,
         c17, c18, c19, c20, c21, c22, c23, c24, c25, c26);  // a set of 4 bytes
 
-struct TypeHoraireChamps {
-  Integer Debut;
-  Integer Fin;
-  Cardinal Pause;
-};
-CY_RECORD(TypeHoraireChamps, Debut, Fin, Pause);
+#define CY_CHAMPS_TypeHoraireChamps(C)  \
+  C(Integer, Debut)                     \
+  C(Integer, Fin)                       \
+  C(Cardinal, Pause)
+CY_DECLARER_RECORD(TypeHoraireChamps);
+CY_DEFINIR_RECORD(TypeHoraireChamps)
 
-struct TypeAdresseChamps {
-  String Ville;
-  Integer CodePostal;
-};
-CY_RECORD(TypeAdresseChamps, Ville, CodePostal);
+#define CY_CHAMPS_TypeAdresseChamps(C)  \
+  C(String, Ville)                      \
+  C(Integer, CodePostal)
+CY_DECLARER_RECORD(TypeAdresseChamps);
+CY_DEFINIR_RECORD(TypeAdresseChamps)
 
 // A record that declares its own comparer (by X only) and its own string form.
-struct TypePointChamps {
-  Integer X;
-  Integer Y;
-};
-CY_RECORD(TypePointChamps, X, Y);
+#define CY_CHAMPS_TypePointChamps(C)  \
+  C(Integer, X)                       \
+  C(Integer, Y)
+CY_DECLARER_RECORD(TypePointChamps);
+CY_DEFINIR_RECORD(TypePointChamps)
 
-struct TypeArticleChamps {
-  Integer Numero;
-  String Libelle;
-  TDateTime Date;
-  TGUID Id;
-  TSet<TypeCouleurChamps> Couleurs;
-  TypeAdresseChamps Adresse;
-  TTableauStatique<TypeJourChamps, TypeHoraireChamps> Jours;
-  TTableauIntervalle<1, 5, Word> Notes;
-  TTableauIntervalle2<1, 2, 1, 2, Byte> Grille;
-  TBytes Donnees;
-  TArray<Integer> Valeurs;
-  TypeJourChamps Jour;
-  TypePointChamps Point;
-  Single Petit;
-};
-CY_RECORD(TypeArticleChamps, Numero, Libelle, Date, Id, Couleurs, Adresse, Jours, Notes, Grille, Donnees, Valeurs,
-          Jour, Point, Petit);
+using TypeHorairesParJourChamps = TTableauStatique<TypeJourChamps, TypeHoraireChamps>;
+using TypeNotesChamps = TTableauIntervalle<1, 5, Word>;
+using TypeGrilleChamps = TTableauIntervalle2<1, 2, 1, 2, Byte>;
+
+#define CY_CHAMPS_TypeArticleChamps(C)                           \
+  C(Integer, Numero)                                             \
+  C(String, Libelle)                                             \
+  C(TDateTime, Date)                                             \
+  C(TGUID, Id)                                                   \
+  C(TSet<TypeCouleurChamps>, Couleurs)                           \
+  C(TypeAdresseChamps, Adresse)                                  \
+  C(TypeHorairesParJourChamps, Jours)                            \
+  C(TypeNotesChamps, Notes)                                      \
+  C(TypeGrilleChamps, Grille)                                    \
+  C(TBytes, Donnees)                                             \
+  C(TArray<Integer>, Valeurs)                                    \
+  C(TypeJourChamps, Jour)                                        \
+  C(TypePointChamps, Point)                                      \
+  C(Single, Petit)
+CY_DECLARER_RECORD(TypeArticleChamps);
+CY_DEFINIR_RECORD(TypeArticleChamps)
 
 }  // namespace cy
 

@@ -5,6 +5,8 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeFicheEssai)
+
 CY_IMPLEMENTER_SERVICE(IServiceEssai)
 CY_IMPLEMENTER_SERVICE(INotificationEssai)
 

@@ -12,12 +12,11 @@ namespace cy {
 CY_ENUM(TypeCouleurEssai, ceRouge, ceVert, ceBleu);
 using TypeCouleursEssai = TSet<TypeCouleurEssai>;
 
-struct TypeFicheEssai {
-  Integer Numero = 0;
-  String Nom;
-  Double Poids = 0;
-};
-CY_RECORD(TypeFicheEssai, Numero, Nom, Poids);
+#define CY_CHAMPS_TypeFicheEssai(C)  \
+  C(Integer, Numero, 0)              \
+  C(String, Nom)                     \
+  C(Double, Poids, 0)
+CY_DECLARER_RECORD(TypeFicheEssai);
 
 // A serialisable object passed as an object parameter.
 class TObjetEssaiService : public TObjetSerialisable {

@@ -25,11 +25,11 @@ using TypeQuatreEntiers = TTableauIntervalle<1, 4, Integer>;
 using TypeTextesParJour = TTableauStatique<TypeJourTableauEssai, String>;
 using TypeGrille = TTableauIntervalle2<0, 1, 0, 2, Word>;
 
-struct TypeFicheTableau {
-  Integer Numero = 0;
-  TypeQuatreEntiers Valeurs{};
-};
-CY_RECORD(TypeFicheTableau, Numero, Valeurs);
+#define CY_CHAMPS_TypeFicheTableau(C) \
+  C(Integer, Numero)                  \
+  C(TypeQuatreEntiers, Valeurs)
+CY_DECLARER_RECORD(TypeFicheTableau);
+CY_DEFINIR_RECORD(TypeFicheTableau)
 
 #define CY_SERVICE_ITableauxEssai(M)                                                                         \
   M(3, Inverser, Integer, (const, TypeQuatreEntiers, AEntree), (out, TypeQuatreEntiers, ASortie))           \
