@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/OptionsLibrairies.h"
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/ImplDossiersProgramme.h"
 #include "foundation/runtime/ImplSurchargeRepertoiresWindows.h"
@@ -120,7 +121,9 @@ void TApplicationBrenva::Initialiser() {
   if (LInformation && !LDossierSpecial)
     AjouterExtension(IDossierSpecial::IID, static_cast<IDossierSpecial*>(Construire<TDossierSpecial>(
                                                LInformation.get(), LContexte.get(), LSurcharges.get())));
-  AjouterExtension(IGestionIcu::IID, static_cast<IGestionIcu*>(Construire<TGestionIcu>()));
+  // ICU answers the locale comparisons only when the library option asks for it.
+  AjouterExtension(IGestionIcu::IID, static_cast<IGestionIcu*>(
+                                         Construire<TGestionIcu>(OptionsLibrairies().ComparaisonsParIcu)));
   AjouterExtension(IGestionGlobaleEvenements::IID,
                    static_cast<IGestionGlobaleEvenements*>(Construire<TGestionGlobaleEvenements>()));
   AjouterExtension(IListePersistanceParametresApplicatif::IID,

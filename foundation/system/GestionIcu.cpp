@@ -12,6 +12,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/OptionsLibrairies.h"
 
 namespace cy {
 
@@ -304,6 +305,8 @@ String NomLocaleDeLCID(TypeIdLocale ALocale) {
 }
 
 // ---- Manager -------------------------------------------------------------------
+
+TGestionIcu::TGestionIcu() : TGestionIcu(OptionsLibrairies().ComparaisonsParIcu) {}
 
 TGestionIcu::TGestionIcu(bool AComparaisonsParIcu) {
   if (!AComparaisonsParIcu) return;

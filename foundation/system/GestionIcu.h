@@ -92,7 +92,9 @@ class TGestionIcu : public TObjetInterfacable, public virtual IGestionIcu {
   CY_CLASSE(TGestionIcu, TObjetInterfacable)
   CY_INTERFACES(IGestionIcu)
  public:
-  explicit TGestionIcu(bool AComparaisonsParIcu = true);
+  // As the library option ComparaisonsParIcu asks.
+  TGestionIcu();
+  explicit TGestionIcu(bool AComparaisonsParIcu);
   ~TGestionIcu() override;
   void AfterConstruction() override;
 
