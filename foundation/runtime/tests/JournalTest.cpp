@@ -1,6 +1,10 @@
 // Journals, the exception journal, simple traces, loggers and the trace display.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <cstring>
 #include <regex>
 
 #include "OutilsTestRuntime.h"
@@ -318,12 +322,105 @@ TEST(AfficheurTraceTest, ChangementSeulementOubliEtSuspension) {
             u"\r\n");
 }
 
+namespace test_JournalEvenements {
+
+// A datagram socket standing in for the system log: what the writers send.
+class TJournalSystemeFactice {
+ public:
+  TJournalSystemeFactice() {
+    FChemin = FDossier.Chemin() + "/log";
+    FSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un A{};
+    A.sun_family = AF_UNIX;
+    std::memcpy(A.sun_path, FChemin.data(), FChemin.size());
+    FLie = bind(FSocket, reinterpret_cast<const sockaddr*>(&A), sizeof A) == 0;
+    TEventLogger::DefinirSocketJournalSysteme(UTF8ToString(FChemin));
+  }
+  ~TJournalSystemeFactice() {
+    TEventLogger::DefinirSocketJournalSysteme(u"/dev/log");
+    close(FSocket);
+  }
+  bool Lie() const { return FLie; }
+  // The next datagram received within a second, empty when none.
+  std::string Recevoir() {
+    pollfd P{FSocket, POLLIN, 0};
+    if (poll(&P, 1, 1000) <= 0) return std::string();
+    char B[8192];
+    const ssize_t N = recv(FSocket, B, sizeof B, 0);
+    return N > 0 ? std::string(B, static_cast<std::size_t>(N)) : std::string();
+  }
+
+ private:
+  TDossierTemporaire FDossier;
+  std::string FChemin;
+  int FSocket = -1;
+  bool FLie = false;
+};
+
+}  // namespace test_JournalEvenements
+
 TEST(EventLoggerTest, SourceEtOuvertureAuPremierMessage) {
+  test_JournalEvenements::TJournalSystemeFactice J;
+  ASSERT_TRUE(J.Lie());
   auto* E = Construire<TEventLogger>(u"/opt/cy/ServiceWebCY.exe", u"2026");
   EXPECT_EQ(E->NomSource(), u"ServiceWebCY 2026");
   EXPECT_FALSE(E->EstOuvert());
   E->EcrireMessageInformation(u"démarrage %s %n", 1, 0);  // the text is never read as a format
   EXPECT_TRUE(E->EstOuvert());
-  EXPECT_EQ(TEventLogger::PrioriteSyslog(EVENTLOG_ERROR_TYPE), 3);
+  const std::string L = J.Recevoir();
+  const std::string P = "\\[" + std::to_string(getpid()) + "\\]";
+  EXPECT_TRUE(std::regex_match(L, std::regex("<30>[A-Z][a-z]{2} [ 1-3][0-9] \\d\\d:\\d\\d:\\d\\d ServiceWebCY 2026" + P +
+                                             ": \\[0/1\\] démarrage %s %n")))
+      << L;
   E->Free();
+}
+
+TEST(EventLoggerTest, ChaqueEcrivainGardeSaSourceEtSaGravite) {
+  test_JournalEvenements::TJournalSystemeFactice J;
+  ASSERT_TRUE(J.Lie());
+  auto* A = Construire<TEventLogger>(u"/opt/cy/ServiceWebCY.exe", u"2026");
+  auto* B = Construire<TEventLogger>(u"Outil", u"2025");
+  // Interleaved: each line names its own writer's source.
+  A->EcrireMessageErreur(u"a1", 10, 2);
+  B->EcrireMessageAvertissement(u"b1", 11, 3);
+  A->EcrireMessageSuccesSecurite(u"a2", 12, 4);
+  B->EcrireMessageEchecSecurite(u"b2", 13, 5);
+  A->EcrireMessageInformation(u"a3", 14, 6);
+  const std::string cHeure = "[A-Z][a-z]{2} [ 1-3][0-9] \\d\\d:\\d\\d:\\d\\d ";
+  const std::string cPid = "\\[" + std::to_string(getpid()) + "\\]: ";
+  // Severity and facility: daemon (3) for the ordinary kinds, authpriv (10) for the audits.
+  for (const std::string& X : {"<27>" + cHeure + "ServiceWebCY 2026" + cPid + "\\[2/10\\] a1",
+                               "<28>" + cHeure + "Outil 2025" + cPid + "\\[3/11\\] b1",
+                               "<85>" + cHeure + "ServiceWebCY 2026" + cPid + "\\[4/12\\] a2",
+                               "<84>" + cHeure + "Outil 2025" + cPid + "\\[5/13\\] b2",
+                               "<30>" + cHeure + "ServiceWebCY 2026" + cPid + "\\[6/14\\] a3"}) {
+    const std::string L = J.Recevoir();
+    EXPECT_TRUE(std::regex_match(L, std::regex(X))) << L << "\n  attendu : " << X;
+  }
+  A->Free();
+  B->Free();
+}
+
+TEST(EventLoggerTest, SansJournalSystemeRienNeLeveEtLaConnexionEstRetentee) {
+  TDossierTemporaire D;
+  const std::string LChemin = D.Chemin() + "/log";
+  TEventLogger::DefinirSocketJournalSysteme(UTF8ToString(LChemin));
+  auto* E = Construire<TEventLogger>(u"Absent", u"2026");
+  EXPECT_NO_THROW(E->EcrireMessageErreur(u"perdu", 1, 0));
+  EXPECT_FALSE(E->EstOuvert());
+  // The system log appears: the next message connects.
+  const int S = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_un A{};
+  A.sun_family = AF_UNIX;
+  std::memcpy(A.sun_path, LChemin.data(), LChemin.size());
+  ASSERT_EQ(bind(S, reinterpret_cast<const sockaddr*>(&A), sizeof A), 0);
+  E->EcrireMessageErreur(u"reçu", 2, 0);
+  EXPECT_TRUE(E->EstOuvert());
+  char B[4096];
+  const ssize_t N = recv(S, B, sizeof B, MSG_DONTWAIT);
+  EXPECT_GT(N, 0);
+  if (N > 0) EXPECT_NE(std::string(B, static_cast<std::size_t>(N)).find("Absent 2026["), std::string::npos);
+  close(S);
+  E->Free();
+  TEventLogger::DefinirSocketJournalSysteme(u"/dev/log");
 }
