@@ -571,12 +571,26 @@ String TServiceControlManager::TexteUnite(const String& AIdentifiant, const Stri
   R += u"X-Description=" + ValeurUnite(ADescription) + u"\n";
   String LApres = u"network-online.target";
   for (const auto& D : ADependances) LApres += u" " + NomUnite(D);
-  R += u"After=" + LApres + u"\nWants=" + LApres + u"\n\n[Service]\nType=notify\nNotifyAccess=main\n";
+  // The failure actions: restart a minute after a failure, give up after too
+  // many restarts within half an hour (a setting of the unit, not of its service).
+  R += u"After=" + LApres + u"\nWants=" + LApres + u"\nStartLimitIntervalSec=1800\n";
+  R += u"\n[Service]\nType=notify\nNotifyAccess=main\n";
   String LCommande = ArgumentUnite(AExecutable);
   for (const auto& A : DecouperLigneDeCommande(AParametresLigneDeCommande)) LCommande += u" " + ArgumentUnite(A);
   R += u"ExecStart=" + LCommande + u" -svc\n";
   if (!ANomCompte.empty()) R += u"User=" + ANomCompte + u"\n";
-  R += u"Restart=on-failure\nRestartSec=60\nStartLimitIntervalSec=1800\n\n[Install]\nWantedBy=multi-user.target\n";
+  R += u"Restart=on-failure\nRestartSec=60\n";
+  // A deliberate stop (update, too many instances, a server already running
+  // in the same execution context) exits with its reason's code: restarting
+  // would only repeat it.
+  R += u"RestartPreventExitStatus=";
+  bool LPremier = true;
+  for (auto LRaison : {RA_MiseAJour, RA_TropInstancesLancees, RA_ServeurMemeContexteExecution}) {
+    if (!LPremier) R += u" ";
+    R += IntToStr(CodeSortieRaisonArret(LRaison));
+    LPremier = false;
+  }
+  R += u"\n\n[Install]\nWantedBy=multi-user.target\n";
   return R;
 }
 
@@ -648,7 +662,7 @@ bool TServiceControlManager::ChangerDescriptionServiceNT(const String& AIdentSer
 
 bool TServiceControlManager::ChangerEtatServiceNT(const String& AIdentService, Cardinal AEtatDemande,
                                                   IAttente* AAttente, Cardinal& AEtatObtenu,
-                                                  Cardinal& AExitCodeSpecifique) {
+                                                  Cardinal& AExitCodeSpecifique, Int64 AIntervalleSondage) {
   AExitCodeSpecifique = 0;
   if (!EstNomUniteSur(AIdentService)) throw EArgumentException(SNomServiceIncorrect, AIdentService);
   TEtatUnite LEtat = LireEtatUnite(AIdentService);
@@ -670,14 +684,14 @@ bool TServiceControlManager::ChangerEtatServiceNT(const String& AIdentService, C
     default:
       break;
   }
-  AttendreDelai(AAttente, 1000);
+  AttendreDelai(AAttente, AIntervalleSondage);
   LEtat = LireEtatUnite(AIdentService);
   // The manager gives no wait hint: 10 s, counted again whenever the unit moves on.
   const Int64 LAttente = 10000;
   Int64 LEcheance = TickCount64() + LAttente;
   String LSousEtat = LEtat.SousEtat;
   while (LEtat.Etat == 2 || LEtat.Etat == 3) {
-    AttendreDelai(AAttente, 1000);
+    AttendreDelai(AAttente, AIntervalleSondage);
     LEtat = LireEtatUnite(AIdentService);
     if (LEtat.SousEtat != LSousEtat) {
       LSousEtat = LEtat.SousEtat;

@@ -120,9 +120,12 @@ class TServiceControlManager {
   static bool ServiceNTEstInstalle(const String& AIdentService);
   // 0 not installed, 1 stopped, 2 start pending, 3 stop pending, 4 running.
   static Cardinal EtatDuServiceNT(const String& AIdentService);
-  // AEtatDemande: 0 (removed), 1 (stopped) or 4 (running).
+  // AEtatDemande: 0 (removed), 1 (stopped) or 4 (running). The state is
+  // asked again every AIntervalleSondage ms (through AAttente) while the
+  // service is on its way.
   static bool ChangerEtatServiceNT(const String& AIdentService, Cardinal AEtatDemande, IAttente* AAttente,
-                                   Cardinal& AEtatObtenu, Cardinal& AExitCodeSpecifique);
+                                   Cardinal& AEtatObtenu, Cardinal& AExitCodeSpecifique,
+                                   Int64 AIntervalleSondage = 1000);
   static bool ChangerDescriptionServiceNT(const String& AIdentService, const String& ADescription);
 
   // The text of the unit file of a service (checked values; raises

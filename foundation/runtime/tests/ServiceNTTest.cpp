@@ -90,10 +90,11 @@ TEST(ServiceNTTest, TexteDeLUniteSansInjection) {
             u"X-Description=Ligne 1 ExecStartPre=/bin/evil\n"
             u"After=network-online.target HTTP.service\n"
             u"Wants=network-online.target HTTP.service\n"
+            u"StartLimitIntervalSec=1800\n"
             u"\n[Service]\nType=notify\nNotifyAccess=main\n"
             u"ExecStart=\"/opt/cy/Service Web\" \"-Serveur\" \"Campus $$HOME \\\"Nord\\\"\" -svc\n"
             u"User=svc-cy\n"
-            u"Restart=on-failure\nRestartSec=60\nStartLimitIntervalSec=1800\n\n"
+            u"Restart=on-failure\nRestartSec=60\nRestartPreventExitStatus=150 151 152\n\n"
             u"[Install]\nWantedBy=multi-user.target\n");
   for (const char16_t* LNom : {u"../x", u"a b", u"x;y", u"", u"-x"})
     EXPECT_THROW(TServiceControlManager::TexteUnite(LNom, u"t", u"d", u"/e", u"", u"", {}, false), EArgumentException);
@@ -101,6 +102,71 @@ TEST(ServiceNTTest, TexteDeLUniteSansInjection) {
                EArgumentException);
   EXPECT_EQ(TServiceControlManager::DecouperLigneDeCommande(u" -a  \"b c\" d\\\"e \"\""),
             (TArray<String>{u"-a", u"b c", u"d\"e", u""}));
+}
+
+namespace test_ServiceNT {
+
+// Runs a program (argument vector) and gives its standard output and error
+// together, with its exit status (-1 when it could not run or was killed).
+int ExecuterAvecSortie(const std::vector<std::string>& AArguments, std::string& ASortie) {
+  int T[2];
+  if (pipe(T) != 0) return -1;
+  posix_spawn_file_actions_t A;
+  posix_spawn_file_actions_init(&A);
+  posix_spawn_file_actions_adddup2(&A, T[1], 1);
+  posix_spawn_file_actions_adddup2(&A, T[1], 2);
+  posix_spawn_file_actions_addclose(&A, T[0]);
+  std::vector<std::string> LArgs = AArguments;
+  std::vector<char*> LArgv;
+  for (auto& X : LArgs) LArgv.push_back(X.data());
+  LArgv.push_back(nullptr);
+  pid_t P = -1;
+  const int E = posix_spawn(&P, LArgv[0], &A, nullptr, LArgv.data(), environ);
+  posix_spawn_file_actions_destroy(&A);
+  close(T[1]);
+  char B[4096];
+  ssize_t N;
+  while ((N = read(T[0], B, sizeof B)) > 0) ASortie.append(B, static_cast<std::size_t>(N));
+  close(T[0]);
+  if (E != 0) return -1;
+  int S = 0;
+  if (waitpid(P, &S, 0) != P) return -1;
+  return WIFEXITED(S) ? WEXITSTATUS(S) : -1;
+}
+
+}  // namespace test_ServiceNT
+
+TEST(ServiceNTTest, UniteAccepteeParSystemdSansRedemarrageApresUnArretVoulu) {
+  // Every deliberate stop reason's exit code keeps the service stopped; a failure restarts it.
+  const std::string U = UTF8Encode(TServiceControlManager::TexteUnite(
+      u"cy-verif", u"Vérification", u"Une description", u"/opt/cy/cy", u"-Serveur S", u"", {}, true));
+  const std::string cCle = "\nRestartPreventExitStatus=";
+  const auto P = U.find(cCle);
+  ASSERT_NE(P, std::string::npos);
+  const std::string LCodes = U.substr(P + cCle.size(), U.find('\n', P + 1) - P - cCle.size());
+  std::vector<TypeRaisonArretServiceNT> LRaisons;
+  for (std::size_t I = 0; I <= LCodes.size();) {
+    const auto J = std::min(LCodes.find(' ', I), LCodes.size());
+    LRaisons.push_back(RaisonArretDeCodeSortie(std::stoi(LCodes.substr(I, J - I))));
+    I = J + 1;
+  }
+  EXPECT_EQ(LRaisons, (std::vector<TypeRaisonArretServiceNT>{RA_MiseAJour, RA_TropInstancesLancees,
+                                                              RA_ServeurMemeContexteExecution}));
+  EXPECT_NE(U.find("\nRestart=on-failure\n"), std::string::npos);
+
+  // systemd's own check of the unit, with an executable that exists.
+  const char* cAnalyse = "/usr/bin/systemd-analyze";
+  if (access(cAnalyse, X_OK) != 0) GTEST_SKIP() << "systemd-analyze absent";
+  TDossierTemporaire D;
+  const std::string LFichier = D.Chemin() + "/cy-verif.service";
+  const std::string LExecutable = std::filesystem::read_symlink("/proc/self/exe").string();
+  EcrireFichier(LFichier, UTF8Encode(TServiceControlManager::TexteUnite(
+                              u"cy-verif", u"Vérification", u"Une description", UTF8ToString(LExecutable),
+                              u"-Serveur \"Campus Nord\"", u"", {u"HTTP"}, true)));
+  std::string LSortie;
+  EXPECT_EQ(test_ServiceNT::ExecuterAvecSortie({cAnalyse, "verify", LFichier}, LSortie), 0) << LSortie;
+  // Anything said about our unit is a fault of it (a misplaced or unknown key, a bad value).
+  EXPECT_EQ(LSortie.find("cy-verif"), std::string::npos) << LSortie;
 }
 
 TEST(ServiceNTTest, InstallationEtatsEtDesinstallationParSystemctl) {
@@ -119,17 +185,19 @@ TEST(ServiceNTTest, InstallationEtatsEtDesinstallationParSystemctl) {
   EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"cy-test"), 1u);
   F.Ecrire("start.txt", "active\n");
   auto A = Attente();
+  // The stand-in answers at once: poll it every 20 ms instead of every second.
+  constexpr Int64 cSondage = 20;
   Cardinal LEtat = 0, LCode = 99;
-  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode));
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode, cSondage));
   EXPECT_EQ(LEtat, 4u);
   EXPECT_EQ(LCode, 0u);
-  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 1, A.get(), LEtat, LCode));
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 1, A.get(), LEtat, LCode, cSondage));
   EXPECT_EQ(LEtat, 1u);
 
   // A refused start reports the reason carried by the exit code.
   F.Ecrire("start.txt", "failed\n");
   F.Ecrire("status.txt", "152\n");
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode));
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"cy-test", 4, A.get(), LEtat, LCode, cSondage));
   EXPECT_EQ(LEtat, 1u);
   EXPECT_EQ(LCode, 1002u);
 
