@@ -1,0 +1,96 @@
+// The typed in-memory table over a row record, its typed comparison index,
+// and the one way a table is declared: its row type and its indexes named by
+// field, in a short list in the header, expanded once in a .cpp.
+//
+// The row record is declared as every record is (foundation/base/TypeInfo.h):
+//
+//   #define CY_CHAMPS_TypeSalle(C) C(Cardinal, Ident) C(String, Nom) C(Integer, Capacite) C(Boolean, Active)
+//   CY_DECLARER_RECORD(TypeSalle);
+//
+// and its table lists its indexes, each I(Member, Unique or NonUnique,
+// "BooleanFilterField" or "", "Field", "Field"...):
+//
+//   #define CY_INDEX_TTableSalles(I)            (continued with backslashes)
+//     I(IndexNom, Unique, "", "Nom^")           "^": text without case or accents
+//     I(IndexCapacite, NonUnique, "", "!Capacite", "Nom")   "!": descending
+//     I(IndexActives, NonUnique, "Active", "Nom")           only rows whose Active is True
+//   CY_DECLARER_TABLE(TTableSalles, TypeSalle);
+//
+// In the table's .cpp, in namespace cy: CY_DEFINIR_RECORD(TypeSalle) and
+// CY_DEFINIR_TABLE(TTableSalles). Field names are checked when the table is
+// built: a name the row type lacks raises EExceptionErreurCreationIndex, so a
+// misspelt index fails at start-up, never silently.
+#pragma once
+
+#include "dataengine/IndexXi.h"
+#include "foundation/base/MacrosListes.h"
+
+namespace cy {
+
+template <class T>
+class TIndexComparaison : public TIndexComparaison_ {
+ public:
+  using TIndexComparaison_::TIndexComparaison_;
+  Cardinal GetPremierNumero(const T& ACle, Integer ANiveau = 0) const {
+    return TIndexComparaison_::GetPremierNumero(&ACle, ANiveau);
+  }
+  std::vector<Cardinal> GetNumeros(const T& ACle, Integer ANiveau = 0) const {
+    return TIndexComparaison_::GetNumeros(&ACle, ANiveau);
+  }
+  Integer Compter(const T& ACle, Integer ANiveau = 0) const { return TIndexComparaison_::Compter(&ACle, ANiveau); }
+  Cardinal ChercherEtLire(T& ACle, Integer ANiveau = 0) const {
+    return TIndexComparaison_::ChercherEtLire(&ACle, ANiveau);
+  }
+};
+
+// A table of rows of type T (a record with a descriptor).
+template <class T>
+class TXi : public TCustomXi {
+  static_assert(alignof(T) <= 8, "rows are placed 8-byte aligned after their article header");
+
+ public:
+  using TLigne = T;
+  TXi() : TCustomXi(TDescripteurLigne::De(TypeInfo<T>())) {}
+
+  Cardinal Creer(const T& ALigne) { return CreerArticle(&ALigne); }
+  Boolean Modifier(Cardinal ANumero, const T& ALigne) { return ModifierArticle(ANumero, &ALigne); }
+  Boolean Lire(Cardinal ANumero, T& ALigne) const { return TCustomXi::Lire(ANumero, &ALigne); }
+  // The stored row; raises EExceptionArticleInexistant when the number designates none.
+  const T& Ligne(Cardinal ANumero) const { return *static_cast<const T*>(GetArticle(ANumero, 1)->Contenu()); }
+  const T& LigneSansControle(Cardinal ANumero) const {
+    return *static_cast<const T*>(GetPtrContenuNumero(ANumero));
+  }
+  void InitialiserValeur(T& ALigne) const { InitialiserContenu(&ALigne); }
+
+  // A comparison index over the named fields; AFiltre names a Boolean field
+  // (see CreerFiltreChampBooleen) or is empty. The table owns it.
+  TIndexComparaison<T>* CreerIndex(const std::vector<String>& AChamps, Boolean AUnique,
+                                   const String& AFiltre = String(), const String& ANom = String()) {
+    return new TIndexComparaison<T>(this, AChamps, CreerFiltreChampBooleen(*this, AFiltre, AUnique), ANom);
+  }
+};
+
+}  // namespace cy
+
+// ---- Declaration macros (used inside namespace cy) ---------------------------------------------
+
+#define CY_XI_UNICITE_Unique true
+#define CY_XI_UNICITE_NonUnique false
+#define CY_XI_MEMBRE_INDEX(Nom, Unicite, Filtre, ...) ::cy::TIndexComparaison<TLigne>* Nom = nullptr;
+#define CY_XI_NOM_CHAMP(ctx, Champ) ::cy::String(u"" Champ),
+#define CY_XI_CREER_INDEX(Nom, Unicite, Filtre, ...)                                                  \
+  Nom = CreerIndex(std::vector<::cy::String>{CY_FOR_EACH(CY_XI_NOM_CHAMP, _, __VA_ARGS__)},          \
+                   CY_XI_UNICITE_##Unicite, ::cy::String(u"" Filtre), ::cy::String(u"" #Nom));
+
+// The table class with one member per index of the list CY_INDEX_<T>.
+#define CY_DECLARER_TABLE(T, Ligne)     \
+  class T : public ::cy::TXi<Ligne> {   \
+    CY_CLASSE(T, ::cy::TXi<Ligne>)      \
+   public:                              \
+    T();                                \
+    CY_INDEX_##T(CY_XI_MEMBRE_INDEX)    \
+  }
+
+// The constructor that builds the indexes, in the order of the list.
+#define CY_DEFINIR_TABLE(T) \
+  T::T() { CY_INDEX_##T(CY_XI_CREER_INDEX) }

@@ -1,0 +1,357 @@
+#include "dataengine/IndexXi.h"
+
+#include <algorithm>
+
+#include "foundation/base/BTreeSet.h"
+#include "foundation/base/Format.h"
+#include "foundation/serialisation/InfosChamps.h"
+
+namespace cy {
+
+// The ordered set of numbers; its counter moves with every change, so that
+// walks and caches know when to look again.
+class TIndexComparaison_::TEnsembleOrdonne : public BTreeSet {
+ public:
+  using BTreeSet::BTreeSet;
+  void AvantModification() override { ++Compteur; }
+  UInt64 Compteur = 0;
+};
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const std::vector<String>& AChamps, const TModeIndex& AMode,
+                                       const String& ANom)
+    : TIndexXi(ATable), FNom(ANom), FComparateur(ATable->CreerComparateurChamps(AChamps)), FMode(AMode) {
+  FEnsemble = std::make_unique<TEnsembleOrdonne>(32, NodeComparer{&ComparerNumeros, this});
+  PlacerExistants();
+  ATable->AjouterHook(this);
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+const void* TIndexComparaison_::Ligne(Cardinal N) const noexcept {
+  return N == FNumeroSonde ? FLigneSonde : FTable->GetPtrContenuNumero(N);
+}
+
+// Rows by the key fields, then mode, then number; two rows of mode 1 with
+// equal keys are the same element (which is how a unique index refuses).
+// Number 0 stands for the key of a search, placed before the rows it matches.
+Integer TIndexComparaison_::ComparerNumeros(void* AContexte, Cardinal A, Cardinal B) {
+  const auto* I = static_cast<const TIndexComparaison_*>(AContexte);
+  if (A == 0 || B == 0) {
+    if (A == B) return 0;
+    if (A == 0) {
+      const Integer R = I->FComparateur->ComparerArticles(I->FCle, I->Ligne(B), I->FNiveauCle);
+      return R ? R : -1;
+    }
+    const Integer R = I->FComparateur->ComparerArticles(I->Ligne(A), I->FCle, I->FNiveauCle);
+    return R ? R : 1;
+  }
+  const void* LA = I->Ligne(A);
+  const void* LB = I->Ligne(B);
+  if (const Integer R = I->FComparateur->ComparerArticles(LA, LB, 0)) return R;
+  const Byte MA = I->FMode.Mode(LA);
+  const Byte MB = I->FMode.Mode(LB);
+  if (MA != MB) return MA < MB ? -1 : 1;
+  if (MA == 1) return 0;
+  return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+void TIndexComparaison_::PlacerExistants() {
+  FTable->EnumererNumeros([&](Cardinal N) {
+    if (FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0 && !FEnsemble->Add(N))
+      throw EExceptionDetectionDoublon(String());
+  });
+}
+
+// ---- Hook ---------------------------------------------------------------------------------------
+
+Boolean TIndexComparaison_::AvantCreation(Cardinal N, const void* ALigne) {
+  FInsere = false;
+  if (FMode.Mode(ALigne) == 0) return true;
+  FNumeroSonde = N;
+  FLigneSonde = ALigne;
+  if (!FEnsemble->Add(N)) {
+    FNumeroSonde = 0;
+    return false;
+  }
+  FInsere = true;
+  return true;
+}
+
+void TIndexComparaison_::ApresCreation(Cardinal) {
+  FNumeroSonde = 0;
+  FInsere = false;
+}
+
+void TIndexComparaison_::AbandonnerCreation(Cardinal N) {
+  if (FInsere) FEnsemble->Remove(N);
+  FNumeroSonde = 0;
+  FInsere = false;
+}
+
+Boolean TIndexComparaison_::AvantModification(Cardinal N, const void* AAncienne, const void* ANouvelle) {
+  FRetire = FInsere = false;
+  const Byte MO = FMode.Mode(AAncienne);
+  const Byte MN = FMode.Mode(ANouvelle);
+  // Neither key nor mode changes: the index does not move.
+  if (MO == MN && (MO == 0 || FComparateur->ComparerArticles(AAncienne, ANouvelle, 0) == 0)) return true;
+  if (MO != 0) {
+    FEnsemble->Remove(N);
+    FRetire = true;
+  }
+  if (MN != 0) {
+    FNumeroSonde = N;
+    FLigneSonde = ANouvelle;
+    if (!FEnsemble->Add(N)) {
+      FNumeroSonde = 0;
+      if (FRetire) FEnsemble->Add(N);
+      FRetire = false;
+      return false;
+    }
+    FInsere = true;
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(Cardinal) {
+  FNumeroSonde = 0;
+  FRetire = FInsere = false;
+}
+
+void TIndexComparaison_::AbandonnerModification(Cardinal N) {
+  if (FInsere) FEnsemble->Remove(N);
+  FNumeroSonde = 0;
+  if (FRetire) FEnsemble->Add(N);
+  FRetire = FInsere = false;
+}
+
+void TIndexComparaison_::Supprimer(const std::vector<Cardinal>& ANumeros) {
+  for (Cardinal N : ANumeros)
+    if (FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0) FEnsemble->Remove(N);
+}
+
+void TIndexComparaison_::Vider() { FEnsemble->Clear(); }
+
+void* TIndexComparaison_::Cloner() {
+  FEnsemble->InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::ValiderTransaction(void*) { FEnsemble->Commit(); }
+
+void TIndexComparaison_::AnnulerTransaction(void*) {
+  FEnsemble->Rollback();
+  ++FEnsemble->Compteur;
+}
+
+String TIndexComparaison_::ToString() const {
+  return u"TIndexComparaison_ " + (FNom.empty() ? FComparateur->ToString() : FNom);
+}
+
+// ---- Positions ----------------------------------------------------------------------------------
+
+Cardinal TIndexComparaison_::NumeroAPosition(Integer P) const {
+  if (P <= 0 || P > FEnsemble->GetCount()) return 0;
+  return FEnsemble->FindNThElement(P);
+}
+
+Integer TIndexComparaison_::PositionDeNumero(Cardinal N) const {
+  if (!FTable->ExisteArticle(N)) return 0;
+  return FEnsemble->Rang(N);
+}
+
+std::vector<Cardinal> TIndexComparaison_::Numeros() const { return FEnsemble->GetItems(); }
+Integer TIndexComparaison_::Nombre() const { return FEnsemble->GetCount(); }
+UInt64 TIndexComparaison_::Compteur() const noexcept { return FEnsemble->Compteur; }
+UInt64 TIndexComparaison_::OctetsOccupes() const { return FEnsemble->OctetsReserves(); }
+
+std::vector<TInfoChamp*> TIndexComparaison_::ChampsCle() const { return FComparateur->GetChamps(); }
+
+// ---- Key searches -------------------------------------------------------------------------------
+
+Boolean TIndexComparaison_::CleEgale(const void* ACle, Cardinal N, Integer ANiveau) const {
+  return FComparateur->ComparerArticles(ACle, Ligne(N), ANiveau) == 0;
+}
+
+Integer TIndexComparaison_::PremierePositionNonInferieure(const void* ACle, Integer ANiveau) const {
+  FCle = ACle;
+  FNiveauCle = ANiveau;
+  LeafNodeRef R = FEnsemble->FindNodeRef(0);
+  R.NextRealRef();
+  return R.IsValid() ? R.GetOrder(FEnsemble->GetCount()) : FEnsemble->GetCount() + 1;
+}
+
+std::vector<Cardinal> TIndexComparaison_::GetNumeros(const void* ACle, Integer ANiveau) const {
+  std::vector<Cardinal> R;
+  FCle = ACle;
+  FNiveauCle = ANiveau;
+  LeafNodeRef P = FEnsemble->FindNodeRef(0);
+  P.NextRealRef();
+  while (P.IsValid()) {
+    const Cardinal N = P.Value();
+    if (!CleEgale(ACle, N, ANiveau)) break;
+    R.push_back(N);
+    if (!P.Next()) break;
+  }
+  return R;
+}
+
+Cardinal TIndexComparaison_::GetPremierNumero(const void* ACle, Integer ANiveau) const {
+  FCle = ACle;
+  FNiveauCle = ANiveau;
+  LeafNodeRef P = FEnsemble->FindNodeRef(0);
+  P.NextRealRef();
+  if (!P.IsValid()) return 0;
+  const Cardinal N = P.Value();
+  return CleEgale(ACle, N, ANiveau) ? N : 0;
+}
+
+Integer TIndexComparaison_::Compter(const void* ACle, Integer ANiveau) const {
+  return static_cast<Integer>(GetNumeros(ACle, ANiveau).size());
+}
+
+Cardinal TIndexComparaison_::ChercherEtLire(void* ACle, Integer ANiveau) const {
+  const Cardinal N = GetPremierNumero(ACle, ANiveau);
+  if (N) FTable->CopierContenu(FTable->GetPtrContenuNumero(N), ACle);
+  return N;
+}
+
+Integer TIndexComparaison_::ChercherPlage(const void* ACle, Integer ANiveau, Integer& APosition) const {
+  APosition = PremierePositionNonInferieure(ACle, ANiveau);
+  return Compter(ACle, ANiveau);
+}
+
+// ---- Order tools --------------------------------------------------------------------------------
+
+std::vector<Cardinal> TIndexComparaison_::TrierNumeros(const std::vector<Cardinal>& ANumeros,
+                                                       Boolean ASansDoublons) const {
+  std::vector<Cardinal> R;
+  for (Cardinal N : ANumeros)
+    if (FTable->ExisteArticle(N) && FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0) R.push_back(N);
+  std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) {
+    if (const Integer C = FComparateur->ComparerArticles(Ligne(A), Ligne(B), 0)) return C < 0;
+    const Byte MA = FMode.Mode(Ligne(A)), MB = FMode.Mode(Ligne(B));
+    if (MA != MB) return MA < MB;
+    return A < B;
+  });
+  if (ASansDoublons) R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
+}
+
+std::vector<std::vector<Cardinal>> TIndexComparaison_::Doublons() const {
+  std::vector<std::vector<Cardinal>> R;
+  const std::vector<Cardinal> L = Numeros();
+  std::size_t I = 0;
+  while (I < L.size()) {
+    std::size_t J = I + 1;
+    while (J < L.size() && FComparateur->ComparerArticles(Ligne(L[I]), Ligne(L[J]), 0) == 0) ++J;
+    if (J - I > 1) R.emplace_back(L.begin() + static_cast<std::ptrdiff_t>(I), L.begin() + static_cast<std::ptrdiff_t>(J));
+    I = J;
+  }
+  return R;
+}
+
+void TIndexComparaison_::VerifierTri() const {
+  const std::vector<Cardinal> L = Numeros();
+  for (std::size_t I = 1; I < L.size(); ++I) {
+    const void* P = Ligne(L[I - 1]);
+    const void* C = Ligne(L[I]);
+    const Integer R = FComparateur->ComparerArticles(P, C, 0);
+    if (R > 0) throw Exception(SErreurTri);
+    if (R < 0) continue;
+    const Byte MP = FMode.Mode(P), MC = FMode.Mode(C);
+    if (MP > MC) throw Exception(SErreurTriMode);
+    if (MP == MC && MP == 1) throw Exception(SErreurTriDoublon);
+    if (MP == MC && L[I - 1] >= L[I]) throw Exception(SErreurTriNumeros);
+  }
+}
+
+void TIndexComparaison_::RendreUnique(void (*AGestionDoublons)(void*, const std::vector<std::vector<Cardinal>>&),
+                                      void* AContexte) {
+  std::vector<std::vector<Cardinal>> D = Doublons();
+  if (!D.empty() && AGestionDoublons) {
+    AGestionDoublons(AContexte, D);
+    D = Doublons();
+  }
+  if (!D.empty()) throw EExceptionDetectionDoublon(String());
+  // Without duplicates the order of the elements is the same under both modes.
+  FMode = TModeIndex::Unique();
+}
+
+void TIndexComparaison_::RendreNonUnique() {
+  if (!FMode.EstPlainUnique()) throw Exception(SIndexNonUniformes);
+  FMode = TModeIndex::NonUnique();
+}
+
+// The first string key field gets "_dupl" before its last "." (or at its
+// end) until no article has the same key, five attempts at most.
+Boolean TIndexComparaison_::RendreContenuUnique(void* ALigne) {
+  TInfoChamp* LChamp = nullptr;
+  for (TInfoChamp* C : ChampsCle())
+    if (C && C->TypeKind() == tkUString) {
+      LChamp = C;
+      break;
+    }
+  if (!LChamp) return false;
+  String& V = *reinterpret_cast<String*>(static_cast<Byte*>(ALigne) + LChamp->Offset());
+  for (Integer I = 0; I < 5; ++I) {
+    const std::size_t P = V.rfind(u'.');
+    V.insert(P == String::npos ? V.size() : P, u"_dupl");
+    if (GetPremierNumero(ALigne, 0) == 0) return true;
+  }
+  return false;
+}
+
+TModeIndex CreerFiltreChampBooleen(const TCustomXi& ATable, const String& AChamp, Boolean AUnique) {
+  TModeIndex M = AUnique ? TModeIndex::Unique() : TModeIndex::NonUnique();
+  if (AChamp.empty()) return M;
+  String LNom = AChamp;
+  const bool LInverse = LNom[0] == u'!';
+  if (LInverse) LNom.erase(0, 1);
+  const TInfoChamp* C = ATable.GetInfosChamps()->GetInfoChamp(LNom);
+  if (!C || C->TypeInfo() != TypeInfo<Boolean>()) throw EExceptionErreurCreationIndex(SChampInexistant, LNom);
+  M.OffsetBooleen = C->Offset();
+  const Byte LIndexe = AUnique ? 1 : 2;
+  M.SiVrai = LInverse ? 0 : LIndexe;
+  M.SiFaux = LInverse ? LIndexe : 0;
+  return M;
+}
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+void TEnumerateurIndexXi::Initialiser(const TIndexComparaison_* AIndex) {
+  Index = AIndex;
+  Etat = 0;
+  Position = 0;
+  Courant = 0;
+  Compteur = AIndex->Compteur();
+}
+
+Boolean TEnumerateurIndexXi::InitialiserSurCle(const TIndexComparaison_* AIndex, const void* ACle, Integer ANiveau) {
+  Initialiser(AIndex);
+  Position = AIndex->PremierePositionNonInferieure(ACle, ANiveau) - 1;
+  const Cardinal N = AIndex->NumeroAPosition(Position + 1);
+  return N != 0 && AIndex->CleEgale(ACle, N, ANiveau);
+}
+
+Boolean TEnumerateurIndexXi::MoveNext() {
+  if (Etat == 2 || !Index) return false;
+  if (Etat == 1 && Compteur != Index->Compteur()) {
+    const Integer R = Index->PositionDeNumero(Courant);
+    if (R == 0 || R < Position) {
+      Etat = 2;
+      return false;
+    }
+    Position = R;
+  }
+  ++Position;
+  Courant = Index->NumeroAPosition(Position);
+  Compteur = Index->Compteur();
+  if (!Courant) {
+    Etat = 2;
+    return false;
+  }
+  Etat = 1;
+  return true;
+}
+
+}  // namespace cy
