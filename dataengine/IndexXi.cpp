@@ -316,6 +316,27 @@ TModeIndex CreerFiltreChampBooleen(const TCustomXi& ATable, const String& AChamp
   return M;
 }
 
+std::vector<TIndexComparaison_*> IndexUniques(const TCustomXi& ATable) {
+  std::vector<TIndexComparaison_*> R;
+  for (THookXi* H : ATable.Hooks())
+    if (auto* I = dynamic_cast<TIndexComparaison_*>(H); I && I->Mode().EstPlainUnique()) R.push_back(I);
+  return R;
+}
+
+std::vector<Cardinal> TrierNumerosParComparateur(const TCustomXi& ATable, const std::vector<Cardinal>& ANumeros,
+                                                 Integer (*AComparer)(const void*, const void*),
+                                                 Boolean (*AFiltre)(Cardinal, const void*), Boolean ASansDoublons) {
+  std::vector<Cardinal> R;
+  for (Cardinal N : ANumeros)
+    if (ATable.ExisteArticle(N) && (!AFiltre || AFiltre(N, ATable.GetPtrContenuNumero(N)))) R.push_back(N);
+  std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) {
+    if (const Integer C = AComparer(ATable.GetPtrContenuNumero(A), ATable.GetPtrContenuNumero(B))) return C < 0;
+    return A < B;
+  });
+  if (ASansDoublons) R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
+}
+
 // ---- Walks --------------------------------------------------------------------------------------
 
 void TEnumerateurIndexXi::Initialiser(const TIndexComparaison_* AIndex) {

@@ -61,6 +61,17 @@ TModeIndex CreerFiltreChampBooleen(const TCustomXi& ATable, const String& AChamp
 
 class TIndexComparaison_;
 
+// The table's comparison indexes whose mode is the plain unique one.
+std::vector<TIndexComparaison_*> IndexUniques(const TCustomXi& ATable);
+
+// The given numbers whose articles exist (and pass the filter, when given),
+// sorted by the compare procedure then by number; with ASansDoublons a
+// number given twice appears once.
+std::vector<Cardinal> TrierNumerosParComparateur(const TCustomXi& ATable, const std::vector<Cardinal>& ANumeros,
+                                                 Integer (*AComparer)(const void* A, const void* B),
+                                                 Boolean (*AFiltre)(Cardinal ANumero, const void* ALigne),
+                                                 Boolean ASansDoublons);
+
 // A walk over an index in its order; it survives changes of the index: a
 // current article that moved further on is followed, one removed or moved
 // back ends the walk.

@@ -243,3 +243,17 @@ TEST(IndexXi, IndexConstruitSurUneTableRemplie) {
   EXPECT_THROW(T.CreerIndex({u"Nom"}, true), EExceptionDetectionDoublon);
   EXPECT_EQ(T.Hooks().size(), 1u);
 }
+
+TEST(IndexXi, IndexUniquesEtTriParComparateur) {
+  TTableEssaiXi T;
+  EXPECT_EQ(IndexUniques(T), std::vector<TIndexComparaison_*>{T.IndexNom});
+  for (int I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I % 3, I % 2 == 0));
+  auto ParValeur = [](const void* A, const void* B) -> Integer {
+    return static_cast<const TypeLigneEssaiXi*>(A)->Valeur - static_cast<const TypeLigneEssaiXi*>(B)->Valeur;
+  };
+  auto Actifs = [](Cardinal, const void* L) -> Boolean { return static_cast<const TypeLigneEssaiXi*>(L)->Actif; };
+  EXPECT_EQ(TrierNumerosParComparateur(T, {6, 5, 4, 3, 2, 1, 9, 1}, ParValeur, nullptr, true),
+            (std::vector<Cardinal>{1, 4, 2, 5, 3, 6}));
+  EXPECT_EQ(TrierNumerosParComparateur(T, {6, 5, 4, 3, 2, 1}, ParValeur, Actifs, false),
+            (std::vector<Cardinal>{1, 5, 3}));
+}
