@@ -21,7 +21,7 @@ TDateTime LocalEnUtc(TDateTime ADate) { return HorodatageEnDateTime(DateTimeEnHo
 TDateTime UtcEnLocal(TDateTime ADate) { return HorodatageEnDateTime(DateTimeEnHorodatage(ADate, true), false); }
 
 // The date-time of the read values; an impossible one raises EConvertError.
-TDateTime Construire(Integer AAnnee, Integer AMois, Integer AJour, Integer AHeure, Integer AMinute, Integer ASeconde) {
+TDateTime ConstruireDateHeure(Integer AAnnee, Integer AMois, Integer AJour, Integer AHeure, Integer AMinute, Integer ASeconde) {
   auto EnMot = [](Integer V) { return static_cast<Word>(V < 0 || V > 0xFFFF ? 0xFFFF : V); };
   const TDateTime D = EncodeDate(EnMot(AAnnee), EnMot(AMois), EnMot(AJour));
   const TDateTime T = EncodeTime(EnMot(AHeure), EnMot(AMinute), EnMot(ASeconde), 0);
@@ -78,7 +78,7 @@ bool LireRfc850(std::u16string_view S, TDateTime& R) {
   const Integer LAnneeCourante = LTm.tm_year + 1900;
   A += 2000;
   if (A > LAnneeCourante + 50) A -= 100;
-  R = UtcEnLocal(Construire(A, LMois, J, H, M, Sec));
+  R = UtcEnLocal(ConstruireDateHeure(A, LMois, J, H, M, Sec));
   return true;
 }
 
@@ -92,7 +92,7 @@ bool LireAsctime(std::u16string_view S, TDateTime& R) {
   if (LJour[0] == u' ') LJour.remove_prefix(1);
   if (LMois == 0 || !Chiffres(LJour, J) || !LireHeure(S.substr(11, 8), H, M, Sec) || !Chiffres(S.substr(20, 4), A))
     return false;
-  R = UtcEnLocal(Construire(A, LMois, J, H, M, Sec));
+  R = UtcEnLocal(ConstruireDateHeure(A, LMois, J, H, M, Sec));
   return true;
 }
 
@@ -242,7 +242,7 @@ TDateTime TUtilitaireConnexionHttp::RFC1123_StrToDate(const String& ADate) {
   const Integer J = Nombre(6, 2), A = Nombre(13, 4), H = Nombre(18, 2), Mi = Nombre(21, 2), S = Nombre(24, 2);
   const String LMois = Copy(ADate, 9, 3);
   const Integer M = LMois.empty() ? 0 : (Pos(LMois, cMois) + 2) / 3;
-  const TDateTime R = Construire(A, M, J, H, Mi, S);
+  const TDateTime R = ConstruireDateHeure(A, M, J, H, Mi, S);
   return Pos(u"GMT", ADate) > 0 ? UtcEnLocal(R) : R;
 }
 

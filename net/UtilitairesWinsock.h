@@ -46,14 +46,11 @@ class EExceptionReseau : public Exception {
 // A TCP port that cannot be opened; the message names the program that holds
 // it when the system lets us know.
 class EActivationImpossible : public EExceptionReseau {
-  CY_CLASSE(EActivationImpossible, EExceptionReseau)
+  CY_EXCEPTION(EActivationImpossible, EExceptionReseau)
  public:
-  EActivationImpossible() = default;
   explicit EActivationImpossible(Integer APort);
   Integer PortNum() const noexcept { return FPortNum; }
   String ComposerMessage() const override;
-  [[noreturn]] void Relancer() const override { throw *this; }
-  std::unique_ptr<Exception> Cloner() const override { return std::make_unique<EActivationImpossible>(*this); }
 
  private:
   Integer FPortNum = 0;

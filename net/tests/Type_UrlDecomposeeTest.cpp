@@ -153,8 +153,9 @@ TEST(Type_UrlDecomposee, AuthentificationBasique) {
 }
 
 TEST(ExceptionWinhttp, Messages) {
-  EXPECT_EQ(EExceptionWinhttp(0, u"").Message(), u"Échec de la requête http");
-  EXPECT_EQ(EExceptionWinhttp(0, u"WinHttpOpen").Message(), u"Échec de la requête http (WinHttpOpen)");
+  const Cardinal LSansCode = 0;
+  EXPECT_EQ(EExceptionWinhttp(LSansCode, u"").Message(), u"Échec de la requête http");
+  EXPECT_EQ(EExceptionWinhttp(LSansCode, u"WinHttpOpen").Message(), u"Échec de la requête http (WinHttpOpen)");
   struct {
     Cardinal Code;
     const char16_t *Complement, *Attendu;
