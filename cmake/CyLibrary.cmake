@@ -1,29 +1,53 @@
-# cy_library(<name> [NO_UNITY] DEPS <targets...>)
-# One static library per layer folder: every .cpp of the folder (not of its
-# tests/ folder) goes in it; tests/*.cpp make one test executable registered
-# with CTest. Include paths are rooted at the repository, so headers are
-# included as "foundation/base/Types.h".
-# With CY_UNITY the library's sources are compiled in batches, so file-local
-# names must differ between its .cpp files; a library that is not ready for
-# that says NO_UNITY, or is listed in CY_NO_UNITY_LIBRARIES.
+# cy_library(<name> [NO_UNITY] DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
+# One library per layer folder: every .cpp of the folder (not of its tests/
+# folder) goes in it; tests/*.cpp make one test executable registered with
+# CTest. Include paths are rooted at the repository, so headers are included
+# as "foundation/base/Types.h".
+#
+# Linked whole. A layer registers classes, serialisers, proxies, meta-
+# information and service interfaces from static initialisers in its .cpp
+# files. A plain static archive only gives a program the members that resolve
+# one of its undefined symbols, so what a program finds by name would depend
+# on what it happens to reference. So the code is compiled into the archive
+# <name>_archive, and <name> is the target everyone links: it hands the archive
+# to the linker whole (--whole-archive), with the archive's include paths and
+# dependencies. Link <name>; set compile options of a library's own code on
+# <name>_archive.
+#
+# With CY_UNITY the library's and the tests' sources are compiled in batches,
+# so file-local names must differ between the .cpp files of a folder (put a
+# test file's helpers in a namespace named after the file); a library that is
+# not ready for that says NO_UNITY, or is listed in CY_NO_UNITY_LIBRARIES.
+# The tests share one precompiled header (GoogleTest and common standard
+# headers, cmake/PchTests.h).
 set(CY_NO_UNITY_LIBRARIES "" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
 # 0 puts a whole library in one batch: the check that no two of its files clash.
 set(CY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: the whole library)")
+set(CY_UNITY_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per unity batch (0: all the tests of a library)")
+option(CY_PCH_TESTS "Compile the tests with a precompiled header" ON)
+option(CY_UNITY_TESTS "With CY_UNITY, compile the tests in unity batches too" OFF)
+
 function(cy_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(_unity OFF)
+  if(CY_UNITY AND NOT ARG_NO_UNITY AND NOT name IN_LIST CY_NO_UNITY_LIBRARIES)
+    set(_unity ON)
+  endif()
   if(_sources)
-    add_library(${name} STATIC ${_sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    add_library(${name}_archive STATIC ${_sources})
+    target_include_directories(${name}_archive PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_archive PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    if(_unity)
+      set_target_properties(${name}_archive PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CY_UNITY_BATCH_SIZE})
+    endif()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
   else()
     # A layer that holds no code yet.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
-  if(CY_UNITY AND _sources AND NOT ARG_NO_UNITY AND NOT name IN_LIST CY_NO_UNITY_LIBRARIES)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CY_UNITY_BATCH_SIZE})
   endif()
 
   if(CY_BUILD_TESTS)
@@ -32,8 +56,37 @@ function(cy_library name)
       add_executable(${name}_tests ${_tests})
       target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      cy_test_build_settings(${name}_tests)
+      if(_unity AND CY_UNITY_TESTS)
+        set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CY_UNITY_TEST_BATCH_SIZE})
+      endif()
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
+  endif()
+endfunction()
+
+# The precompiled header of the test programs, compiled once by a small object
+# library of its own and reused by every test target (same flags), so no test
+# target waits for another. ccache caches compiles with a precompiled header
+# only under this sloppiness, hence the environment in the launcher.
+function(cy_test_build_settings target)
+  if(NOT CY_PCH_TESTS)
+    return()
+  endif()
+  if(NOT TARGET cy_pch_tests)
+    add_library(cy_pch_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchTests.cpp)
+    target_link_libraries(cy_pch_tests PRIVATE GTest::gtest)
+    target_precompile_headers(cy_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PchTests.h)
+    cy_test_launcher(cy_pch_tests)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM cy_pch_tests)
+  cy_test_launcher(${target})
+endfunction()
+
+function(cy_test_launcher target)
+  if(CY_CCACHE)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CY_CCACHE}")
   endif()
 endfunction()
