@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
@@ -317,56 +320,89 @@ void TChaineMultilingue::Personnaliser(Integer AIndice, IPersonnalisationTraduct
 
 // ---- The dictionary ----------------------------------------------------------------------------
 
-std::size_t TDictionnaireTraductions::THacheurModuleEtId::operator()(const TypeModuleEtIdRessource& A) const noexcept {
-  return std::hash<UInt64>()(A.Module * 0x9E3779B97F4A7C15ull ^ A.IdRessource);
+// A named namespace, since the dictionary's state (a named class) holds a map
+// hashed by it.
+namespace detail_DictionnaireTraductions {
+struct THacheurModuleEtId {
+  std::size_t operator()(const TypeModuleEtIdRessource& A) const noexcept {
+    return std::hash<UInt64>()(A.Module * 0x9E3779B97F4A7C15ull ^ A.IdRessource);
+  }
+};
+}  // namespace detail_DictionnaireTraductions
+
+struct TDictionnaireTraductions::TEtat {
+  std::recursive_mutex SectionCritique;
+  TArray<Word> Langues;
+  bool LangueDevAjoutee = false;
+  Integer IndiceLangueParDefaut = -1;
+  std::unordered_map<String, std::unique_ptr<TChaineMultilingue>> DictParCle;
+  std::unordered_map<TypeModuleEtIdRessource, TChaineMultilingue*,
+                     detail_DictionnaireTraductions::THacheurModuleEtId> DictParModuleEtIdRessource;
+  bool AjouterPrefixe = false;
+  bool DefinitionsLues = false;  // some module registered resource-string definitions
+  bool TextesCharges = false;    // the base or the definitions gave at least one text
+};
+
+TDictionnaireTraductions::TDictionnaireTraductions() : FEtat(new TEtat) {
+  try {
+    IPtr<IRessourcesModule> LModule = ModuleDeRessourcesAttache();
+    Construire(LModule.get());
+  } catch (...) {
+    delete FEtat;
+    throw;
+  }
 }
 
-TDictionnaireTraductions::TDictionnaireTraductions() {
-  IPtr<IRessourcesModule> LModule = ModuleDeRessourcesAttache();
-  Construire(LModule.get());
+TDictionnaireTraductions::TDictionnaireTraductions(IRessourcesModule* AModule) : FEtat(new TEtat) {
+  try {
+    Construire(AModule);
+  } catch (...) {
+    delete FEtat;
+    throw;
+  }
 }
 
-TDictionnaireTraductions::TDictionnaireTraductions(IRessourcesModule* AModule) { Construire(AModule); }
+TDictionnaireTraductions::~TDictionnaireTraductions() { delete FEtat; }
 
-TDictionnaireTraductions::~TDictionnaireTraductions() = default;
+bool TDictionnaireTraductions::LangueDevAjoutee() const { return FEtat->LangueDevAjoutee; }
 
 void TDictionnaireTraductions::Construire(IRessourcesModule* AModule) {
   for (Integer I = 0; I <= TLigneDeCommande::ParamCount(); ++I)
-    if (TLigneDeCommande::ParamStr(I).find(u"-NumerosClesTraduction") != String::npos) FAjouterPrefixe = true;
+    if (TLigneDeCommande::ParamStr(I).find(u"-NumerosClesTraduction") != String::npos) FEtat->AjouterPrefixe = true;
   if (!AModule) throw Exception(SInstallationIncorrecte);
   ChargerLangues(AModule);
-  for (std::size_t I = 0; I < FLangues.size(); ++I) ChargerChaines(AModule, static_cast<Integer>(I));
+  for (std::size_t I = 0; I < FEtat->Langues.size(); ++I) ChargerChaines(AModule, static_cast<Integer>(I));
   TArray<std::pair<UInt64, TBytes>> LDefinitions;
   {
     TEtatModules& E = EtatModules();
     std::lock_guard<std::mutex> G(E.Verrou);
     LDefinitions = E.Definitions;
   }
-  FDefinitionsLues = !LDefinitions.empty();
+  FEtat->DefinitionsLues = !LDefinitions.empty();
   for (const auto& [LModule, LOctets] : LDefinitions) AnalyserDrc(LModule, TEncoding::ANSI()->GetString(LOctets));
 }
 
 void TDictionnaireTraductions::ChargerLangues(IRessourcesModule* AModule) {
   for (Word L : AModule->LanguesRessource(kChaines))
-    if (std::find(FLangues.begin(), FLangues.end(), L) == FLangues.end()) FLangues.push_back(L);
-  auto P = std::find(FLangues.begin(), FLangues.end(), cIdLangueFrancais);
-  if (P == FLangues.end()) {
-    FLangues.push_back(cIdLangueFrancais);
-    FLangueDevAjoutee = true;
-    P = FLangues.end() - 1;
+    if (std::find(FEtat->Langues.begin(), FEtat->Langues.end(), L) == FEtat->Langues.end()) FEtat->Langues.push_back(L);
+  auto P = std::find(FEtat->Langues.begin(), FEtat->Langues.end(), cIdLangueFrancais);
+  if (P == FEtat->Langues.end()) {
+    FEtat->Langues.push_back(cIdLangueFrancais);
+    FEtat->LangueDevAjoutee = true;
+    P = FEtat->Langues.end() - 1;
   }
-  FIndiceLangueParDefaut = static_cast<Integer>(P - FLangues.begin());
+  FEtat->IndiceLangueParDefaut = static_cast<Integer>(P - FEtat->Langues.begin());
 }
 
 TChaineMultilingue& TDictionnaireTraductions::ChaineParCle(const String& ACle) {
-  auto& LEntree = FDictParCle[MinusculesLocale(ACle)];
-  if (!LEntree) LEntree = std::make_unique<TChaineMultilingue>(FLangues.size());
+  auto& LEntree = FEtat->DictParCle[MinusculesLocale(ACle)];
+  if (!LEntree) LEntree = std::make_unique<TChaineMultilingue>(FEtat->Langues.size());
   return *LEntree;
 }
 
 void TDictionnaireTraductions::ChargerChaines(IRessourcesModule* AModule, Integer AIndiceLangue) {
   TBytes LOctets;
-  if (!AModule->LireRessource(kChaines, FLangues[static_cast<std::size_t>(AIndiceLangue)], LOctets)) return;
+  if (!AModule->LireRessource(kChaines, FEtat->Langues[static_cast<std::size_t>(AIndiceLangue)], LOctets)) return;
   const String T = UTF8ToString(std::string_view(reinterpret_cast<const char*>(LOctets.data()), LOctets.size()));
   const String LFin = u"</chaine>";
   std::size_t P = 0;
@@ -397,40 +433,40 @@ void TDictionnaireTraductions::ChargerChaines(IRessourcesModule* AModule, Intege
     TChaineMultilingue& LEntree = ChaineParCle(LCle);
     if (LCle.find(u"_RS_SP_") == String::npos) LEntree.SetPrefixe(LNumero);
     LEntree.SetTraductionDeLangue(AIndiceLangue, LTexte);
-    FTextesCharges = true;
+    FEtat->TextesCharges = true;
     if (LSuivant >= T.size()) break;
     P = LSuivant;
   }
 }
 
 void TDictionnaireTraductions::AnalyserDrc(UInt64 AModule, const String& ATexte) {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
   std::size_t LPosition = 0;
   for (const TDefinition& D : LireDefines(ATexte)) {
     TChaineMultilingue& LEntree = ChaineParCle(D.Cle);
     if (!LEntree.Referencer()) throw Exception(SCleTraductionEnDoublon, D.Cle);
     const TypeModuleEtIdRessource LCle{AModule, static_cast<UInt64>(D.Id)};
-    if (!FDictParModuleEtIdRessource.emplace(LCle, &LEntree).second) throw EListError(SDuplicateItem);
-    FTextesCharges = true;
+    if (!FEtat->DictParModuleEtIdRessource.emplace(LCle, &LEntree).second) throw EListError(SDuplicateItem);
+    FEtat->TextesCharges = true;
     String LTexte;
-    if (!LEntree.GetTraductionDeLangue(FIndiceLangueParDefaut, LTexte) && ValeurDuDrc(ATexte, D.Cle, LPosition, LTexte))
-      LEntree.SetTraductionDeLangue(FIndiceLangueParDefaut, LTexte);
+    if (!LEntree.GetTraductionDeLangue(FEtat->IndiceLangueParDefaut, LTexte) && ValeurDuDrc(ATexte, D.Cle, LPosition, LTexte))
+      LEntree.SetTraductionDeLangue(FEtat->IndiceLangueParDefaut, LTexte);
   }
 }
 
 TArray<Word> TDictionnaireTraductions::GetLangues() {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  return FLangues;
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
+  return FEtat->Langues;
 }
 
 TArray<Word> TDictionnaireTraductions::GetLanguesEvaluees() {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  return TChaineMultilingue::LanguesEvaluees(FLangues, FIndiceLangueParDefaut);
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
+  return TChaineMultilingue::LanguesEvaluees(FEtat->Langues, FEtat->IndiceLangueParDefaut);
 }
 
 bool TDictionnaireTraductions::ChercherTraduction(const String& ACle, String& ATexte) {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  return ChaineParCle(ACle).GetTraduction(FLangues, FIndiceLangueParDefaut, FAjouterPrefixe, ATexte);
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
+  return ChaineParCle(ACle).GetTraduction(FEtat->Langues, FEtat->IndiceLangueParDefaut, FEtat->AjouterPrefixe, ATexte);
 }
 
 String TDictionnaireTraductions::GetTraduction(const String& ACle) {
@@ -440,32 +476,32 @@ String TDictionnaireTraductions::GetTraduction(const String& ACle) {
 }
 
 String TDictionnaireTraductions::GetTraductionRessource(UInt64 AModule, UInt64 AIdRessource) {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  const auto P = FDictParModuleEtIdRessource.find({AModule, AIdRessource});
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
+  const auto P = FEtat->DictParModuleEtIdRessource.find({AModule, AIdRessource});
   String R;
-  if (P != FDictParModuleEtIdRessource.end()) P->second->GetTraduction(FLangues, FIndiceLangueParDefaut, FAjouterPrefixe, R);
+  if (P != FEtat->DictParModuleEtIdRessource.end()) P->second->GetTraduction(FEtat->Langues, FEtat->IndiceLangueParDefaut, FEtat->AjouterPrefixe, R);
   return R;
 }
 
 void TDictionnaireTraductions::PersonnaliserTraductions(IPersonnalisationTraductions* APersonnalisation,
                                                         Word AIdLangue) {
   if (!APersonnalisation) return;
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
-  const auto LPos = std::find(FLangues.begin(), FLangues.end(), AIdLangue);
-  const Integer I = LPos == FLangues.end() ? -1 : static_cast<Integer>(LPos - FLangues.begin());
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
+  const auto LPos = std::find(FEtat->Langues.begin(), FEtat->Langues.end(), AIdLangue);
+  const Integer I = LPos == FEtat->Langues.end() ? -1 : static_cast<Integer>(LPos - FEtat->Langues.begin());
   if (I >= 0)
-    for (auto& [LCle, LEntree] : FDictParCle) LEntree->Personnaliser(I, APersonnalisation, AIdLangue);
-  const auto LPosNeutre = std::find(FLangues.begin(), FLangues.end(), LanguePrimaire(AIdLangue));
-  const Integer N = LPosNeutre == FLangues.end() ? -1 : static_cast<Integer>(LPosNeutre - FLangues.begin());
+    for (auto& [LCle, LEntree] : FEtat->DictParCle) LEntree->Personnaliser(I, APersonnalisation, AIdLangue);
+  const auto LPosNeutre = std::find(FEtat->Langues.begin(), FEtat->Langues.end(), LanguePrimaire(AIdLangue));
+  const Integer N = LPosNeutre == FEtat->Langues.end() ? -1 : static_cast<Integer>(LPosNeutre - FEtat->Langues.begin());
   if (N >= 0 && N != I)
-    for (auto& [LCle, LEntree] : FDictParCle) LEntree->Personnaliser(N, APersonnalisation, AIdLangue);
+    for (auto& [LCle, LEntree] : FEtat->DictParCle) LEntree->Personnaliser(N, APersonnalisation, AIdLangue);
 }
 
 bool TDictionnaireTraductions::EstValide() {
-  std::lock_guard<std::recursive_mutex> G(FSectionCritique);
+  std::lock_guard<std::recursive_mutex> G(FEtat->SectionCritique);
   // The program's texts are found by key; the identifiers of modules only
   // count when some module brought definitions.
-  return FTextesCharges && (!FDefinitionsLues || !FDictParModuleEtIdRessource.empty());
+  return FEtat->TextesCharges && (!FEtat->DefinitionsLues || !FEtat->DictParModuleEtIdRessource.empty());
 }
 
 // ---- The process-wide dictionary ---------------------------------------------------------------

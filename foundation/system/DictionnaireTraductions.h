@@ -4,10 +4,6 @@
 // preferred languages, French when none of them is translated.
 #pragma once
 
-#include <memory>
-#include <mutex>
-#include <unordered_map>
-
 #include "foundation/base/ClasseFinalisable.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/ResourceString.h"
@@ -132,9 +128,12 @@ class TDictionnaireTraductions : public TObjetInterfacable, public virtual IDict
   // The text of a key in the calling thread's languages; false when the key
   // has no known text in any language that could be chosen.
   bool ChercherTraduction(const String& ACle, String& ATexte);
-  bool LangueDevAjoutee() const { return FLangueDevAjoutee; }
+  bool LangueDevAjoutee() const;
   // Reads the resource-string definitions of a module (Windows-1252 text).
   void AnalyserDrc(UInt64 AModule, const String& ATexte);
+
+  TDictionnaireTraductions(const TDictionnaireTraductions&) = delete;
+  TDictionnaireTraductions& operator=(const TDictionnaireTraductions&) = delete;
 
  private:
   void Construire(IRessourcesModule* AModule);
@@ -142,19 +141,10 @@ class TDictionnaireTraductions : public TObjetInterfacable, public virtual IDict
   void ChargerChaines(IRessourcesModule* AModule, Integer AIndiceLangue);
   TChaineMultilingue& ChaineParCle(const String& ACle);
 
-  struct THacheurModuleEtId {
-    std::size_t operator()(const TypeModuleEtIdRessource& A) const noexcept;
-  };
-
-  std::recursive_mutex FSectionCritique;
-  TArray<Word> FLangues;
-  bool FLangueDevAjoutee = false;
-  Integer FIndiceLangueParDefaut = -1;
-  std::unordered_map<String, std::unique_ptr<TChaineMultilingue>> FDictParCle;
-  std::unordered_map<TypeModuleEtIdRessource, TChaineMultilingue*, THacheurModuleEtId> FDictParModuleEtIdRessource;
-  bool FAjouterPrefixe = false;
-  bool FDefinitionsLues = false;  // some module registered resource-string definitions
-  bool FTextesCharges = false;    // the base or the definitions gave at least one text
+  // The languages, the texts by key and by module identifier and their lock,
+  // kept in the .cpp: this header is included widely.
+  struct TEtat;
+  TEtat* FEtat;  // owned
 };
 
 // The process-wide dictionary: created once, on the program's main thread, at
