@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Hexadecimal.h"
 
 namespace cy {
 
@@ -30,7 +31,6 @@ bool Garde(char C, Cardinal AFlags) {
 }  // namespace
 
 String EncoderUrl(const String& ATexte, Cardinal AFlags) {
-  static const char kHexa[] = "0123456789ABCDEF";
   const std::string U = UTF8Encode(ATexte);
   std::string R;
   R.reserve(U.size() * 3);
@@ -50,8 +50,8 @@ String EncoderUrl(const String& ATexte, Cardinal AFlags) {
     } else {
       const unsigned char B = static_cast<unsigned char>(C);
       R += '%';
-      R += kHexa[B >> 4];
-      R += kHexa[B & 0xF];
+      R += ChiffreHexa(B >> 4);
+      R += ChiffreHexa(B);
     }
   }
   return UTF8ToString(R);

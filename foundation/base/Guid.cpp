@@ -1,10 +1,9 @@
 #include "foundation/base/Guid.h"
 
-#include <sys/random.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "foundation/base/Aleatoire.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 
@@ -62,15 +61,7 @@ TGUID StringToGUID(std::u16string_view S) {
 
 TGUID CreateGUID() {
   Byte B[16];
-  std::size_t LLus = 0;
-  while (LLus < sizeof B) {
-    const ssize_t N = getrandom(B + LLus, sizeof B - LLus, 0);
-    if (N < 0) {
-      if (errno == EINTR) continue;
-      throw EOSError(u"getrandom");
-    }
-    LLus += static_cast<std::size_t>(N);
-  }
+  RemplirAleatoire(B, sizeof B);
   TGUID G;
   std::memcpy(&G, B, 16);
   G.D3 = static_cast<Word>((G.D3 & 0x0FFF) | 0x4000);     // version 4

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/base/Exception.h"
 
 namespace cy {
@@ -142,7 +143,7 @@ TFileStream::TFileStream(const String& ANomFichier, Word AMode, unsigned ADroits
   }
   FDescripteur = ::open(LChemin.c_str(), LDrapeaux, static_cast<mode_t>(ADroits));
   if (FDescripteur < 0) {
-    const String LTexte = UTF8ToString(std::strerror(errno));
+    const String LTexte = MessageErreurSysteme(static_cast<Cardinal>(errno));
     if ((AMode & fmCreate) == fmCreate) throw EFCreateError(SFCreateErrorEx, ANomFichier, LTexte);
     throw EFOpenError(SFOpenErrorEx, ANomFichier, LTexte);
   }

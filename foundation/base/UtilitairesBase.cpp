@@ -7,11 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <random>
 
+#include "foundation/base/Aleatoire.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Guid.h"
+#include "foundation/base/Hexadecimal.h"
 
 namespace cy {
 
@@ -226,21 +227,15 @@ String TBVFactoryGUID::CreateGUID() { return GUIDToString(cy::CreateGUID()); }
 
 String TBVFactoryGUID::CreateGUIDHexa() {
   const TGUID G = cy::CreateGUID();
-  Byte O[16];
-  std::memcpy(O, &G, 16);
-  String R;
-  for (Byte B : O) R += IntToHex(B, 2);
-  return R;
+  return BufferEnHexa(&G, sizeof G);
 }
 
 Cardinal TRandomObjet::GetCardinal(Cardinal AMaxElement, const TArray<Cardinal>& AInterdits) {
   if (AMaxElement == 0) throw EArgumentException(SArgumentInvalid);
-  thread_local std::mt19937 tGenerateur{std::random_device{}()};
-  std::uniform_int_distribution<Cardinal> LLoi(1, AMaxElement);
   // Enough attempts for any reasonable share of forbidden values; all of them
   // forbidden is a caller's error rather than an endless loop.
   for (int LEssai = 0; LEssai < 100000; ++LEssai) {
-    const Cardinal V = LLoi(tGenerateur);
+    const Cardinal V = CardinalAleatoire(AMaxElement) + 1;
     if (!ContientCardinal(AInterdits, V)) return V;
   }
   throw EArgumentException(SArgumentInvalid);

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/base/Format.h"
 
 namespace cy {
@@ -32,22 +33,21 @@ String DossierVerrous(bool AGlobal) {
 // A file name that stands for the name without ambiguity: letters, digits,
 // "." and "-" kept, every other byte of its UTF-8 form written %XX.
 std::string NomFichierSur(const String& ANom) {
-  static const char cHexa[] = "0123456789ABCDEF";
   std::string R = "cy-";
   for (unsigned char C : UTF8Encode(ANom)) {
     if ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '.' || C == '-') {
       R += static_cast<char>(C);
     } else {
       R += '%';
-      R += cHexa[C >> 4];
-      R += cHexa[C & 15];
+      R += ChiffreHexa(C >> 4);
+      R += ChiffreHexa(C);
     }
   }
   if (R.size() > 240) {
     // Too long for one component: a digest of the full name keeps it unique.
     std::size_t H = std::hash<std::string>{}(R);
     std::string LCourt = R.substr(0, 200) + "~";
-    for (int I = 0; I < 16; ++I, H >>= 4) LCourt += cHexa[H & 15];
+    for (int I = 0; I < 16; ++I, H >>= 4) LCourt += ChiffreHexa(H);
     R = LCourt;
   }
   return R + ".lock";

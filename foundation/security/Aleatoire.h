@@ -1,10 +1,11 @@
-// Random numbers of the security layer: cryptographic bytes from the kernel
-// (getrandom) for keys, prefixes and initial vectors, and the ordinary 32-bit
-// generator whose values only need to differ (obfuscation seeds, prefixes).
+// Random bytes of the security layer (keys, initial vectors, fillers), drawn
+// from the process's random source; the ordinary 32-bit generator is
+// AleatoireOrdinaire32 of that source.
 #pragma once
 
 #include <cstddef>
 
+#include "foundation/base/Aleatoire.h"
 #include "foundation/base/Types.h"
 
 namespace cy {
@@ -13,8 +14,5 @@ namespace cy {
 TBytes GenererOctetsAleatoires(Integer ACompte);
 // Fills ATaille bytes of ABuffer from the kernel's generator.
 void RemplirOctetsAleatoires(void* ABuffer, std::size_t ATaille);
-// A 32-bit value of the calling thread's ordinary generator (seeded once per
-// thread from the kernel); not for keys.
-Cardinal AleatoireOrdinaire32();
 
 }  // namespace cy

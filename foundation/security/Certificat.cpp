@@ -24,13 +24,16 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/SignatureXml.h"
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/security/Offuscation.h"
 
 namespace cy {
 
-using namespace detail_outilsoctets;
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,8 +86,6 @@ String TexteErreurOpenSsl(Cardinal ACode) {
   ERR_clear_error();
   return UTF8ToString(LTexte);
 }
-
-String TexteErrno(int AErreur) { return UTF8ToString(std::strerror(AErreur)); }
 
 const EVP_MD* Condensat(BCRYPT_ALG_HANDLE AAlgorithme) {
   switch (AAlgorithme) {
@@ -368,11 +369,11 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
     const std::string LTexte = UTF8Encode(ADroits);
     const long LMode = std::strtol(LTexte.c_str(), &LFin, 8);
     if (LTexte.empty() || *LFin != '\0' || LMode < 0 || (LMode & ~0700) != 0)
-      throw Exception(SDroitsCle, Cardinal(EINVAL), TexteErrno(EINVAL));
+      throw Exception(SDroitsCle, Cardinal(EINVAL), MessageErreurSysteme(Cardinal(EINVAL)));
     if (FFichierCle.empty()) return;  // a key held in memory has no container to protect
     if (::chmod(UTF8Encode(FFichierCle).c_str(), static_cast<mode_t>(LMode)) != 0) {
       const int E = errno;
-      throw Exception(SDroitsCle, Cardinal(E), TexteErrno(E));
+      throw Exception(SDroitsCle, Cardinal(E), MessageErreurSysteme(Cardinal(E)));
     }
   }
 
@@ -542,7 +543,7 @@ TArray<IPtr<ICertificat>> Apparier(TArray<IPtr<ICertificat>> ACertificats, TArra
   return ACertificats;
 }
 
-String EmpreinteHexa(const IPtr<ICertificat>& A) { return EnHexa(A->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE)); }
+String EmpreinteHexa(const IPtr<ICertificat>& A) { return OctetsEnHexa(A->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE)); }
 
 // ---------------------------------------------------------------- TMagasinCertificats
 
@@ -580,8 +581,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
     } else {
       const String LBase = FDossier + u"/" + LHexa;
       try {
-        EcrireFichierAtomique(LBase + u".pem", EnPem(C.Contexte(), nullptr), 0600);
-        if (C.ClePrivee()) EcrireFichierAtomique(LBase + u".key", EnPem(nullptr, C.ClePrivee()), 0600);
+        TFile::EcrireAtomique(LBase + u".pem", EnPem(C.Contexte(), nullptr), 0600);
+        if (C.ClePrivee()) TFile::EcrireAtomique(LBase + u".key", EnPem(nullptr, C.ClePrivee()), 0600);
       } catch (const Exception& E) {
         throw Exception(SAjoutMagasin, Cardinal(EIO), E.Message());
       }
@@ -657,14 +658,14 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
     char* P = nullptr;
     const long N = BIO_get_mem_data(B.get(), &P);
     TBytes R(P, P + N);
-    if (!ACertificat) detail_outilsoctets::Effacer(P, static_cast<std::size_t>(N));
+    if (!ACertificat) cy::Effacer(P, static_cast<std::size_t>(N));
     return R;
   }
 
   static void Effacer(const fs::path& AChemin) {
     if (::unlink(AChemin.c_str()) != 0 && errno != ENOENT) {
       const int E = errno;
-      throw Exception(SSuppressionMagasin, Cardinal(E), TexteErrno(E));
+      throw Exception(SSuppressionMagasin, Cardinal(E), MessageErreurSysteme(Cardinal(E)));
     }
   }
 
@@ -696,7 +697,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
           TArray<IPtr<ICertificat>> LAucun;
           TArray<EVP_PKEY*> LClesFichier;
           LireImage(LCle, {}, LAucun, LClesFichier);
-          detail_outilsoctets::Effacer(LCle);
+          cy::Effacer(LCle);
           VerifierMode(LFichierCle, LClesFichier);
           LCles.insert(LCles.end(), LClesFichier.begin(), LClesFichier.end());
         }
@@ -804,12 +805,12 @@ IPtr<IMagasinCertificats> OuvrirMagasinSysteme(const String& ANom, bool AMachine
     std::lock_guard L(gReglages);
     LRacine = AMachine ? gRacineMachine : (gRacineUtilisateur.empty() ? RacineUtilisateurParDefaut() : gRacineUtilisateur);
   }
-  if (!NomMagasinValide(ANom)) throw Exception(SOuvertureMagasinNom, ANom, Cardinal(EINVAL), TexteErrno(EINVAL));
+  if (!NomMagasinValide(ANom)) throw Exception(SOuvertureMagasinNom, ANom, Cardinal(EINVAL), MessageErreurSysteme(Cardinal(EINVAL)));
   const String LDossier = LRacine + u"/" + ANom;
   struct stat S {};
   if (::stat(UTF8Encode(LDossier).c_str(), &S) != 0 || !S_ISDIR(S.st_mode)) {
     const int E = errno ? errno : ENOTDIR;
-    throw Exception(SOuvertureMagasinNom, ANom, Cardinal(E), TexteErrno(E));
+    throw Exception(SOuvertureMagasinNom, ANom, Cardinal(E), MessageErreurSysteme(Cardinal(E)));
   }
   return IPtr<IMagasinCertificats>(Construire<TMagasinCertificats>(LDossier));
 }
@@ -830,7 +831,7 @@ IPtr<IMagasinCertificats> OuvrirPfx(const TBytes& AFichier, const TypeMotDePasse
   TArray<IPtr<ICertificat>> LCertificats;
   TArray<EVP_PKEY*> LCles;
   const bool LSucces = TMagasinCertificats::LirePkcs12(AFichier, LUtf8, LCertificats, LCles);
-  detail_outilsoctets::Effacer(LUtf8.data(), LUtf8.size());
+  cy::Effacer(LUtf8.data(), LUtf8.size());
   if (!LSucces) {
     const Cardinal LCode = DerniereErreurOpenSsl();
     throw Exception(SOuvertureMagasin, LCode, TexteErreurOpenSsl(LCode));
@@ -858,7 +859,7 @@ TypeMotDePasseOffusque LireMotDePasseRessources(const String& AFichier) {
     throw Exception(SFichierMotDePasseNonProtege, AFichier);
   TBytes LContenu = LireFichierBrut(LChemin);
   String LTexte = UTF8ToString(LContenu.data(), LContenu.size());
-  detail_outilsoctets::Effacer(LContenu);
+  cy::Effacer(LContenu);
   auto R = TypeMotDePasseOffusque::Create(LTexte);
   EffacerTexte(LTexte);
   return R;
@@ -894,7 +895,7 @@ IPtr<ICertificat> TSingletonCacheChargementCertificatsEnRessource::ChargerCertif
     LDossier = gDossierRessources;
     LFichierMotDePasse = gFichierMotDePasse;
   }
-  const String LNom = u"C" + EnHexa(AEmpreinte);
+  const String LNom = u"C" + OctetsEnHexa(AEmpreinte);
   const TBytes LImage = LireFichierBrut(UTF8Encode(LDossier + u"/" + LNom + u".p12"));
   if (LImage.empty() || LDossier.empty()) throw Exception(SRessourceIntrouvable, LNom);
   ++LCache.Lectures;

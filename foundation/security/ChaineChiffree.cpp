@@ -3,11 +3,8 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/security/ComparaisonTextes.h"
 #include "foundation/security/Offuscation.h"
-#include "foundation/security/OutilsOctets.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 namespace {
 

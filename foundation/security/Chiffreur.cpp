@@ -6,11 +6,11 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/security/ChiffreurCertificat.h"
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/security/Offuscation.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 // Named, not anonymous: the cipher's own context record holds these.
 namespace detail_chiffreur {
@@ -167,7 +167,7 @@ IPtr<IChiffreur> CreerChiffreurAES(const TBytes& ACle, const TBytes& AIV) {
 }
 
 IPtr<IChiffreur> CreerChiffreurAESDepuisSecret(const TBytes& ASecret) {
-  TBytes LCondensat = Condenser(TypeCondensat::SHA384, ASecret);
+  TBytes LCondensat = CalculerHachage(BCRYPT_SHA384_ALG_HANDLE, ASecret);
   if (LCondensat.size() != 48) throw Exception(SValeurHachageTaille);
   TBytes LCle(LCondensat.begin(), LCondensat.begin() + 32);
   const TBytes LIV(LCondensat.begin() + 32, LCondensat.end());
@@ -216,10 +216,10 @@ IPtr<IChiffreur> CreerChiffreurAESAleatoire() {
 bool TesterChiffreurSymetrique() {
   try {
     // NIST SP 800-38A, F.2.1 (CBC-AES128), first two blocks.
-    const TBytes LCle = DepuisHexa(u"2B7E151628AED2A6ABF7158809CF4F3C");
-    const TBytes LIV = DepuisHexa(u"000102030405060708090A0B0C0D0E0F");
-    const TBytes LClair = DepuisHexa(u"6BC1BEE22E409F96E93D7E117393172AAE2D8A571E03AC9C9EB76FAC45AF8E51");
-    const TBytes LAttendu = DepuisHexa(u"7649ABAC8119B246CEE98E9B12E9197D5086CB9B507219EE95DB113A917678B2");
+    const TBytes LCle = HexaEnOctets(u"2B7E151628AED2A6ABF7158809CF4F3C");
+    const TBytes LIV = HexaEnOctets(u"000102030405060708090A0B0C0D0E0F");
+    const TBytes LClair = HexaEnOctets(u"6BC1BEE22E409F96E93D7E117393172AAE2D8A571E03AC9C9EB76FAC45AF8E51");
+    const TBytes LAttendu = HexaEnOctets(u"7649ABAC8119B246CEE98E9B12E9197D5086CB9B507219EE95DB113A917678B2");
     IPtr<IChiffreur> LChiffreur = CreerChiffreurAES(LCle, LIV);
     const TBytes LChiffre = LChiffreur->Chiffrer(LClair);
     if (LChiffre.size() != LClair.size() + 16 || !std::equal(LAttendu.begin(), LAttendu.end(), LChiffre.begin()))

@@ -2,11 +2,8 @@
 
 #include "foundation/security/ChaineChiffree.h"
 #include "foundation/security/Offuscation.h"
-#include "foundation/security/OutilsOctets.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 void TChiffreurAESSerialisable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::Serialiser(AFormateur, AFormat);

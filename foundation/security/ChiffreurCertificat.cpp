@@ -2,11 +2,9 @@
 
 #include <mutex>
 
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/system/Hachage.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 TBytes TChiffreurCertificat::Chiffrer(const void* ABuffer, Integer ALongueur) {
   return FCertificat->Chiffrer(ABuffer, ALongueur, FBourrage->GetInfosBourrageChiffrement(),
@@ -71,7 +69,7 @@ void VerifierChiffreurCertificatAuDemarrage() {
 
 IPtr<IChiffreur> TFournisseurChiffreurAESDepuisRSA::GetChiffreurDechiffrement(const TBytes& AEmpreinte,
                                                                               const TBytes& AInfosChiffrees) {
-  const TBytes LEmpreinteInfos = Condenser(TypeCondensat::SHA256, AInfosChiffrees);
+  const TBytes LEmpreinteInfos = CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AInfosChiffrees);
   for (const auto& E : FInfosDechiffrement)
     if (OctetsIdentiques(E.EmpreinteInfosAES, LEmpreinteInfos)) return E.Chiffreur;
   IPtr<IChiffreur> R = RecupererChiffreurDechiffrement(AEmpreinte, AInfosChiffrees);

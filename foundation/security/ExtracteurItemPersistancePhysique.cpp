@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/system/BVPath.h"
 
 namespace cy {
@@ -26,7 +27,7 @@ void CreerDossier(const String& ADossier) {
 
 [[noreturn]] void ErreurCreation(const String& ANom, int AErreur) {
   if (AErreur == ENAMETOOLONG) throw EFCreateError(SNomFichierTropLong);
-  throw EFCreateError(SFCreateErrorEx, ANom, UTF8ToString(std::strerror(AErreur)));
+  throw EFCreateError(SFCreateErrorEx, ANom, MessageErreurSysteme(static_cast<Cardinal>(AErreur)));
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <filesystem>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
+#include "foundation/base/ErreurSysteme.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/security/Offuscation.h"
+#include "foundation/system/BVFile.h"
 #include "foundation/system/BVPath.h"
+#include "foundation/system/Hachage.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 namespace {
 
@@ -43,7 +47,7 @@ TBytes LireDebutFichier(const String& ANomFichier, std::size_t AMax) {
 }
 
 void EcrireBytes(TBytes& ACible, const TBytes& AOctets) {
-  EcrireLE32(ACible, static_cast<Cardinal>(AOctets.size()));
+  AjouterLE<Cardinal>(ACible, static_cast<Cardinal>(AOctets.size()));
   ACible.insert(ACible.end(), AOctets.begin(), AOctets.end());
 }
 
@@ -154,7 +158,7 @@ void TFluxSecuriseChiffrement::PreparerChiffreur() {
   TBytes LBloc = GenererOctetsAleatoires(32);  // key (16) then initial vector (16)
   IPtr<IChiffreur> LChiffreur = CreerChiffreurAES(TBytes(LBloc.begin(), LBloc.begin() + 16),
                                                   TBytes(LBloc.begin() + 16, LBloc.end()));
-  const TBytes LControle = Condenser(TypeCondensat::MD5, LBloc);
+  const TBytes LControle = CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LBloc);
   LBloc.insert(LBloc.end(), LControle.begin(), LControle.end());
   TBytes LEmpreinte;
   TBytes LCleChiffree;
@@ -169,8 +173,8 @@ void TFluxSecuriseChiffrement::PreparerChiffreur() {
   }
   Effacer(LBloc);
   FCleChiffree = std::move(LCleChiffree);
-  FEmpreinteCleChiffree = Condenser(TypeCondensat::SHA256, FCleChiffree);
-  FInfoDechiffrement = EnHexa(LEmpreinte, true);
+  FEmpreinteCleChiffree = CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, FCleChiffree);
+  FInfoDechiffrement = OctetsEnHexa(LEmpreinte, true);
   FChiffreur = LChiffreur;
   if (FCacheChiffreur) FCacheChiffreur->AjouterChiffreur(FEmpreinteCleChiffree, FChiffreur);
 }
@@ -179,15 +183,15 @@ void TFluxSecuriseChiffrement::ChiffrerDansStream(TStream& ACible, TStream& ASou
   PreparerChiffreur();
   const TBytes LSource = LireTout(ASource);
   TBytes R;
-  EcrireLE32(R, static_cast<Cardinal>(cMagie));
-  EcrireLE32(R, cVersionEcrite);
-  const TBytes LSha = Condenser(TypeCondensat::SHA256, LSource);
-  const TBytes LMd5 = Condenser(TypeCondensat::MD5, LSource);
+  AjouterLE<Cardinal>(R, static_cast<Cardinal>(cMagie));
+  AjouterLE<Cardinal>(R, cVersionEcrite);
+  const TBytes LSha = CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LSource);
+  const TBytes LMd5 = CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LSource);
   R.insert(R.end(), LSha.begin(), LSha.end());
   R.insert(R.end(), LMd5.begin(), LMd5.end());
   R.push_back(ACompresser ? 1 : 0);
-  EcrireLE64(R, static_cast<UInt64>(LSource.size()));
-  EcrireLE64(R, static_cast<UInt64>(HorodatageUTCEnMs()));
+  AjouterLE<UInt64>(R, static_cast<UInt64>(LSource.size()));
+  AjouterLE<UInt64>(R, static_cast<UInt64>(HorodatageUTCEnMs()));
   EcrireBytes(R, Utf8(FInfoDechiffrement));
   if (FEmpreinteCleChiffree.size() != 32) throw Exception(SValeurHachageTaille);
   R.insert(R.end(), FEmpreinteCleChiffree.begin(), FEmpreinteCleChiffree.end());
@@ -199,11 +203,18 @@ void TFluxSecuriseChiffrement::ChiffrerDansStream(TStream& ACible, TStream& ASou
 void TFluxSecuriseChiffrement::ChiffrerDansFichier(const String& ANomFichier, TStream& ASource, bool ACompresser) {
   TBytesStream LImage;
   ChiffrerDansStream(LImage, ASource, ACompresser);
+  // The file's folders are created first. A folder that cannot be made is
+  // reported as the file not being created, with the system's reason, in
+  // the program's own exception (never the library's filesystem_error).
   const std::filesystem::path LChemin(UTF8Encode(ANomFichier));
-  if (LChemin.has_parent_path()) std::filesystem::create_directories(LChemin.parent_path());
+  if (LChemin.has_parent_path()) {
+    std::error_code LErreur;
+    std::filesystem::create_directories(LChemin.parent_path(), LErreur);
+    if (LErreur) throw EFCreateError(SFCreateErrorEx, ANomFichier, MessageErreurSysteme(static_cast<Cardinal>(LErreur.value())));
+  }
   // Written through a temporary file and renamed: a failure never leaves a
   // partial file under the name.
-  EcrireFichierAtomique(ANomFichier, LImage.Bytes(), 0600);
+  TFile::EcrireAtomique(ANomFichier, LImage.Bytes(), 0600);
 }
 
 // ---------------------------------------------------------------- readers
@@ -219,14 +230,14 @@ TFluxSecuriseDechiffrement::~TFluxSecuriseDechiffrement() {
   if (FDoitDetruireCacheChiffreur) FreeAndNil(FCacheChiffreur);
 }
 
-Integer TFluxSecuriseDechiffrement::LireVersion(TLecteurOctets& ALecteur) {
-  const Integer LPremier = ALecteur.LireInteger();
+Integer TFluxSecuriseDechiffrement::LireVersion(TLecteurLE& ALecteur) {
+  const Integer LPremier = ALecteur.Lire<Integer>();
   if (LPremier == 1) {
     if (1 < FVersionMinimale) throw EFormatException(SVersion1Insuffisante, FVersionMinimale);
     return 1;
   }
   if (LPremier != cMagie) throw EFormatException(SEnteteInconnue);
-  const Integer LVersion = ALecteur.LireInteger();
+  const Integer LVersion = ALecteur.Lire<Integer>();
   if (LVersion < FVersionMinimale) throw EFormatException(SVersionInsuffisante, LVersion, FVersionMinimale);
   if (LVersion != 2) throw EFormatException(SVersionInconnue, LVersion);
   return 2;
@@ -240,7 +251,7 @@ IPtr<IChiffreur> TFluxSecuriseDechiffrement::ObtenirChiffreur(const TBytes& ACle
     Effacer(LBloc);
     throw CreerExceptionEchecChiffrement();
   }
-  const TBytes LControle = Condenser(TypeCondensat::MD5, LBloc.data(), 32);
+  const TBytes LControle = CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LBloc.data(), 32);
   if (!std::equal(LControle.begin(), LControle.end(), LBloc.begin() + 32)) {
     Effacer(LBloc);
     throw EExceptionChiffrement(SControleBlocRSA);
@@ -256,17 +267,17 @@ IPtr<IChiffreur> TFluxSecuriseDechiffrement::ObtenirChiffreur(const TBytes& ACle
   return R;
 }
 
-TBytes TFluxSecuriseDechiffrement::DechiffrerV2(TLecteurOctets& L) {
+TBytes TFluxSecuriseDechiffrement::DechiffrerV2(TLecteurLE& L) {
   const TBytes LSha = L.LireBuffer(32);
   const TBytes LMd5 = L.LireBuffer(16);
-  const Byte LCompresse = L.LireOctet();
-  const Int64 LTaille = L.LireInt64();
-  L.LireInt64();  // date of writing
+  const Byte LCompresse = L.Lire<Byte>();
+  const Int64 LTaille = L.Lire<Int64>();
+  L.Lire<Int64>();  // date of writing
   LireInfoDechiffrement(L);
   const TBytes LEmpreinteCle = L.LireBuffer(32);
   const TBytes LCleChiffree = L.LireBytes();
   // The stored digest must be that of the block it guards.
-  if (!OctetsIdentiques(Condenser(TypeCondensat::SHA256, LCleChiffree), LEmpreinteCle))
+  if (!OctetsIdentiques(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LCleChiffree), LEmpreinteCle))
     throw EExceptionChiffrement(SControleBlocRSA);
   IPtr<IChiffreur> LChiffreur = ObtenirChiffreur(LCleChiffree, LEmpreinteCle);
   const TBytes LContenu = L.LireBytes();
@@ -279,19 +290,19 @@ TBytes TFluxSecuriseDechiffrement::DechiffrerV2(TLecteurOctets& L) {
     if (!LSucces) throw EExceptionChiffrement(SDechiffrementContenuErrone);
     LClair = std::move(LInflate);
   }
-  if (static_cast<Int64>(LClair.size()) != LTaille || Condenser(TypeCondensat::SHA256, LClair) != LSha ||
-      Condenser(TypeCondensat::MD5, LClair) != LMd5) {
+  if (static_cast<Int64>(LClair.size()) != LTaille || CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LClair) != LSha ||
+      CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LClair) != LMd5) {
     Effacer(LClair);
     throw EExceptionChiffrement(SDechiffrementContenuErrone);
   }
   return LClair;
 }
 
-TBytes TFluxSecuriseDechiffrement::DechiffrerV1(TLecteurOctets& L) {
+TBytes TFluxSecuriseDechiffrement::DechiffrerV1(TLecteurLE& L) {
   LireInfoDechiffrement(L);
   const TBytes LCleChiffree = L.LireBytes();
-  IPtr<IChiffreur> LChiffreur = ObtenirChiffreur(LCleChiffree, Condenser(TypeCondensat::SHA256, LCleChiffree));
-  const Byte LCompresse = L.LireOctet();
+  IPtr<IChiffreur> LChiffreur = ObtenirChiffreur(LCleChiffree, CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LCleChiffree));
+  const Byte LCompresse = L.Lire<Byte>();
   const TBytes LContenu = L.LireBytes();
   const String LShaTexte = TexteUtf8(L.LireBytes());
   if (LCompresse > 1) throw EExceptionChiffrement(SDechiffrementContenuErrone);
@@ -304,7 +315,7 @@ TBytes TFluxSecuriseDechiffrement::DechiffrerV1(TLecteurOctets& L) {
     if (!LSucces) throw EExceptionChiffrement(SDechiffrementContenuErrone);
     LClair = std::move(LInflate);
   }
-  if (!SameText(EnHexa(Condenser(TypeCondensat::SHA256, LClair)), LShaTexte)) {
+  if (!SameText(OctetsEnHexa(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LClair)), LShaTexte)) {
     Effacer(LClair);
     throw EExceptionChiffrement(SDechiffrementContenuErrone);
   }
@@ -313,7 +324,7 @@ TBytes TFluxSecuriseDechiffrement::DechiffrerV1(TLecteurOctets& L) {
 
 std::unique_ptr<TBytesStream> TFluxSecuriseDechiffrement::DechiffrerDepuisOctets(const TBytes& AImage) {
   if (AImage.empty()) return std::make_unique<TBytesStream>();
-  TLecteurOctets L(AImage);
+  TLecteurLE L(AImage);
   TBytes LClair = LireVersion(L) == 1 ? DechiffrerV1(L) : DechiffrerV2(L);
   auto R = std::make_unique<TBytesStream>(std::move(LClair));
   R->SetPosition(0);
@@ -330,13 +341,13 @@ bool TFluxSecuriseDechiffrement::TryGetInformationsDepuisOctets(const TBytes& AI
   AMD5.clear();
   ADate = TDateTime();
   try {
-    TLecteurOctets L(AImage);
+    TLecteurLE L(AImage);
     if (LireVersion(L) != 2) return false;
     L.LireBuffer(32);
     TBytes LMd5 = L.LireBuffer(16);
-    L.LireOctet();
-    const Int64 LTaille = L.LireInt64();
-    const Int64 LDate = L.LireInt64();
+    L.Lire<Byte>();
+    const Int64 LTaille = L.Lire<Int64>();
+    const Int64 LDate = L.Lire<Int64>();
     AMD5 = std::move(LMd5);
     ATaille = LTaille;
     ADate = HorodatageEnDateTime(LDate, false);
@@ -366,12 +377,12 @@ TFluxSecuriseDechiffrementCertificat::TFluxSecuriseDechiffrementCertificat(
     : TFluxSecuriseDechiffrement(ACompatibleCapi, ACache, AVersionMinimale),
       FGestionChiffrementAsymCertificatBasNiveau(std::move(AGestion)) {}
 
-void TFluxSecuriseDechiffrementCertificat::LireInfoDechiffrement(TLecteurOctets& ALecteur) {
+void TFluxSecuriseDechiffrementCertificat::LireInfoDechiffrement(TLecteurLE& ALecteur) {
   FInfoDechiffrement = TexteUtf8(ALecteur.LireBytes());
 }
 
 TBytes TFluxSecuriseDechiffrementCertificat::DechiffrerCle(const TBytes& ACleChiffree) {
-  const TBytes LEmpreinte = DepuisHexa(FInfoDechiffrement);
+  const TBytes LEmpreinte = HexaEnOctets(FInfoDechiffrement);
   return FCompatibleCapi
              ? DechiffrerCompatibleCapi(*FGestionChiffrementAsymCertificatBasNiveau, ACleChiffree, LEmpreinte)
              : FGestionChiffrementAsymCertificatBasNiveau->Dechiffrer(ACleChiffree, LEmpreinte);

@@ -8,9 +8,10 @@
 #include "foundation/base/Stream.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/security/Chiffreur.h"
-#include "foundation/security/OutilsOctets.h"
 
 namespace cy {
+
+class TLecteurLE;
 
 CY_ENUM(TypeStrategieCertificatChiffrement, SCC_CertificatConfigure, SCC_ForcerCertificatRessource,
         SCC_CertificatActuel);
@@ -109,17 +110,17 @@ class TFluxSecuriseDechiffrement : public TObject {
   const String& InfoDechiffrement() const { return FInfoDechiffrement; }
 
  protected:
-  virtual void LireInfoDechiffrement(detail_outilsoctets::TLecteurOctets& ALecteur) = 0;
+  virtual void LireInfoDechiffrement(TLecteurLE& ALecteur) = 0;
   virtual TBytes DechiffrerCle(const TBytes& ACleChiffree) = 0;
 
   String FInfoDechiffrement;
   bool FCompatibleCapi;
 
  private:
-  Integer LireVersion(detail_outilsoctets::TLecteurOctets& ALecteur);
+  Integer LireVersion(TLecteurLE& ALecteur);
   IPtr<IChiffreur> ObtenirChiffreur(const TBytes& ACleChiffree, const TBytes& ACleCache);
-  TBytes DechiffrerV1(detail_outilsoctets::TLecteurOctets& ALecteur);
-  TBytes DechiffrerV2(detail_outilsoctets::TLecteurOctets& ALecteur);
+  TBytes DechiffrerV1(TLecteurLE& ALecteur);
+  TBytes DechiffrerV2(TLecteurLE& ALecteur);
 
   TCacheChiffreur* FCacheChiffreur;
   bool FDoitDetruireCacheChiffreur;
@@ -134,7 +135,7 @@ class TFluxSecuriseDechiffrementCertificat : public TFluxSecuriseDechiffrement {
                                        bool ACompatibleCapi, TCacheChiffreur* ACache, Integer AVersionMinimale);
 
  protected:
-  void LireInfoDechiffrement(detail_outilsoctets::TLecteurOctets& ALecteur) override;
+  void LireInfoDechiffrement(TLecteurLE& ALecteur) override;
   TBytes DechiffrerCle(const TBytes& ACleChiffree) override;
 
  private:

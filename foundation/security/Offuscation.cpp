@@ -1,15 +1,16 @@
 #include "foundation/security/Offuscation.h"
 
+#include <openssl/crypto.h>
+
 #include <ostream>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/security/Aleatoire.h"
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/base/CodageLE.h"
 
 namespace cy {
-
-using namespace detail_outilsoctets;
 
 namespace {
 
@@ -55,6 +56,10 @@ TBytes OctetsUtf8Secret(const String& ATexte) {
 }
 
 }  // namespace
+
+void Effacer(void* ABuffer, std::size_t ATaille) {
+  if (ABuffer && ATaille) OPENSSL_cleanse(ABuffer, ATaille);
+}
 
 void EffacerTexte(String& ATexte) {
   if (!ATexte.empty()) Effacer(ATexte.data(), ATexte.size() * sizeof(Char));
@@ -166,14 +171,14 @@ namespace detail_offuscation {
 
 String EnHexaTexteOffusque(const TBytes& AValeur, const TypeModeComparaison& AMode) {
   TBytes LCode;
-  EcrireLE32(LCode, CodeModeComparaison(AMode));
-  return EnHexa(AValeur) + EnHexa(LCode);
+  AjouterLE<Cardinal>(LCode, CodeModeComparaison(AMode));
+  return OctetsEnHexa(AValeur) + OctetsEnHexa(LCode);
 }
 
 void DepuisHexaTexteOffusque(const String& AHexa, TBytes& AValeur, TypeModeComparaison& AMode) {
   if (AHexa.size() < 8 || AHexa.size() % 2 != 0) throw EConvertError(SHexaOffusqueIncorrect);
-  const TBytes LCode = DepuisHexa(AHexa.substr(AHexa.size() - 8));
-  AValeur = DepuisHexa(AHexa.substr(0, AHexa.size() - 8));
+  const TBytes LCode = HexaEnOctets(AHexa.substr(AHexa.size() - 8));
+  AValeur = HexaEnOctets(AHexa.substr(0, AHexa.size() - 8));
   AMode = ModeComparaisonDepuisCode(static_cast<Byte>(LCode[0] & 3));
 }
 

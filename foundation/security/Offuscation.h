@@ -38,7 +38,18 @@ Byte CodeModeComparaison(const TypeModeComparaison& AMode);
 TypeModeComparaison ModeComparaisonDepuisCode(Byte ACode);
 Integer ComparerModesComparaison(const TypeModeComparaison& AGauche, const TypeModeComparaison& ADroite);
 
-// Overwrites a text's code units with zeros (for clear copies of secrets).
+// Overwrites the bytes with zeros in a way the compiler keeps (for clear
+// copies of secrets: keys, passwords, deciphered values).
+void Effacer(void* ABuffer, std::size_t ATaille);
+inline void Effacer(TBytes& AOctets) {
+  if (!AOctets.empty()) Effacer(AOctets.data(), AOctets.size());
+}
+// Wipes then empties.
+inline void EffacerEtVider(TBytes& AOctets) {
+  Effacer(AOctets);
+  AOctets.clear();
+}
+// Overwrites a text's code units with zeros.
 void EffacerTexte(String& ATexte);
 
 namespace detail_offuscation {

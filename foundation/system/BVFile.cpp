@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Guid.h"
 #include "foundation/system/BVPath.h"
@@ -16,8 +17,6 @@
 namespace cy {
 
 namespace {
-
-String TexteErreur(int AErreur) { return UTF8ToString(std::strerror(AErreur)); }
 
 bool EcrireTout(int AFd, const Byte* P, std::size_t N) {
   while (N > 0) {
@@ -81,7 +80,7 @@ bool TFile::PossibiliteReelleDEcrireLeFichier(const String& ACheminComplet, Stri
   ATexteErreur.clear();
   const int Fd = ::open(UTF8Encode(ACheminComplet).c_str(), O_WRONLY | O_CLOEXEC);
   if (Fd < 0) {
-    ATexteErreur = TexteErreur(errno);
+    ATexteErreur = MessageErreurSysteme(static_cast<Cardinal>(errno));
     return false;
   }
   ::close(Fd);
@@ -94,7 +93,7 @@ void TFile::EcrireAtomique(const String& APath, const void* ADonnees, std::size_
   const std::string LCible = UTF8Encode(APath);
   std::string LTemp = UTF8Encode(LDossier + u"." + TPath::GetFileName(APath)) + ".tmp-XXXXXX";
   const int Fd = ::mkostemp(LTemp.data(), O_CLOEXEC);
-  if (Fd < 0) throw EFCreateError(SFCreateErrorEx, APath, TexteErreur(errno));
+  if (Fd < 0) throw EFCreateError(SFCreateErrorEx, APath, MessageErreurSysteme(static_cast<Cardinal>(errno)));
   int LErreur = 0;
   if (::fchmod(Fd, static_cast<mode_t>(ADroits)) != 0 ||
       !EcrireTout(Fd, static_cast<const Byte*>(ADonnees), ANombre) || ::fsync(Fd) != 0)
@@ -103,7 +102,7 @@ void TFile::EcrireAtomique(const String& APath, const void* ADonnees, std::size_
   if (LErreur == 0 && ::rename(LTemp.c_str(), LCible.c_str()) != 0) LErreur = errno;
   if (LErreur != 0) {
     ::unlink(LTemp.c_str());
-    throw EWriteError(SFCreateErrorEx, APath, TexteErreur(LErreur));
+    throw EWriteError(SFCreateErrorEx, APath, MessageErreurSysteme(static_cast<Cardinal>(LErreur)));
   }
   // The rename itself must reach the disk.
   const int LDossierFd = ::open(UTF8Encode(LDossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -124,7 +123,7 @@ TListeFichiers::~TListeFichiers() {
 
 TBytes TFile::LireTout(const String& APath) {
   const int Fd = ::open(UTF8Encode(APath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) throw EFOpenError(SFOpenErrorEx, APath, TexteErreur(errno));
+  if (Fd < 0) throw EFOpenError(SFOpenErrorEx, APath, MessageErreurSysteme(static_cast<Cardinal>(errno)));
   TBytes R;
   Byte LBuffer[65536];
   for (;;) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
 #include "foundation/base/DateUtils.h"
 
 namespace cy {
@@ -22,69 +23,58 @@ constexpr Cardinal kSigFin = 0x06054B50;
 constexpr Int64 kTailleTampon = 1024 * 1024;
 constexpr Word kTagCheminUnicode = 0x7075;
 
-Word Lire16(const Byte* P) { return static_cast<Word>(P[0] | (P[1] << 8)); }
-Cardinal Lire32(const Byte* P) {
-  return Cardinal(P[0]) | (Cardinal(P[1]) << 8) | (Cardinal(P[2]) << 16) | (Cardinal(P[3]) << 24);
-}
-void Ajouter16(TBytes& B, Word V) {
-  B.push_back(static_cast<Byte>(V));
-  B.push_back(static_cast<Byte>(V >> 8));
-}
-void Ajouter32(TBytes& B, Cardinal V) {
-  for (int I = 0; I < 4; ++I) B.push_back(static_cast<Byte>(V >> (8 * I)));
-}
 void AjouterOctets(TBytes& B, const TBytes& A) { B.insert(B.end(), A.begin(), A.end()); }
 
 // The fields shared by a central directory record and the compressed-entry
 // stream, from the made-by version to the external attributes (38 bytes); the
 // three lengths are those of the name, extra field and comment held.
 void AjouterChampsEntete(TBytes& B, const TZipHeader& H) {
-  Ajouter16(B, H.MadeByVersion);
-  Ajouter16(B, H.RequiredVersion);
-  Ajouter16(B, H.Flag);
-  Ajouter16(B, H.CompressionMethod);
-  Ajouter32(B, H.ModifiedDateTime);
-  Ajouter32(B, H.CRC32);
-  Ajouter32(B, H.CompressedSize);
-  Ajouter32(B, H.UncompressedSize);
-  Ajouter16(B, static_cast<Word>(H.FileName.size()));
-  Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
-  Ajouter16(B, static_cast<Word>(H.FileComment.size()));
-  Ajouter16(B, H.DiskNumberStart);
-  Ajouter16(B, H.InternalAttributes);
-  Ajouter32(B, H.ExternalAttributes);
+  AjouterLE<Word>(B, H.MadeByVersion);
+  AjouterLE<Word>(B, H.RequiredVersion);
+  AjouterLE<Word>(B, H.Flag);
+  AjouterLE<Word>(B, H.CompressionMethod);
+  AjouterLE<Cardinal>(B, H.ModifiedDateTime);
+  AjouterLE<Cardinal>(B, H.CRC32);
+  AjouterLE<Cardinal>(B, H.CompressedSize);
+  AjouterLE<Cardinal>(B, H.UncompressedSize);
+  AjouterLE<Word>(B, static_cast<Word>(H.FileName.size()));
+  AjouterLE<Word>(B, static_cast<Word>(H.ExtraField.size()));
+  AjouterLE<Word>(B, static_cast<Word>(H.FileComment.size()));
+  AjouterLE<Word>(B, H.DiskNumberStart);
+  AjouterLE<Word>(B, H.InternalAttributes);
+  AjouterLE<Cardinal>(B, H.ExternalAttributes);
 }
 
 // Reads the same 38 bytes (the name, extra field and comment follow elsewhere).
 void LireChampsEntete(const Byte* P, TZipHeader& H) {
-  H.MadeByVersion = Lire16(P);
-  H.RequiredVersion = Lire16(P + 2);
-  H.Flag = Lire16(P + 4);
-  H.CompressionMethod = Lire16(P + 6);
-  H.ModifiedDateTime = Lire32(P + 8);
-  H.CRC32 = Lire32(P + 12);
-  H.CompressedSize = Lire32(P + 16);
-  H.UncompressedSize = Lire32(P + 20);
-  H.FileNameLength = Lire16(P + 24);
-  H.ExtraFieldLength = Lire16(P + 26);
-  H.FileCommentLength = Lire16(P + 28);
-  H.DiskNumberStart = Lire16(P + 30);
-  H.InternalAttributes = Lire16(P + 32);
-  H.ExternalAttributes = Lire32(P + 34);
+  H.MadeByVersion = LireLE<Word>(P);
+  H.RequiredVersion = LireLE<Word>(P + 2);
+  H.Flag = LireLE<Word>(P + 4);
+  H.CompressionMethod = LireLE<Word>(P + 6);
+  H.ModifiedDateTime = LireLE<Cardinal>(P + 8);
+  H.CRC32 = LireLE<Cardinal>(P + 12);
+  H.CompressedSize = LireLE<Cardinal>(P + 16);
+  H.UncompressedSize = LireLE<Cardinal>(P + 20);
+  H.FileNameLength = LireLE<Word>(P + 24);
+  H.ExtraFieldLength = LireLE<Word>(P + 26);
+  H.FileCommentLength = LireLE<Word>(P + 28);
+  H.DiskNumberStart = LireLE<Word>(P + 30);
+  H.InternalAttributes = LireLE<Word>(P + 32);
+  H.ExternalAttributes = LireLE<Cardinal>(P + 34);
 }
 
 // A local file header with the name and extra field held by H.
 void AjouterEnteteLocal(TBytes& B, const TZipHeader& H) {
-  Ajouter32(B, kSigLocal);
-  Ajouter16(B, H.RequiredVersion);
-  Ajouter16(B, H.Flag);
-  Ajouter16(B, H.CompressionMethod);
-  Ajouter32(B, H.ModifiedDateTime);
-  Ajouter32(B, H.CRC32);
-  Ajouter32(B, H.CompressedSize);
-  Ajouter32(B, H.UncompressedSize);
-  Ajouter16(B, static_cast<Word>(H.FileName.size()));
-  Ajouter16(B, static_cast<Word>(H.ExtraField.size()));
+  AjouterLE<Cardinal>(B, kSigLocal);
+  AjouterLE<Word>(B, H.RequiredVersion);
+  AjouterLE<Word>(B, H.Flag);
+  AjouterLE<Word>(B, H.CompressionMethod);
+  AjouterLE<Cardinal>(B, H.ModifiedDateTime);
+  AjouterLE<Cardinal>(B, H.CRC32);
+  AjouterLE<Cardinal>(B, H.CompressedSize);
+  AjouterLE<Cardinal>(B, H.UncompressedSize);
+  AjouterLE<Word>(B, static_cast<Word>(H.FileName.size()));
+  AjouterLE<Word>(B, static_cast<Word>(H.ExtraField.size()));
   AjouterOctets(B, H.FileName);
   AjouterOctets(B, H.ExtraField);
 }
@@ -330,16 +320,16 @@ void TBVZipFile::LireRepertoireCentral() {
   Int64 LFin = -1;
   for (Int64 I = LQueue - 22; I >= 0; --I) {
     const Byte* P = B.data() + I;
-    if (Lire32(P) == kSigFin && I + 22 + Lire16(P + 20) <= LQueue) {
+    if (LireLE<Cardinal>(P) == kSigFin && I + 22 + LireLE<Word>(P + 20) <= LQueue) {
       LFin = I;
       break;
     }
   }
   if (LFin < 0) throw EZipException(SZipInvalide, u"fin du répertoire central introuvable");
   const Byte* P = B.data() + LFin;
-  const Word LDisque = Lire16(P + 4), LDisqueRep = Lire16(P + 6);
-  const Word LNombreDisque = Lire16(P + 8), LNombre = Lire16(P + 10);
-  const Cardinal LTailleRep = Lire32(P + 12), LDecalageRep = Lire32(P + 16);
+  const Word LDisque = LireLE<Word>(P + 4), LDisqueRep = LireLE<Word>(P + 6);
+  const Word LNombreDisque = LireLE<Word>(P + 8), LNombre = LireLE<Word>(P + 10);
+  const Cardinal LTailleRep = LireLE<Cardinal>(P + 12), LDecalageRep = LireLE<Cardinal>(P + 16);
   if (LNombre == 0xFFFF || LTailleRep == 0xFFFFFFFFu || LDecalageRep == 0xFFFFFFFFu)
     throw EZipException(SZipInvalide, u"format 64 bits non pris en charge");
   if (LDisque != 0 || LDisqueRep != 0 || LNombreDisque != LNombre)
@@ -352,12 +342,12 @@ void TBVZipFile::LireRepertoireCentral() {
   Lire(R.data(), LTailleRep);
   std::size_t K = 0;
   for (Word N = 0; N < LNombre; ++N) {
-    if (K + 46 > R.size() || Lire32(R.data() + K) != kSigCentral)
+    if (K + 46 > R.size() || LireLE<Cardinal>(R.data() + K) != kSigCentral)
       throw EZipException(SZipInvalide, u"en-tête central incorrect");
     const Byte* Q = R.data() + K;
     TZipHeader H;
     LireChampsEntete(Q + 4, H);
-    H.LocalHeaderOffset = Lire32(Q + 42);
+    H.LocalHeaderOffset = LireLE<Cardinal>(Q + 42);
     const std::size_t LVar = std::size_t(H.FileNameLength) + H.ExtraFieldLength + H.FileCommentLength;
     if (K + 46 + LVar > R.size()) throw EZipException(SZipInvalide, u"en-tête central incorrect");
     const Byte* V = Q + 46;
@@ -376,23 +366,23 @@ void TBVZipFile::EcrireRepertoireCentral() {
   if (FEntetes.size() > 0xFFFF) throw EZipException(SZipTropGrand);
   TBytes B;
   for (const TZipHeader& H : FEntetes) {
-    Ajouter32(B, kSigCentral);
+    AjouterLE<Cardinal>(B, kSigCentral);
     AjouterChampsEntete(B, H);
-    Ajouter32(B, H.LocalHeaderOffset);
+    AjouterLE<Cardinal>(B, H.LocalHeaderOffset);
     AjouterOctets(B, H.FileName);
     AjouterOctets(B, H.ExtraField);
     AjouterOctets(B, H.FileComment);
   }
   if (FFinDonnees + static_cast<Int64>(B.size()) > 0xFFFFFFFFll) throw EZipException(SZipTropGrand);
   const Cardinal LTailleRep = static_cast<Cardinal>(B.size());
-  Ajouter32(B, kSigFin);
-  Ajouter16(B, 0);
-  Ajouter16(B, 0);
-  Ajouter16(B, static_cast<Word>(FEntetes.size()));
-  Ajouter16(B, static_cast<Word>(FEntetes.size()));
-  Ajouter32(B, LTailleRep);
-  Ajouter32(B, static_cast<Cardinal>(FFinDonnees));
-  Ajouter16(B, 0);
+  AjouterLE<Cardinal>(B, kSigFin);
+  AjouterLE<Word>(B, 0);
+  AjouterLE<Word>(B, 0);
+  AjouterLE<Word>(B, static_cast<Word>(FEntetes.size()));
+  AjouterLE<Word>(B, static_cast<Word>(FEntetes.size()));
+  AjouterLE<Cardinal>(B, LTailleRep);
+  AjouterLE<Cardinal>(B, static_cast<Cardinal>(FFinDonnees));
+  AjouterLE<Word>(B, 0);
   FFlux->SetPosition(FDebut + FFinDonnees);
   Ecrire(B.data(), static_cast<Int64>(B.size()));
   FFlux->SetSize(FDebut + FFinDonnees + static_cast<Int64>(B.size()));
@@ -472,9 +462,9 @@ void TBVZipFile::Add(TStream& AFlux, const String& ANom, Word ACompression) {
   H.UncompressedSize = static_cast<Cardinal>(LLu);
   const Int64 LFinEntree = FFlux->GetPosition() - FDebut;
   TBytes P;
-  Ajouter32(P, H.CRC32);
-  Ajouter32(P, H.CompressedSize);
-  Ajouter32(P, H.UncompressedSize);
+  AjouterLE<Cardinal>(P, H.CRC32);
+  AjouterLE<Cardinal>(P, H.CompressedSize);
+  AjouterLE<Cardinal>(P, H.UncompressedSize);
   FFlux->SetPosition(FDebut + FFinDonnees + 14);
   Ecrire(P.data(), 12);
   FFinDonnees = LFinEntree;
@@ -501,7 +491,7 @@ void TBVZipFile::AddFile(const String& AFichier, const String& ANom, Word ACompr
     FEntetes.back().ModifiedDateTime = DosDepuisTm(L);
     // The local header carries the same stamp.
     TBytes D;
-    Ajouter32(D, FEntetes.back().ModifiedDateTime);
+    AjouterLE<Cardinal>(D, FEntetes.back().ModifiedDateTime);
     FFlux->SetPosition(FDebut + FEntetes.back().LocalHeaderOffset + 10);
     Ecrire(D.data(), 4);
   }
@@ -517,8 +507,8 @@ Int64 TBVZipFile::DebutDonnees(const TZipHeader& AEntete) {
   if (LPosition + 30 > LTaille) throw EZipException(SZipInvalide, u"en-tête local hors de l'archive");
   FFlux->SetPosition(LPosition);
   Lire(L, 30);
-  if (Lire32(L) != kSigLocal) throw EZipException(SZipInvalide, u"en-tête local incorrect");
-  const Int64 LDonnees = LPosition + 30 + Lire16(L + 26) + Lire16(L + 28);
+  if (LireLE<Cardinal>(L) != kSigLocal) throw EZipException(SZipInvalide, u"en-tête local incorrect");
+  const Int64 LDonnees = LPosition + 30 + LireLE<Word>(L + 26) + LireLE<Word>(L + 28);
   if (LDonnees + static_cast<Int64>(AEntete.CompressedSize) > LTaille)
     throw EZipException(SZipInvalide, u"données hors de l'archive");
   return LDonnees;
@@ -605,7 +595,7 @@ void TBVZipFile::AjouterFluxCompresse(const String& ANomFichier, TStream& AStrea
   Byte E[42];
   LireTout(E, 42);
   TZipHeader H;
-  const Cardinal LSignature = Lire32(E);
+  const Cardinal LSignature = LireLE<Cardinal>(E);
   if (LSignature != kSigLocal) throw EZipException(SErreurLectureZip);
   LireChampsEntete(E + 4, H);
   H.FileName.resize(H.FileNameLength);
@@ -626,7 +616,7 @@ void TBVZipFile::AjouterFluxCompresse(const String& ANomFichier, TStream& AStrea
     TBytes R;
     std::size_t K = 0;
     while (K + 4 <= H.ExtraField.size()) {
-      const Word LTag = Lire16(&H.ExtraField[K]), LTaille = Lire16(&H.ExtraField[K + 2]);
+      const Word LTag = LireLE<Word>(&H.ExtraField[K]), LTaille = LireLE<Word>(&H.ExtraField[K + 2]);
       if (K + 4 + LTaille > H.ExtraField.size()) break;  // a truncated block goes too
       if (LTag != kTagCheminUnicode)
         R.insert(R.end(), H.ExtraField.begin() + static_cast<std::ptrdiff_t>(K),
@@ -658,7 +648,7 @@ TMemoryStream* TBVZipFile::RecupererFluxCompresse(Integer AIndex) {
   if (FMode == zmClosed) throw EZipException(SZipOuvertLecture);
   const TZipHeader H = FileInfo(AIndex);
   TBytes B;
-  Ajouter32(B, kSigLocal);
+  AjouterLE<Cardinal>(B, kSigLocal);
   AjouterChampsEntete(B, H);
   AjouterOctets(B, H.FileName);
   AjouterOctets(B, H.ExtraField);
@@ -703,13 +693,13 @@ bool TBVZipFile::TesterExtraFields(const TZipHeader& AEntete) {
   const TBytes& X = AEntete.ExtraField;
   std::size_t K = 0;
   while (K + 4 <= X.size()) {
-    const Word LTag = Lire16(&X[K]), LTaille = Lire16(&X[K + 2]);
+    const Word LTag = LireLE<Word>(&X[K]), LTaille = LireLE<Word>(&X[K + 2]);
     if (K + 4 + LTaille > X.size()) return false;
     if (LTag == kTagCheminUnicode) {
       const Byte* D = &X[K + 4];
       if (LTaille < 5 || D[0] != 1) return false;
       if (!Utf8Valide(D + 5, LTaille - 5u)) return false;
-      if (Lire32(D + 1) != Crc(0, AEntete.FileName.data(), AEntete.FileName.size())) return false;
+      if (LireLE<Cardinal>(D + 1) != Crc(0, AEntete.FileName.data(), AEntete.FileName.size())) return false;
     }
     K += 4 + LTaille;
   }

@@ -13,7 +13,7 @@
 #include "foundation/system/BVZipFile.h"
 #include "foundation/system/ErreursWindows.h"
 #include "foundation/system/Hachage.h"
-#include "foundation/system/Hexadecimal.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/system/LigneDeCommande.h"
 #include "foundation/system/UtilitairesChaines.h"
 #include "foundation/system/VCLRegis.h"

@@ -1,6 +1,6 @@
 #include "foundation/system/Combinatoire.h"
 
-#include "foundation/system/Aleatoire.h"
+#include "foundation/base/Aleatoire.h"
 
 namespace cy {
 

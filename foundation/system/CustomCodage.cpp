@@ -8,7 +8,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
-#include "foundation/system/Aleatoire.h"
+#include "foundation/base/Aleatoire.h"
 
 namespace cy {
 

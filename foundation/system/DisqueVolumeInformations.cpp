@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/base/ResourceString.h"
 
 namespace cy {
@@ -37,12 +38,6 @@ bool EstSousPointMontage(const std::string& AChemin, const std::string& ARacine)
   if (ARacine == "/") return true;
   return AChemin.compare(0, ARacine.size(), ARacine) == 0 &&
          (AChemin.size() == ARacine.size() || AChemin[ARacine.size()] == '/');
-}
-
-String TexteErreurDisque(int AErreur) {
-  char LTampon[256];
-  const char* LTexte = strerror_r(AErreur, LTampon, sizeof LTampon);
-  return UTF8ToString(LTexte ? LTexte : "");
 }
 
 String AvecBarreFinaleDisque(const String& S) { return EndsStr(u"/", S) ? S : S + u"/"; }
@@ -116,7 +111,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const String& AStrLecteur, String* AMe
   }
   if (AMessage && LErreur != 0) {
     const String LSuffixe = u" (" + AvecBarreFinaleDisque(LLecteur) + u")";
-    *AMessage = (R == DS_UnKnown ? LoadResString(SDisqueInaccessible) : TexteErreurDisque(LErreur)) + LSuffixe;
+    *AMessage = (R == DS_UnKnown ? LoadResString(SDisqueInaccessible) : MessageErreurSysteme(static_cast<Cardinal>(LErreur))) + LSuffixe;
   }
   return R;
 }

@@ -1,28 +1,11 @@
 #include "foundation/system/ErreursWindows.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Format.h"
 
 namespace cy {
-
-namespace {
-
-// strerror_r exists in two forms; both are served by these overloads.
-[[maybe_unused]] const char* TexteStrerrorErreursWindows(int ARetour, const char* ATampon) { return ARetour == 0 ? ATampon : nullptr; }
-[[maybe_unused]] const char* TexteStrerrorErreursWindows(const char* ARetour, const char* /*ATampon*/) { return ARetour; }
-
-}  // namespace
-
-String MessageErreurSysteme(Cardinal ACode) {
-  char LTampon[256] = {};
-  const char* LTexte = TexteStrerrorErreursWindows(strerror_r(static_cast<int>(ACode), LTampon, sizeof LTampon), LTampon);
-  String R = LTexte ? UTF8ToString(LTexte) : String();
-  while (!R.empty() && (R.back() <= u' ' || R.back() == u'.')) R.pop_back();
-  return R;
-}
 
 String FormaterErreurWindows(std::u16string_view AFormat, Cardinal ACode, std::u16string_view AFonction) {
   return Format(AFormat, ACode, MessageErreurSysteme(ACode), AFonction);

@@ -5,15 +5,13 @@
 
 #include <string_view>
 
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/base/Exception.h"
 
 namespace cy {
 
 // The common format: 0 = the code, 1 = the system's text, 2 = the failing function.
 CY_RESOURCESTRING(ErreursWindows, SErreurInterneWindows, u"Erreur interne (%2:s, 0x%0:.8x) : %1:s");
-
-// The system's text for a code, without its trailing blanks and full stops.
-String MessageErreurSysteme(Cardinal ACode);
 
 // The format filled with the code, the system's text and the function name.
 String FormaterErreurWindows(std::u16string_view AFormat, Cardinal ACode, std::u16string_view AFonction);

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Stream.h"
 #include "foundation/system/RestrictionsApiWindows.h"
@@ -57,7 +59,19 @@ TBytes CalculerHachage(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, Card
 }
 
 TBytes CalculerHachage(BCRYPT_ALG_HANDLE AAlgorithme, const TBytes& AOctets) {
-  return CalculerHachage(AAlgorithme, AOctets.data(), static_cast<Cardinal>(AOctets.size()));
+  if (AOctets.size() <= 0xFFFFFFFFu)
+    return CalculerHachage(AAlgorithme, AOctets.data(), static_cast<Cardinal>(AOctets.size()));
+  // More than one call takes (32-bit length): fed in parts to a running
+  // digest rather than cut short.
+  const BCRYPT_ALG_HANDLE LHandle = SubstituerHandleBCrypt(AAlgorithme);
+  TBytes R(GetTailleHachage(LHandle));
+  THashTemporaire H(LHandle);
+  constexpr std::size_t cPart = 0x40000000;
+  for (std::size_t P = 0; P < AOctets.size(); P += cPart)
+    BCryptHashDataVerifie(H.Handle(), AOctets.data() + P,
+                          static_cast<Cardinal>(std::min(cPart, AOctets.size() - P)), 0);
+  BCryptFinishHashVerifie(H.Handle(), R.data(), static_cast<Cardinal>(R.size()), 0);
+  return R;
 }
 
 TBytes CalculerHachage(BCRYPT_ALG_HANDLE AAlgorithme, const String& ATexte) {

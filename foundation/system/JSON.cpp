@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/ResourceString.h"
 
@@ -22,7 +23,6 @@ std::atomic<std::size_t> gTailleMax{64u * 1024u * 1024u};
 std::atomic<std::size_t> gProfondeurMax{256};
 
 void EcrireChaine(const String& S, std::string& ASortie) {
-  static const char kHexa[] = "0123456789abcdef";
   const std::string U = UTF8Encode(S);
   ASortie += '"';
   for (unsigned char C : U) {
@@ -37,8 +37,8 @@ void EcrireChaine(const String& S, std::string& ASortie) {
       default:
         if (C < 0x20) {
           ASortie += "\\u00";
-          ASortie += kHexa[C >> 4];
-          ASortie += kHexa[C & 0xF];
+          ASortie += ChiffreHexa(C >> 4, false);
+          ASortie += ChiffreHexa(C, false);
         } else {
           ASortie += static_cast<char>(C);
         }

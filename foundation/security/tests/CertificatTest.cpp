@@ -21,14 +21,13 @@
 #include "foundation/security/Certificat.h"
 #include "foundation/security/ChiffreurCertificat.h"
 #include "foundation/security/FluxSecurise.h"
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/base/Hexadecimal.h"
 
 namespace cy {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace detail_outilsoctets;
-
 // Keys and certificates are made here, at run time: no private key is ever
 // part of the sources.
 struct TDescription {
@@ -220,10 +219,10 @@ TEST_F(Certificats, EmpreintesEtValidite) {
   auto C = CreerCertificat(X);
   const TBytes LDer = EnDer(X);
   X509_free(X);
-  EXPECT_EQ(C->GetEmpreinte(BCRYPT_MD5_ALG_HANDLE), Condenser(TypeCondensat::MD5, LDer));
-  EXPECT_EQ(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE), Condenser(TypeCondensat::SHA1, LDer));
-  EXPECT_EQ(C->GetEmpreinte(BCRYPT_SHA256_ALG_HANDLE), Condenser(TypeCondensat::SHA256, LDer));
-  EXPECT_EQ(C->GetPropriete(CERT_SHA1_HASH_PROP_ID), Condenser(TypeCondensat::SHA1, LDer));
+  EXPECT_EQ(C->GetEmpreinte(BCRYPT_MD5_ALG_HANDLE), CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LDer));
+  EXPECT_EQ(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE), CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, LDer));
+  EXPECT_EQ(C->GetEmpreinte(BCRYPT_SHA256_ALG_HANDLE), CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LDer));
+  EXPECT_EQ(C->GetPropriete(CERT_SHA1_HASH_PROP_ID), CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, LDer));
   EXPECT_TRUE(C->GetPropriete(9999).empty());
   EXPECT_EQ(Message([&] { C->GetEmpreinte(BCRYPT_SHA384_ALG_HANDLE); }), u"Fonctionnalité non implémentée");
   const Int64 LDebut = C->GetDebutValidite(), LFin = C->GetFinValidite();
@@ -361,9 +360,9 @@ TEST(ChiffreurCertificatVecteurs, OaepSha1Publie) {
   X509_free(X);
   EVP_PKEY_free(LCle);
   for (const auto& L : LCas) {
-    EXPECT_EQ(LChiffreur->Dechiffrer(DepuisHexa(L.Chiffre)), DepuisHexa(L.Message));
+    EXPECT_EQ(LChiffreur->Dechiffrer(HexaEnOctets(L.Chiffre)), HexaEnOctets(L.Message));
     // And what this key enciphers comes back.
-    EXPECT_EQ(LChiffreur->Dechiffrer(LChiffreur->Chiffrer(DepuisHexa(L.Message))), DepuisHexa(L.Message));
+    EXPECT_EQ(LChiffreur->Dechiffrer(LChiffreur->Chiffrer(HexaEnOctets(L.Message))), HexaEnOctets(L.Message));
   }
 }
 
@@ -397,7 +396,7 @@ TEST_F(Certificats, MagasinDossier) {
   auto LAjoute = M->Ajouter(C, u"0600");
   EXPECT_TRUE(LAjoute->PossedeClePrivee());
   M->Ajouter(CreerCertificat(CA), u"");  // public only
-  const String LHexa = EnHexa(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE));
+  const String LHexa = OctetsEnHexa(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE));
   const fs::path LCle = Racine / "machine" / "MY" / (UTF8Encode(LHexa) + ".key");
   ASSERT_TRUE(fs::exists(LCle));
   EXPECT_EQ(fs::status(LCle).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -443,7 +442,7 @@ TEST_F(Certificats, FichierPkcs12) {
   ASSERT_EQ(LCertificats.size(), 1u);
   EXPECT_TRUE(LCertificats[0]->PossedeClePrivee());
   EXPECT_EQ(LCertificats[0]->GetNomConvivial(), u"Mon certificat");
-  EXPECT_EQ(LCertificats[0]->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE), Condenser(TypeCondensat::SHA1, EnDer(X)));
+  EXPECT_EQ(LCertificats[0]->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE), CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, EnDer(X)));
   X509_free(X);
   EXPECT_TRUE(M->GetHandle().empty());
   EXPECT_TRUE(StartsStr(u"Impossible d'ouvrir le magasin de certificats [0x",
@@ -454,12 +453,12 @@ TEST_F(Certificats, FichierPkcs12) {
 
 TEST_F(Certificats, CertificatsDuDeploiement) {
   X509* X = NouveauCertificat(Cle, TDescription(), CA, CleCA);
-  const TBytes LEmpreinte = Condenser(TypeCondensat::SHA1, EnDer(X));
+  const TBytes LEmpreinte = CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, EnDer(X));
   const fs::path LDossier = Racine / "ressources";
   fs::create_directories(LDossier);
   const TBytes LImage = Pkcs12(Cle, X, "secret du deploiement", "ressource");
   X509_free(X);
-  std::ofstream(LDossier / ("C" + UTF8Encode(EnHexa(LEmpreinte)) + ".p12"), std::ios::binary)
+  std::ofstream(LDossier / ("C" + UTF8Encode(OctetsEnHexa(LEmpreinte)) + ".p12"), std::ios::binary)
       .write(reinterpret_cast<const char*>(LImage.data()), static_cast<std::streamsize>(LImage.size()));
   const fs::path LMotDePasse = Racine / "motdepasse";
   std::ofstream(LMotDePasse) << "secret du deploiement\n";
@@ -494,12 +493,12 @@ TEST_F(Certificats, TestDeDemarrageDuCheminCertificat) {
   // Put on the start-up chain while the library is initialised, before main.
   EXPECT_TRUE(TRoutinesDemarrage::Contient(&VerifierChiffreurCertificatAuDemarrage));
   X509* X = NouveauCertificat(Cle, TDescription(), CA, CleCA);
-  const TBytes LEmpreinte = Condenser(TypeCondensat::SHA1, EnDer(X));
+  const TBytes LEmpreinte = CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, EnDer(X));
   const fs::path LDossier = Racine / "ressources-demarrage";
   fs::create_directories(LDossier);
   const TBytes LImage = Pkcs12(Cle, X, "secret", "ressource");
   X509_free(X);
-  std::ofstream(LDossier / ("C" + UTF8Encode(EnHexa(LEmpreinte)) + ".p12"), std::ios::binary)
+  std::ofstream(LDossier / ("C" + UTF8Encode(OctetsEnHexa(LEmpreinte)) + ".p12"), std::ios::binary)
       .write(reinterpret_cast<const char*>(LImage.data()), static_cast<std::streamsize>(LImage.size()));
   const fs::path LMotDePasse = Racine / "motdepasse-demarrage";
   std::ofstream(LMotDePasse) << "secret";
@@ -594,7 +593,7 @@ TEST_F(Certificats, FluxSecuriseAvecUnVraiCertificat) {
     EXPECT_EQ(Entier32(LImage, 113 + 40 - 4), 256) << "wrapped block of a 2048-bit key";
     TFluxSecuriseDechiffrementCertificat LLecteur(G, LCapi, nullptr, 2);
     EXPECT_EQ(LLecteur.DechiffrerDepuisOctets(LImage)->Bytes(), TBytes(3000, 'q'));
-    EXPECT_EQ(LLecteur.InfoDechiffrement(), EnHexa(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE)));
+    EXPECT_EQ(LLecteur.InfoDechiffrement(), OctetsEnHexa(C->GetEmpreinte(BCRYPT_SHA1_ALG_HANDLE)));
   }
 }
 

@@ -2,32 +2,31 @@
 
 #include "foundation/base/RoutinesDemarrage.h"
 #include "foundation/security/Chiffreur.h"
-#include "foundation/security/OutilsOctets.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/base/Hexadecimal.h"
 
 namespace cy {
 namespace {
 
-using namespace detail_outilsoctets;
-
-TBytes H(const String& S) { return DepuisHexa(S); }
+TBytes H(const String& S) { return HexaEnOctets(S); }
 TBytes Ascii(const char* S) { return TBytes(S, S + std::char_traits<char>::length(S)); }
 
 // Published vectors of every digest the security layer uses.
 TEST(Condensats, VecteursPublies) {
   struct Cas {
-    TypeCondensat Algo;
+    BCRYPT_ALG_HANDLE Algo;
     const char* Message;
     const char16_t* Attendu;
   } const Cas[] = {
-      {TypeCondensat::MD5, "abc", u"900150983CD24FB0D6963F7D28E17F72"},
-      {TypeCondensat::MD5, "", u"D41D8CD98F00B204E9800998ECF8427E"},
-      {TypeCondensat::SHA1, "abc", u"A9993E364706816ABA3E25717850C26C9CD0D89D"},
-      {TypeCondensat::SHA256, "abc", u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
-      {TypeCondensat::SHA256, "", u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
-      {TypeCondensat::SHA384, "abc",
+      {BCRYPT_MD5_ALG_HANDLE, "abc", u"900150983CD24FB0D6963F7D28E17F72"},
+      {BCRYPT_MD5_ALG_HANDLE, "", u"D41D8CD98F00B204E9800998ECF8427E"},
+      {BCRYPT_SHA1_ALG_HANDLE, "abc", u"A9993E364706816ABA3E25717850C26C9CD0D89D"},
+      {BCRYPT_SHA256_ALG_HANDLE, "abc", u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+      {BCRYPT_SHA256_ALG_HANDLE, "", u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
+      {BCRYPT_SHA384_ALG_HANDLE, "abc",
        u"CB00753F45A35E8BB5A03D699AC65007272C32AB0EDED1631A8B605A43FF5BED8086072BA1E7CC2358BAECA134C825A7"},
   };
-  for (const auto& C : Cas) EXPECT_EQ(EnHexa(Condenser(C.Algo, Ascii(C.Message))), C.Attendu) << C.Message;
+  for (const auto& C : Cas) EXPECT_EQ(OctetsEnHexa(CalculerHachage(C.Algo, Ascii(C.Message))), C.Attendu) << C.Message;
 }
 
 // NIST SP 800-38A F.2.1, F.2.3 and F.2.5: CBC-AES128/192/256, two blocks.
@@ -47,7 +46,7 @@ TEST(ChiffreurAES, VecteursNistCbc) {
     auto LChiffreur = CreerChiffreurAES(H(C.Cle), LIV);
     const TBytes LChiffre = LChiffreur->Chiffrer(LClair);
     ASSERT_EQ(LChiffre.size(), 48u);  // a whole padding block is added
-    EXPECT_EQ(EnHexa(TBytes(LChiffre.begin(), LChiffre.begin() + 32)), C.Chiffre);
+    EXPECT_EQ(OctetsEnHexa(TBytes(LChiffre.begin(), LChiffre.begin() + 32)), C.Chiffre);
     EXPECT_EQ(LChiffreur->Dechiffrer(LChiffre), LClair);
     // The working vector is reset between operations.
     EXPECT_EQ(LChiffreur->Chiffrer(LClair), LChiffre);
@@ -117,7 +116,7 @@ TEST(ChiffreurAES, ClesEtVecteursDeTailleIncorrecte) {
 }
 
 TEST(ChiffreurAES, DepuisSecret) {
-  const TBytes LCondensat = Condenser(TypeCondensat::SHA384, Ascii("mot secret é"));
+  const TBytes LCondensat = CalculerHachage(BCRYPT_SHA384_ALG_HANDLE, Ascii("mot secret é"));
   auto LReference = CreerChiffreurAES(TBytes(LCondensat.begin(), LCondensat.begin() + 32),
                                       TBytes(LCondensat.begin() + 32, LCondensat.end()));
   const TBytes LClair = Ascii("valeur");

@@ -8,7 +8,6 @@
 #include "foundation/security/ExtracteurItemPersistancePhysique.h"
 #include "foundation/security/ExtracteurItemPersistancePhysiqueChiffree.h"
 #include "foundation/security/FluxSecurise.h"
-#include "foundation/security/OutilsOctets.h"
 #include "foundation/system/BVPath.h"
 
 namespace cy {

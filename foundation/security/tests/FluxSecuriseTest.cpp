@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/base/CodageLE.h"
+#include "foundation/base/ErreurSysteme.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/system/Hachage.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/security/FluxSecurise.h"
@@ -12,19 +17,17 @@
 namespace cy {
 namespace {
 
-using namespace detail_outilsoctets;
-
 // A stand-in for the RSA step: XOR with a pad derived from the thumbprint.
 // Deciphering with another thumbprint raises, as a missing certificate would.
 class TGestionFactice : public TObjetInterfacable, public virtual IGestionChiffrementAsymCertificatBasNiveau {
   CY_CLASSE(TGestionFactice, TObjetInterfacable)
   CY_INTERFACES(IGestionChiffrementAsymCertificatBasNiveau)
  public:
-  TBytes Empreinte = Condenser(TypeCondensat::SHA1, TBytes{1, 2, 3});
+  TBytes Empreinte = CalculerHachage(BCRYPT_SHA1_ALG_HANDLE, TBytes{1, 2, 3});
   int NombreDechiffrements = 0;
 
   static TBytes Masquer(const TBytes& ADonnees, const TBytes& AEmpreinte) {
-    const TBytes LPad = Condenser(TypeCondensat::SHA384, AEmpreinte);
+    const TBytes LPad = CalculerHachage(BCRYPT_SHA384_ALG_HANDLE, AEmpreinte);
     TBytes R = ADonnees;
     for (std::size_t I = 0; I < R.size(); ++I) R[I] ^= LPad[I % LPad.size()];
     R.push_back(0x5A);  // the wrapped block is longer than the clear one, as with RSA
@@ -98,23 +101,23 @@ TEST_F(FluxSecurise, DispositionEcriteOctetParOctet) {
   ASSERT_GT(I.size(), 117u + 40);
   EXPECT_EQ(TBytes(I.begin(), I.begin() + 4), Ascii("FSFB"));
   EXPECT_EQ(Entier(I, 4), 2);
-  EXPECT_EQ(TBytes(I.begin() + 8, I.begin() + 40), Condenser(TypeCondensat::SHA256, LContenu));
-  EXPECT_EQ(TBytes(I.begin() + 40, I.begin() + 56), Condenser(TypeCondensat::MD5, LContenu));
+  EXPECT_EQ(TBytes(I.begin() + 8, I.begin() + 40), CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LContenu));
+  EXPECT_EQ(TBytes(I.begin() + 40, I.begin() + 56), CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LContenu));
   EXPECT_EQ(I[56], 0);
   EXPECT_EQ(Entier64(I, 57), static_cast<Int64>(LContenu.size()));
   EXPECT_GE(Entier64(I, 65), LAvant);
   EXPECT_LE(Entier64(I, 65), HorodatageUTCEnMs());
   const std::size_t t = static_cast<std::size_t>(Entier(I, 73));
   ASSERT_EQ(t, 40u);
-  EXPECT_EQ(UTF8ToString(I.data() + 77, t), EnHexa(Gestion->Empreinte));
+  EXPECT_EQ(UTF8ToString(I.data() + 77, t), OctetsEnHexa(Gestion->Empreinte));
   const std::size_t k = static_cast<std::size_t>(Entier(I, 109 + t));
   const TBytes LBloc(I.begin() + 113 + t, I.begin() + 113 + t + k);
-  EXPECT_EQ(TBytes(I.begin() + 77 + t, I.begin() + 109 + t), Condenser(TypeCondensat::SHA256, LBloc));
+  EXPECT_EQ(TBytes(I.begin() + 77 + t, I.begin() + 109 + t), CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LBloc));
   // The wrapped block holds key, vector and the MD5 of both.
   TBytes LClairBloc = Gestion->Dechiffrer(LBloc, Gestion->Empreinte);
   ASSERT_EQ(LClairBloc.size(), 48u);
   EXPECT_EQ(TBytes(LClairBloc.begin() + 32, LClairBloc.end()),
-            Condenser(TypeCondensat::MD5, TBytes(LClairBloc.begin(), LClairBloc.begin() + 32)));
+            CalculerHachage(BCRYPT_MD5_ALG_HANDLE, TBytes(LClairBloc.begin(), LClairBloc.begin() + 32)));
   const std::size_t c = static_cast<std::size_t>(Entier(I, 113 + t + k));
   EXPECT_EQ(c, 32u);  // 19 bytes -> two AES blocks
   EXPECT_EQ(I.size(), 117 + t + k + c);
@@ -150,7 +153,7 @@ TBytes AssemblerV2(TGestionFactice& AGestion, const TBytes& AContenu, bool AComp
   const TBytes LCle(16, 0x11), LIV(16, 0x22);
   TBytes LBloc = LCle;
   LBloc.insert(LBloc.end(), LIV.begin(), LIV.end());
-  const TBytes LMd5Bloc = Condenser(TypeCondensat::MD5, LBloc);
+  const TBytes LMd5Bloc = CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LBloc);
   LBloc.insert(LBloc.end(), LMd5Bloc.begin(), LMd5Bloc.end());
   TBytes LEmpreinte;
   const TBytes LEnveloppe = AGestion.Chiffrer(LBloc, SCC_CertificatConfigure, LEmpreinte);
@@ -163,20 +166,20 @@ TBytes AssemblerV2(TGestionFactice& AGestion, const TBytes& AContenu, bool AComp
   }
   const TBytes LChiffre = CreerChiffreurAES(LCle, LIV)->Chiffrer(LCharge);
   TBytes R = Ascii("FSFB");
-  EcrireLE32(R, 2);
-  for (const TBytes& D : {Condenser(TypeCondensat::SHA256, AContenu), Condenser(TypeCondensat::MD5, AContenu)})
+  AjouterLE<Cardinal>(R, 2);
+  for (const TBytes& D : {CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, AContenu), CalculerHachage(BCRYPT_MD5_ALG_HANDLE, AContenu)})
     R.insert(R.end(), D.begin(), D.end());
   R.push_back(ACompresser ? 1 : 0);
-  EcrireLE64(R, AContenu.size());
-  EcrireLE64(R, static_cast<UInt64>(ADate));
-  const TBytes LTexte = Ascii(UTF8Encode(EnHexa(LEmpreinte)).c_str());
-  EcrireLE32(R, static_cast<Cardinal>(LTexte.size()));
+  AjouterLE<UInt64>(R, AContenu.size());
+  AjouterLE<UInt64>(R, static_cast<UInt64>(ADate));
+  const TBytes LTexte = Ascii(UTF8Encode(OctetsEnHexa(LEmpreinte)).c_str());
+  AjouterLE<Cardinal>(R, static_cast<Cardinal>(LTexte.size()));
   R.insert(R.end(), LTexte.begin(), LTexte.end());
-  const TBytes LEmpreinteBloc = Condenser(TypeCondensat::SHA256, LEnveloppe);
+  const TBytes LEmpreinteBloc = CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LEnveloppe);
   R.insert(R.end(), LEmpreinteBloc.begin(), LEmpreinteBloc.end());
-  EcrireLE32(R, static_cast<Cardinal>(LEnveloppe.size()));
+  AjouterLE<Cardinal>(R, static_cast<Cardinal>(LEnveloppe.size()));
   R.insert(R.end(), LEnveloppe.begin(), LEnveloppe.end());
-  EcrireLE32(R, static_cast<Cardinal>(LChiffre.size()));
+  AjouterLE<Cardinal>(R, static_cast<Cardinal>(LChiffre.size()));
   R.insert(R.end(), LChiffre.begin(), LChiffre.end());
   return R;
 }
@@ -194,7 +197,7 @@ TEST_F(FluxSecurise, FluxAssemblesALaMain) {
     TDateTime LQuand;
     ASSERT_TRUE(LLecteur.TryGetInformationsDepuisOctets(LImage, LTaille, LMd5, LQuand));
     EXPECT_EQ(LTaille, static_cast<Int64>(LContenu.size()));
-    EXPECT_EQ(LMd5, Condenser(TypeCondensat::MD5, LContenu));
+    EXPECT_EQ(LMd5, CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LContenu));
     EXPECT_EQ(HorodatageEnDateTime(LDate, true).Valeur, 46023.0);
     EXPECT_NEAR(LQuand.Valeur, 46023.0, 1.0);  // local time, within a day of UTC
   }
@@ -203,23 +206,23 @@ TEST_F(FluxSecurise, FluxAssemblesALaMain) {
   const TBytes LCle(16, 0x33), LIV(16, 0x44);
   TBytes LBloc = LCle;
   LBloc.insert(LBloc.end(), LIV.begin(), LIV.end());
-  const TBytes LMd5Bloc = Condenser(TypeCondensat::MD5, LBloc);
+  const TBytes LMd5Bloc = CalculerHachage(BCRYPT_MD5_ALG_HANDLE, LBloc);
   LBloc.insert(LBloc.end(), LMd5Bloc.begin(), LMd5Bloc.end());
   TBytes LEmpreinte;
   const TBytes LEnveloppe = Gestion->Chiffrer(LBloc, SCC_CertificatConfigure, LEmpreinte);
   TBytes V1;
-  EcrireLE32(V1, 1);
-  const TBytes LTexte = Ascii(UTF8Encode(EnHexa(LEmpreinte)).c_str());
-  EcrireLE32(V1, static_cast<Cardinal>(LTexte.size()));
+  AjouterLE<Cardinal>(V1, 1);
+  const TBytes LTexte = Ascii(UTF8Encode(OctetsEnHexa(LEmpreinte)).c_str());
+  AjouterLE<Cardinal>(V1, static_cast<Cardinal>(LTexte.size()));
   V1.insert(V1.end(), LTexte.begin(), LTexte.end());
-  EcrireLE32(V1, static_cast<Cardinal>(LEnveloppe.size()));
+  AjouterLE<Cardinal>(V1, static_cast<Cardinal>(LEnveloppe.size()));
   V1.insert(V1.end(), LEnveloppe.begin(), LEnveloppe.end());
   V1.push_back(0);
   const TBytes LChiffre = CreerChiffreurAES(LCle, LIV)->Chiffrer(LContenu);
-  EcrireLE32(V1, static_cast<Cardinal>(LChiffre.size()));
+  AjouterLE<Cardinal>(V1, static_cast<Cardinal>(LChiffre.size()));
   V1.insert(V1.end(), LChiffre.begin(), LChiffre.end());
-  const TBytes LSha = Ascii(UTF8Encode(EnHexa(Condenser(TypeCondensat::SHA256, LContenu), false)).c_str());
-  EcrireLE32(V1, static_cast<Cardinal>(LSha.size()));
+  const TBytes LSha = Ascii(UTF8Encode(OctetsEnHexa(CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, LContenu), false)).c_str());
+  AjouterLE<Cardinal>(V1, static_cast<Cardinal>(LSha.size()));
   V1.insert(V1.end(), LSha.begin(), LSha.end());
   EXPECT_EQ(Lire(V1), LContenu);
   EXPECT_EQ(ErreurLecture(V1, 2), u"La version 1 est insuffisante : la version 2 minimum est attendue");
@@ -296,7 +299,7 @@ TEST_F(FluxSecurise, OctetAltereDansChaqueRegion) {
   TBytes LBlocEtEmpreinte = I;
   LBlocEtEmpreinte[113 + t] ^= 1;
   const TBytes LNouvelleEmpreinte =
-      Condenser(TypeCondensat::SHA256, TBytes(LBlocEtEmpreinte.begin() + 113 + t, LBlocEtEmpreinte.begin() + 113 + t + k));
+      CalculerHachage(BCRYPT_SHA256_ALG_HANDLE, TBytes(LBlocEtEmpreinte.begin() + 113 + t, LBlocEtEmpreinte.begin() + 113 + t + k));
   std::copy(LNouvelleEmpreinte.begin(), LNouvelleEmpreinte.end(), LBlocEtEmpreinte.begin() + 77 + t);
   EXPECT_EQ(ErreurLecture(LBlocEtEmpreinte), LControle);
   // Truncated anywhere: a read error or a content error, never a result.
@@ -372,6 +375,29 @@ TEST_F(FluxSecurise, Fichiers) {
                                             SCC_CertificatConfigure, false, nullptr);
   EXPECT_THROW(LEcrivainEnPanne.ChiffrerDansFichier(LEchec, LSource, false), Exception);
   EXPECT_FALSE(std::filesystem::exists(UTF8Encode(LEchec)));
+  std::filesystem::remove_all(LDossier);
+}
+
+TEST_F(FluxSecurise, DossierImpossibleACreerDonneUneErreurDuProgramme) {
+  // The file's folder would have to be made under a regular file: the write
+  // fails with the program's own exception, naming the file and the system's
+  // reason, and leaves nothing behind.
+  const auto LDossier = std::filesystem::temp_directory_path() / ("cy_flux_dossier_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(LDossier);
+  std::ofstream(LDossier / "fichier").close();
+  const String LNom = UTF8ToString((LDossier / "fichier" / "sous" / "doc.fsfb").string());
+  TFluxSecuriseChiffrement LEcrivain(RefGestion, SCC_CertificatConfigure, false, nullptr);
+  TBytesStream LSource(Ascii("contenu"));
+  try {
+    LEcrivain.ChiffrerDansFichier(LNom, LSource, false);
+    ADD_FAILURE() << "no exception";
+  } catch (const EFCreateError& E) {
+    EXPECT_NE(E.Message().find(LNom), String::npos) << E.what();
+    EXPECT_NE(E.Message().find(MessageErreurSysteme(ENOTDIR)), String::npos) << E.what();
+  } catch (const std::exception& E) {
+    ADD_FAILURE() << "foreign exception: " << E.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(LDossier / "fichier"));
   std::filesystem::remove_all(LDossier);
 }
 

@@ -8,7 +8,7 @@
 #include "foundation/base/EchappementUrl.h"
 #include "foundation/base/Exception.h"
 #include "foundation/system/EntitesSgml.h"
-#include "foundation/system/Hexadecimal.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/system/UtilitairesChaines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATaille) {

@@ -22,7 +22,7 @@
 #include "foundation/system/BVZipFile.h"
 #include "foundation/system/ChangementDeLangue.h"
 #include "foundation/system/Hachage.h"
-#include "foundation/system/Hexadecimal.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/system/LigneDeCommande.h"
 #include "foundation/system/VCLRegis.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/system/BVFile.h"
 #include "foundation/system/EncodagesSysteme.h"
 #include "foundation/system/EntitesSgml.h"
-#include "foundation/system/Hexadecimal.h"
+#include "foundation/base/Hexadecimal.h"
 #include "foundation/system/UtilitairesChaines.h"
 
 using namespace cy;

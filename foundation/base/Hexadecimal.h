@@ -7,6 +7,11 @@
 
 namespace cy {
 
+// The digit of the low four bits of AValeur.
+constexpr char ChiffreHexa(unsigned AValeur, bool AMajuscules = true) noexcept {
+  return (AMajuscules ? "0123456789ABCDEF" : "0123456789abcdef")[AValeur & 15];
+}
+
 // Two digits per byte, high half first.
 String BufferEnHexa(const void* ABuffer, std::size_t ALongueur, bool AMajuscules = true);
 String OctetsEnHexa(const TBytes& AOctets, bool AMajuscules = true);

@@ -1,6 +1,7 @@
 // Hexadecimal text of bytes.
-#include "foundation/system/Hexadecimal.h"
+#include "foundation/base/Hexadecimal.h"
 
+#include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 
 namespace cy {
@@ -10,12 +11,11 @@ CY_RESOURCESTRING(Hexadecimal, SHexaIncorrect, u"Valeur héxadécimale incorrect
 }
 
 String BufferEnHexa(const void* ABuffer, std::size_t ALongueur, bool AMajuscules) {
-  const char* LChiffres = AMajuscules ? "0123456789ABCDEF" : "0123456789abcdef";
   const Byte* P = static_cast<const Byte*>(ABuffer);
   String R(ALongueur * 2, u'0');
   for (std::size_t I = 0; I < ALongueur; ++I) {
-    R[2 * I] = static_cast<Char>(LChiffres[P[I] >> 4]);
-    R[2 * I + 1] = static_cast<Char>(LChiffres[P[I] & 0xF]);
+    R[2 * I] = static_cast<Char>(ChiffreHexa(P[I] >> 4, AMajuscules));
+    R[2 * I + 1] = static_cast<Char>(ChiffreHexa(P[I], AMajuscules));
   }
   return R;
 }
@@ -25,14 +25,9 @@ String OctetsEnHexa(const TBytes& AOctets, bool AMajuscules) {
 }
 
 bool ValeurChiffreHexa(Char C, Byte& AValeur) {
-  if (C >= u'0' && C <= u'9')
-    AValeur = static_cast<Byte>(C - u'0');
-  else if (C >= u'A' && C <= u'F')
-    AValeur = static_cast<Byte>(C - u'A' + 10);
-  else if (C >= u'a' && C <= u'f')
-    AValeur = static_cast<Byte>(C - u'a' + 10);
-  else
-    return false;
+  const int V = ValeurChiffreHexa(static_cast<char32_t>(C));
+  if (V < 0) return false;
+  AValeur = static_cast<Byte>(V);
   return true;
 }
 
