@@ -183,7 +183,8 @@ TEST(UtilitaireConnexionHttp, ChampsMultiParties) {
       "Zo\xc3\xa9\r\n"
       "--XyZ--\r\n";
   struct {
-    const char16_t *Nom, *Frontiere;
+    const char16_t* Nom;
+    String Frontiere;
     bool Trouve;
     const char16_t* Fichier;
     std::string Valeur;
@@ -199,7 +200,7 @@ TEST(UtilitaireConnexionHttp, ChampsMultiParties) {
       {u"titre", u"xyz", false, u"", ""},  // the boundary is compared exactly
       {u"titre", u"", false, u"", ""},
       {u"titre", u"Xy", false, u"", ""},
-      {u"titre", String(71, u'X').c_str(), false, u"", ""},
+      {u"titre", String(71, u'X'), false, u"", ""},
   };
   for (const auto& C : Table) {
     const TChamp R = Champ(C.Nom, C.Frontiere, LCorps);
