@@ -7,12 +7,13 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
-#include "foundation/runtime/FichiersRuntime.h"
 #include "foundation/runtime/I_DossiersProgramme.h"
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/system/BVPath.h"
 
 namespace cy {
 
-using namespace detail_runtime;
 
 namespace {
 
@@ -75,9 +76,9 @@ TRecuperateurConfiguration::TRecuperateurConfiguration(IInformationApplication* 
     if (LSource.empty()) return;
     const String LCible = GetRepertoireModeles();
     if (LCible.empty()) return;
-    for (const auto& E : ListerDossier(LSource, cExtensionModele)) {
+    for (const auto& E : TDirectory::GetEntrees(LSource, cExtensionModele)) {
       if (E.EstDossier) continue;
-      CreerDossiers(LCible);
+      TDirectory::CreateDirectory(LCible, 0700);
       std::rename(UTF8Encode(LSource + E.Nom).c_str(), UTF8Encode(LCible + E.Nom).c_str());
     }
   } catch (...) {
@@ -131,7 +132,7 @@ bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichie
   bool LResultat = false;
   const String LDossier = GetRepertoireModeles();
   if (LDossier.empty()) return false;
-  for (const auto& E : ListerDossier(LDossier, cExtensionModele)) {
+  for (const auto& E : TDirectory::GetEntrees(LDossier, cExtensionModele)) {
     if (E.EstDossier) continue;
     const String LBase = E.Nom.substr(0, E.Nom.size() - String(cExtensionModele).size());
     const auto P = LBase.find(u'_');
@@ -151,9 +152,9 @@ bool TRecuperateurConfiguration::ChercherFichierConfiguration(String& ANomFichie
 void TRecuperateurConfiguration::EnregistrerConfiguration(const String& ADocumentXml) {
   const String LNom = GetNomFichierConfiguration();
   if (GetRepertoireModeles().empty()) throw EFCreateError(SFCreateErrorEx, LNom, String());
-  CreerDossiers(DossierDe(LNom));
+  TDirectory::CreateDirectory(TPath::GetDirectoryName(LNom), 0700);
   const std::string L = UTF8Encode(ADocumentXml);
-  EcrireFichierSur(LNom, L.data(), L.size());
+  TFile::EcrireAtomique(LNom, L.data(), L.size(), 0600);
 }
 
 String TRecuperateurConfiguration::LireConfiguration() {
@@ -161,7 +162,7 @@ String TRecuperateurConfiguration::LireConfiguration() {
     String LNom;
     if (!ChercherFichierConfiguration(LNom)) return String();
     TBytes LOctets;
-    if (!LireFichierEntier(LNom, LOctets)) return String();
+    if (!TFile::TryLireTout(LNom, LOctets)) return String();
     const std::string L(LOctets.begin(), LOctets.end());
     if (!EstDocumentConfiguration(L)) return String();
     return UTF8ToString(L);
@@ -175,10 +176,10 @@ String TRecuperateurConfiguration::LireConfiguration() {
 String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(const String& ANomBase, Byte AGenreUtilisateur,
                                                                  Cardinal AIdentUtilisateur, Byte AGenreClient,
                                                                  const String& AExtension) {
-  String LNomSeul = ANomBase.substr(DossierDe(ANomBase).size());
+  String LNomSeul = ANomBase.substr(TPath::GetDirectoryName(ANomBase).size());
   const auto P = LNomSeul.rfind(u'.');
   if (P != String::npos) LNomSeul.resize(P);
-  const String LDossierBase = DossierDe(ANomBase) + Trim(LNomSeul);
+  const String LDossierBase = TPath::GetDirectoryName(ANomBase) + Trim(LNomSeul);
   return Format(u"%s/%s/%.2x_%.8x_%.2x.%s", LDossierBase, u"UTILISATEURS", AGenreUtilisateur, AIdentUtilisateur,
                 AGenreClient, AExtension);
 }
@@ -187,11 +188,11 @@ TBytes TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(const String
                                                                     Cardinal AIdentUtilisateur, Byte AGenreClient) {
   const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
   TBytes R;
-  if (!FichierExiste(LUtil)) return R;
-  if (!LireFichierEntier(LUtil, R)) throw EFOpenError(SFOpenErrorEx, LUtil, String());
+  if (!TFile::Exists(LUtil)) return R;
+  if (!TFile::TryLireTout(LUtil, R)) throw EFOpenError(SFOpenErrorEx, LUtil, String());
   const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
   TBytes LCompagnon;
-  if (FichierExiste(LImp) && LireFichierEntier(LImp, LCompagnon)) {
+  if (TFile::Exists(LImp) && TFile::TryLireTout(LImp, LCompagnon)) {
     const Byte LMarque[] = {0x46, 0x69, 0x6D, 0x50};
     R.insert(R.end(), LMarque, LMarque + 4);
     const Cardinal N = static_cast<Cardinal>(LCompagnon.size());
@@ -205,18 +206,18 @@ void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const TBytes& AFl
                                                                Byte AGenreUtilisateur, Cardinal AIdentUtilisateur,
                                                                Byte AGenreClient) {
   const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
-  CreerDossiers(DossierDe(LUtil));
-  EcrireFichierSur(LUtil, AFlux.data(), AFlux.size());
+  TDirectory::CreateDirectory(TPath::GetDirectoryName(LUtil), 0700);
+  TFile::EcrireAtomique(LUtil, AFlux.data(), AFlux.size(), 0600);
   const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
-  if (FichierExiste(LImp)) SupprimerFichier(LImp);
+  if (TFile::Exists(LImp)) TFile::Delete(LImp);
 }
 
 void TGestionnaireFluxPersonnalisationsUtilisateur::EffacerFlux(const String& ANomBase, Byte AGenreUtilisateur,
                                                                 Cardinal AIdentUtilisateur, Byte AGenreClient,
                                                                 bool& AFluxInexistant) {
   const String LUtil = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"util");
-  AFluxInexistant = !FichierExiste(LUtil);
-  if (!AFluxInexistant) SupprimerFichier(LUtil);
+  AFluxInexistant = !TFile::Exists(LUtil);
+  if (!AFluxInexistant) TFile::Delete(LUtil);
 }
 
 String RepertoireDuGestionnaire(IGestionnaireRepertoire* AGestionnaire, const String& ACle) {

@@ -8,13 +8,14 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/DateUtils.h"
-#include "foundation/runtime/FichiersRuntime.h"
 #include "foundation/serialisation/CacheFormateurFichierTexte.h"
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/system/BVPath.h"
 #include "foundation/system/JSON.h"
 
 namespace cy {
 
-using namespace detail_runtime;
 
 namespace {
 
@@ -135,7 +136,7 @@ void TCustomJournal::SetTailleMaxMo(Integer ATaille) {
 
 String TCustomJournal::TexteIndentation() const { return String(static_cast<std::size_t>(std::max(FIndentation, 0)), u' '); }
 
-String TCustomJournal::DossierFichiers() { return DossierDe(GetNomFichier()); }
+String TCustomJournal::DossierFichiers() { return TPath::GetDirectoryName(GetNomFichier()); }
 
 String TCustomJournal::ExtensionFichiers() {
   const String LNom = GetNomFichier().substr(DossierFichiers().size());
@@ -146,7 +147,7 @@ String TCustomJournal::ExtensionFichiers() {
 TArray<TypeInfosFichier> TCustomJournal::ListerFichiers() {
   TArray<TypeInfosFichier> R;
   TArray<Int64> LDates;
-  for (const auto& E : ListerDossier(DossierFichiers(), ExtensionFichiers())) {
+  for (const auto& E : TDirectory::GetEntrees(DossierFichiers(), ExtensionFichiers())) {
     if (E.EstDossier) continue;
     TypeInfosFichier I{E.Nom, DateTimeDeNs(E.DateModifNs), E.Taille};
     // Inserted in order; an equal entry goes before those already listed.
@@ -179,7 +180,7 @@ void TCustomJournal::SupprimerFichier(const String& ANom) {
     if (LChemin.empty()) return;
     std::lock_guard<std::recursive_mutex> L(FVerrou);
     if (FCacheFormateur && SameText(FCacheFormateur->NomFichier(), LChemin)) FCacheFormateur.reset();
-    detail_runtime::SupprimerFichier(LChemin);
+    TFile::Delete(LChemin);
   } catch (...) {
   }
 }
@@ -196,7 +197,7 @@ bool TCustomJournal::PurgerParTaille() {
     for (std::size_t I = LFichiers.size(); I-- > 0;) {
       LTotal += LFichiers[I].Taille;
       if (LTotal > LLimite) LAuDela = true;
-      if (LAuDela && detail_runtime::SupprimerFichier(LDossier + LFichiers[I].Nom)) LSupprime = true;
+      if (LAuDela && TFile::Delete(LDossier + LFichiers[I].Nom)) LSupprime = true;
     }
   } catch (...) {
   }
@@ -209,8 +210,8 @@ void TCustomJournal::EcrireLigne(const String& ATexte) {
     FCacheFormateur = std::make_unique<TCacheFormateurFichierTexte>(FEntete.empty() ? String() : FEntete + u"\r\n");
   const String LNom = GetNomFichier();
   if (LNom != FNomFichierCourant) {
-    CreerDossiers(DossierDe(LNom));
-    if (!FichierExiste(LNom)) PurgerParTaille();
+    TDirectory::CreateDirectory(TPath::GetDirectoryName(LNom), 0700);
+    if (!TFile::Exists(LNom)) PurgerParTaille();
   }
   FNomFichierCourant = LNom;
   FCacheFormateur->GetFormateur(LNom)->WriteString(ATexte);
@@ -255,7 +256,7 @@ TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const String& ANom, c
 
 String TJournalHttpPeriodiqueSimple::GetNomFichier() {
   const String LModele = TCustomJournal::GetNomFichier();
-  const String LDossier = DossierDe(LModele);
+  const String LDossier = TPath::GetDirectoryName(LModele);
   const String LNom = LModele.substr(LDossier.size());
   const auto P = LNom.rfind(u'.');
   const String LExtension = P == String::npos ? String() : LNom.substr(P);

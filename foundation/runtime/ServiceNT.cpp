@@ -16,17 +16,18 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Format.h"
+#include "foundation/base/MethodesMathematique.h"
 #include "foundation/base/OptionsLibrairies.h"
 #include "foundation/runtime/ApplicationBrenva.h"
-#include "foundation/runtime/FichiersRuntime.h"
+#include "foundation/system/BVFile.h"
 #include "foundation/system/BVPath.h"
+#include "foundation/system/LanceurProcessus.h"
 #include "foundation/system/LigneDeCommande.h"
 
 extern char** environ;
 
 namespace cy {
 
-using namespace detail_runtime;
 
 // ---- Stop reasons ------------------------------------------------------------
 
@@ -68,24 +69,11 @@ void TParametresServiceNT::DemanderArret() {
   if (FGestionArret) FGestionArret->DemanderArret();
 }
 
-Cardinal Crc32TexteServiceNT(const String& ATexte) {
-  Cardinal C = 0xFFFFFFFFu;
-  auto Ajouter = [&C](Byte B) {
-    C ^= B;
-    for (int K = 0; K < 8; ++K) C = (C & 1) ? (C >> 1) ^ 0xEDB88320u : C >> 1;
-  };
-  for (Char X : ATexte) {
-    Ajouter(static_cast<Byte>(X & 0xFF));
-    Ajouter(static_cast<Byte>(X >> 8));
-  }
-  return ~C;
-}
-
 namespace {
 String IdentifiantMultiServeur(IInformationApplication* AInformation, const String& APrefixe,
                                const String& ANomServeur) {
   const TypeVersion V = VersionDeCompatibilite(AInformation->GetVersion());
-  return Format(u"%s%d%dService%x", APrefixe, V.GetNumeroOuZero(0), V.GetNumeroOuZero(1), Crc32TexteServiceNT(ANomServeur));
+  return Format(u"%s%d%dService%x", APrefixe, V.GetNumeroOuZero(0), V.GetNumeroOuZero(1), TMethodesMathematique::Crc32_Old(ANomServeur));
 }
 }  // namespace
 
@@ -101,7 +89,7 @@ TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur(
 
 String TParametresServicesNTMultiServeur::GetTitre() {
   return Format(u"%s %d%d %s (%x)", FTitreProduit, FVersion.GetNumeroOuZero(0), FVersion.GetNumeroOuZero(1), GetLibelleServeur(),
-                Crc32TexteServiceNT(FNomServeur));
+                TMethodesMathematique::Crc32_Old(FNomServeur));
 }
 
 // ---- The running service -----------------------------------------------------
@@ -215,7 +203,7 @@ void EtapeTestLancement(const String& ASection) {
   const String LExtension = TPath::GetExtension(LNom);
   LNom = LNom.substr(0, LNom.size() - LExtension.size());
   TBytes LOctets;
-  if (!LireFichierEntier(GetDossierBin() + LNom + u".TestServiceWindows", LOctets)) return;
+  if (!TFile::TryLireTout(GetDossierBin() + LNom + u".TestServiceWindows", LOctets)) return;
   std::string LTexte(LOctets.begin(), LOctets.end());
   if (LTexte.compare(0, 3, "\xEF\xBB\xBF") == 0) LTexte.erase(0, 3);
   String LSection;
@@ -429,44 +417,6 @@ String FichierUnite(const String& AIdentifiant) {
   return D + NomUnite(AIdentifiant);
 }
 
-// Runs a program with an argument vector (never a shell); its exit status,
-// or -1 when it could not be run. ASortie receives its standard output.
-int ExecuterProgramme(const TArray<String>& AArguments, std::string* ASortie) {
-  std::vector<std::string> LArgs;
-  for (const auto& A : AArguments) LArgs.push_back(UTF8Encode(A));
-  std::vector<char*> LArgv;
-  for (auto& A : LArgs) LArgv.push_back(A.data());
-  LArgv.push_back(nullptr);
-  int LTube[2] = {-1, -1};
-  if (ASortie && pipe2(LTube, O_CLOEXEC) != 0) return -1;
-  posix_spawn_file_actions_t LActions;
-  posix_spawn_file_actions_init(&LActions);
-  posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
-  if (ASortie) posix_spawn_file_actions_adddup2(&LActions, LTube[1], 1);
-  pid_t LPid = -1;
-  const int E = posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), environ);
-  posix_spawn_file_actions_destroy(&LActions);
-  if (ASortie) close(LTube[1]);
-  if (E != 0) {
-    if (ASortie) close(LTube[0]);
-    return -1;
-  }
-  if (ASortie) {
-    char LTampon[4096];
-    for (;;) {
-      const ssize_t N = read(LTube[0], LTampon, sizeof LTampon);
-      if (N < 0 && errno == EINTR) continue;
-      if (N <= 0) break;
-      if (ASortie->size() < (1u << 20)) ASortie->append(LTampon, static_cast<std::size_t>(N));
-    }
-    close(LTube[0]);
-  }
-  int LStatut = 0;
-  while (waitpid(LPid, &LStatut, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : -1;
-}
-
 int Systemctl(const TArray<String>& AArguments, std::string* ASortie = nullptr) {
   TArray<String> L{Systemctl()};
   L.insert(L.end(), AArguments.begin(), AArguments.end());
@@ -606,8 +556,8 @@ bool TServiceControlManager::InstallerServiceNT(const String& AIdentifiant, cons
                                                 AParametresLigneDeCommande, ANomCompte, ADependances,
                                                 AAjouterPrefixeBrenva));
     const String LFichier = FichierUnite(AIdentifiant);
-    if (FichierExiste(LFichier)) return false;  // already installed
-    EcrireFichierSur(LFichier, L.data(), L.size());
+    if (TFile::Exists(LFichier)) return false;  // already installed
+    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0600);
     chmod(UTF8Encode(LFichier).c_str(), 0644);
   } catch (const Exception&) {
     return false;
@@ -619,9 +569,9 @@ bool TServiceControlManager::InstallerServiceNT(const String& AIdentifiant, cons
 bool TServiceControlManager::DesinstallerServiceNT(const String& AIdentService) {
   if (!EstNomUniteSur(AIdentService)) return false;
   const String LFichier = FichierUnite(AIdentService);
-  if (!FichierExiste(LFichier)) return false;
+  if (!TFile::Exists(LFichier)) return false;
   Systemctl({u"disable", NomUnite(AIdentService)});
-  if (!SupprimerFichier(LFichier)) return false;
+  if (!TFile::Delete(LFichier)) return false;
   return Systemctl({u"daemon-reload"}) == 0;
 }
 
@@ -637,7 +587,7 @@ bool TServiceControlManager::ChangerDescriptionServiceNT(const String& AIdentSer
   if (!EstNomUniteSur(AIdentService)) return false;
   const String LFichier = FichierUnite(AIdentService);
   TBytes LOctets;
-  if (!LireFichierEntier(LFichier, LOctets)) return false;
+  if (!TFile::TryLireTout(LFichier, LOctets)) return false;
   const String LTexte = UTF8ToString(std::string(LOctets.begin(), LOctets.end()));
   String R, C;
   for (Char X : LTexte + u"\n") {
@@ -652,7 +602,7 @@ bool TServiceControlManager::ChangerDescriptionServiceNT(const String& AIdentSer
   R.pop_back();
   try {
     const std::string L = UTF8Encode(R);
-    EcrireFichierSur(LFichier, L.data(), L.size());
+    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0600);
     chmod(UTF8Encode(LFichier).c_str(), 0644);
   } catch (const Exception&) {
     return false;

@@ -65,11 +65,6 @@ class TParametresServiceNT : public TObjetInterfacable, public virtual IParametr
   TypeMotDePasseOffusque FMotDePasse;
 };
 
-// The text CRC of the service names: the bitwise NOT of the CRC-32 (reflected
-// polynomial 0xEDB88320, initial value 0xFFFFFFFF, no final inversion) of the
-// UTF-16LE bytes of the text.
-Cardinal Crc32TexteServiceNT(const String& ATexte);
-
 // A service of which one machine runs one instance per server.
 class TParametresServicesNTMultiServeur : public TParametresServiceNT {
   CY_CLASSE(TParametresServicesNTMultiServeur, TParametresServiceNT)

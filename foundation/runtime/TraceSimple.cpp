@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "foundation/base/Chaine.h"
-#include "foundation/runtime/FichiersRuntime.h"
 #include "foundation/runtime/Journal.h"
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/system/BVPath.h"
 
 namespace cy {
 
@@ -67,7 +69,8 @@ void TTraceSimple::EcrireLigne(const String& aTrace) {
     const std::string LChemin = UTF8Encode(LNom);
     int D = open(LChemin.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
     if (D < 0) {
-      if (!detail_runtime::CreerDossiers(detail_runtime::DossierDe(LNom))) return;
+      if (const String LDossier = TPath::GetDirectoryName(LNom); !LDossier.empty() && !TDirectory::CreateDirectory(LDossier, 0700))
+        return;
       D = open(LChemin.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0640);
       if (D < 0) return;
     }
@@ -123,7 +126,7 @@ void TTraceSimple::TracerSi(const String& aTrace, bool aCond, Integer aNiveau) {
   if (aCond) Tracer(aTrace, aNiveau);
 }
 
-void TTraceSimple::Effacer() { detail_runtime::SupprimerFichier(GetNomFichier()); }
+void TTraceSimple::Effacer() { TFile::Delete(GetNomFichier()); }
 
 void TTraceSimple::Activer(const String& aNomTrace, Integer aNiveau) {
   if (auto* T = Chercher(aNomTrace)) T->Activer(aNiveau);

@@ -11,11 +11,11 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Format.h"
-#include "foundation/runtime/FichiersRuntime.h"
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
 
 namespace cy {
 
-using namespace detail_runtime;
 
 TypeHeureSysteme HeureSystemeUTC() {
   timespec T{};
@@ -70,7 +70,7 @@ void TThreadTraceurAsync::DemanderArret() {
 
 void TThreadTraceurAsync::Execute() {
   NommerThread(u"TraceurAsync");
-  CreerDossiers(FNomDossier);
+  TDirectory::CreateDirectory(FNomDossier, 0700);
   for (;;) {
     FEvenementArretDemande.Attendre(FDelaiEcritureMs);
     const bool LArret = FArretDemande.load();
@@ -109,7 +109,7 @@ bool TThreadTraceurAsync::EcrireTampon(const std::string& ATampon) {
 
 void TThreadTraceurAsync::AppliquerRetention(const String& ANouveauFichier) {
   TArray<String> LNoms;
-  for (const auto& E : ListerDossier(FNomDossier, u".log")) {
+  for (const auto& E : TDirectory::GetEntrees(FNomDossier, u".log")) {
     const String LNom = FNomDossier + E.Nom;
     if (LNom != ANouveauFichier) LNoms.push_back(LNom);
   }
@@ -117,7 +117,7 @@ void TThreadTraceurAsync::AppliquerRetention(const String& ANouveauFichier) {
   std::sort(LNoms.begin(), LNoms.end());
   if (static_cast<Integer>(LNoms.size()) >= FNbFichiersMax) {
     const std::size_t N = LNoms.size() - static_cast<std::size_t>(std::max(FNbFichiersMax, 1)) + 1;
-    for (std::size_t I = 0; I < N && I < LNoms.size(); ++I) SupprimerFichier(LNoms[I]);
+    for (std::size_t I = 0; I < N && I < LNoms.size(); ++I) TFile::Delete(LNoms[I]);
   }
 }
 
@@ -130,7 +130,7 @@ void TThreadTraceurAsync::OuvrirFichier(const String& ANomFichier) {
   if (D < 0 && errno == EEXIST) D = open(L.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   if (D < 0) {
     // The folder may have gone since the start.
-    CreerDossiers(FNomDossier);
+    TDirectory::CreateDirectory(FNomDossier, 0700);
     D = open(L.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0640);
     LCree = D >= 0;
   }

@@ -90,7 +90,7 @@ bool CopierFichier(const String& ASource, const String& ADestination) {
 
 }  // namespace
 
-bool TDirectory::CreateDirectory(const String& APath) {
+bool TDirectory::CreateDirectory(const String& APath, unsigned ADroits) {
   if (APath.empty()) return false;
   try {
     const String LComplet = TPath::GetFullPath(APath);
@@ -98,7 +98,7 @@ bool TDirectory::CreateDirectory(const String& APath) {
     for (std::size_t I = 1; I <= LComplet.size(); ++I) {
       if (I < LComplet.size() && LComplet[I] != TPath::Separateur) continue;
       LCourant = LComplet.substr(0, I);
-      if (::mkdir(UTF8Encode(LCourant).c_str(), 0777) != 0 && errno != EEXIST) return false;
+      if (::mkdir(UTF8Encode(LCourant).c_str(), static_cast<mode_t>(ADroits)) != 0 && errno != EEXIST) return false;
     }
     return Exists(APath);
   } catch (...) {
@@ -157,6 +157,32 @@ TArray<String> TDirectory::GetFiles(const String& APath, const String& AMasque, 
   TArray<String> R;
   for (const TEntree& E : Lister(APath, AMasque))
     if (!E.Dossier || !AUniquementLesFichiers) R.push_back(E.Nom);
+  return R;
+}
+
+TArray<TEntreeDossier> TDirectory::GetEntrees(const String& APath, const String& ASuffixe) {
+  TArray<TEntreeDossier> R;
+  std::string LDossier = UTF8Encode(APath);
+  if (LDossier.empty()) LDossier = ".";
+  DIR* D = ::opendir(LDossier.c_str());
+  if (!D) return R;
+  const std::string LSuffixe = UTF8Encode(ASuffixe);
+  while (dirent* E = ::readdir(D)) {
+    const std::string LNom = E->d_name;
+    if (LNom == "." || LNom == "..") continue;
+    if (LNom.size() < LSuffixe.size() || LNom.compare(LNom.size() - LSuffixe.size(), LSuffixe.size(), LSuffixe) != 0)
+      continue;
+    struct stat S;
+    const std::string LChemin = LDossier + (LDossier.back() == '/' ? "" : "/") + LNom;
+    if (::stat(LChemin.c_str(), &S) != 0) continue;
+    TEntreeDossier LEntree;
+    LEntree.Nom = UTF8ToString(LNom);
+    LEntree.Taille = S.st_size;
+    LEntree.DateModifNs = static_cast<Int64>(S.st_mtim.tv_sec) * 1000000000 + S.st_mtim.tv_nsec;
+    LEntree.EstDossier = S_ISDIR(S.st_mode);
+    R.push_back(std::move(LEntree));
+  }
+  ::closedir(D);
   return R;
 }
 

@@ -9,12 +9,21 @@
 
 namespace cy {
 
+// One entry of a folder, with what purges by age and size need.
+struct TEntreeDossier {
+  String Nom;             // without folder
+  Int64 Taille = 0;
+  Int64 DateModifNs = 0;  // modification time, nanoseconds since 1970
+  bool EstDossier = false;
+};
+
 class TDirectory {
  public:
   TDirectory() = delete;
 
-  // Creates the folder and its missing parents; true when it exists afterwards. Never raises.
-  static bool CreateDirectory(const String& APath);
+  // Creates the folder and its missing parents (mode ADroits, less the
+  // umask, for those it creates); true when it exists afterwards. Never raises.
+  static bool CreateDirectory(const String& APath, unsigned ADroits = 0777);
   // Copies the tree's files (existing destination files are kept); folders
   // whose name starts with "." are skipped; AProgression is called once per file.
   static void CopyDirectory(const String& APath, const String& APathDest, bool AAvecRecopieDesRepertoireVide,
@@ -26,6 +35,9 @@ class TDirectory {
   // Entry names (not paths), sorted: files, plus sub-folders unless AUniquementLesFichiers.
   static TArray<String> GetFiles(const String& APath, const String& AMasque, bool AUniquementLesFichiers);
   static Integer FilesCount(const String& APath);
+  // The entries whose names end with ASuffixe (case-sensitive; "" for all),
+  // links followed, in the folder's order; none when it cannot be read.
+  static TArray<TEntreeDossier> GetEntrees(const String& APath, const String& ASuffixe);
   static Integer AllFilesCount(const String& APath, const String& AFiltre, bool AvecSousRepertoire);
 };
 

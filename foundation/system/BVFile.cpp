@@ -121,23 +121,53 @@ TListeFichiers::~TListeFichiers() {
     if (I.Proprietaire && I.Stream) I.Stream->Free();
 }
 
-TBytes TFile::LireTout(const String& APath) {
+namespace {
+
+// Reads the whole file into AOctets: 0, or the errno of the failing open
+// (AOuverture true) or read.
+int LireFichierEntier(const String& APath, TBytes& AOctets, bool& AOuverture) {
+  AOctets.clear();
+  AOuverture = true;
   const int Fd = ::open(UTF8Encode(APath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) throw EFOpenError(SFOpenErrorEx, APath, MessageErreurSysteme(static_cast<Cardinal>(errno)));
-  TBytes R;
+  if (Fd < 0) return errno;
+  AOuverture = false;
   Byte LBuffer[65536];
   for (;;) {
     const ssize_t N = ::read(Fd, LBuffer, sizeof LBuffer);
     if (N < 0) {
       if (errno == EINTR) continue;
+      const int E = errno;
       ::close(Fd);
-      throw EReadError(SReadError);
+      return E;
     }
     if (N == 0) break;
-    R.insert(R.end(), LBuffer, LBuffer + N);
+    AOctets.insert(AOctets.end(), LBuffer, LBuffer + N);
   }
   ::close(Fd);
+  return 0;
+}
+
+}  // namespace
+
+TBytes TFile::LireTout(const String& APath) {
+  TBytes R;
+  bool LOuverture;
+  const int E = LireFichierEntier(APath, R, LOuverture);
+  if (E != 0 && LOuverture) throw EFOpenError(SFOpenErrorEx, APath, MessageErreurSysteme(static_cast<Cardinal>(E)));
+  if (E != 0) throw EReadError(SReadError);
   return R;
 }
+
+bool TFile::TryLireTout(const String& APath, TBytes& AOctets) {
+  bool LOuverture;
+  return LireFichierEntier(APath, AOctets, LOuverture) == 0;
+}
+
+bool TFile::Exists(const String& APath) {
+  struct stat LSt;
+  return !APath.empty() && ::stat(UTF8Encode(APath).c_str(), &LSt) == 0 && !S_ISDIR(LSt.st_mode);
+}
+
+bool TFile::Delete(const String& APath) { return !APath.empty() && ::unlink(UTF8Encode(APath).c_str()) == 0; }
 
 }  // namespace cy

@@ -35,6 +35,12 @@ class TFile {
   static void EcrireAtomique(const String& APath, const TBytes& ADonnees, unsigned ADroits = 0600);
   // The whole content of a file; raises EFOpenError / EReadError.
   static TBytes LireTout(const String& APath);
+  // The same, false when the file cannot be opened or read.
+  static bool TryLireTout(const String& APath, TBytes& AOctets);
+  // True for an existing file that is not a folder (links followed).
+  static bool Exists(const String& APath);
+  // Removes the file (a link itself, not its target); false on failure.
+  static bool Delete(const String& APath);
 };
 
 // One file of a list: its full name and a stream, owned by the list or not.

@@ -5,6 +5,7 @@
 
 #include "OutilsTestRuntime.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/MethodesMathematique.h"
 #include "foundation/runtime/ServiceNT.h"
 
 using namespace cy;
@@ -59,8 +60,10 @@ TEST(ServiceNTTest, CodesDesRaisonsDArret) {
     EXPECT_TRUE(C >= 0 && C <= 255);
     EXPECT_EQ(RaisonArretDeCodeSortie(C), R);
   }
-  EXPECT_EQ(Crc32TexteServiceNT(u"Campus Nord"), 0xAD2D6686u);
-  EXPECT_EQ(Crc32TexteServiceNT(u"abc"), 0xAD957AB0u);
+  // The server's part of the identifiers: the CRC-32 register of the name's
+  // UTF-16LE bytes, started at 0 and not inverted.
+  EXPECT_EQ(TMethodesMathematique::Crc32_Old(u"Campus Nord"), 0x0504D766u);
+  EXPECT_EQ(TMethodesMathematique::Crc32_Old(u"abc"), 0x1C57DB13u);
 }
 
 TEST(ServiceNTTest, ParametresMultiServeur) {
@@ -75,9 +78,9 @@ TEST(ServiceNTTest, ParametresMultiServeur) {
   IPtr<IParametresServicesNT> P(Construire<TParam>(I.get(), nullptr, u"Campus Nord", u"SVCWEBCY",
                                                    u"Service Web Tabula Ostrel", u"desc", u"/opt/cy/cy", TArray<String>{u"HTTP"},
                                                    TypeLoginOffusque(), TypeMotDePasseOffusque()));
-  EXPECT_EQ(P->GetIdentifiant(), u"SVCWEBCY20263ServiceAD2D6686");
+  EXPECT_EQ(P->GetIdentifiant(), u"SVCWEBCY20263Service504D766");
   EXPECT_EQ(P->GetParametresLigneDeCommande(), u" -Serveur \"Campus Nord\"");
-  EXPECT_EQ(P->GetTitre(), u"Service Web Tabula Ostrel 20263 Nord (AD2D6686)");
+  EXPECT_EQ(P->GetTitre(), u"Service Web Tabula Ostrel 20263 Nord (504D766)");
 }
 
 TEST(ServiceNTTest, TexteDeLUniteSansInjection) {
