@@ -10,6 +10,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/Hexadecimal.h"
 #include "net/UtilitairesWinsock.h"
 
 namespace cy {
@@ -105,16 +106,6 @@ bool LireIPv6(std::u16string_view S, TBytes& A) {
   return true;
 }
 
-String GroupeHexa(unsigned V, bool AComplet) {
-  static constexpr char16_t cChiffres[] = u"0123456789abcdef";
-  String R;
-  for (int D = 12; D >= 0; D -= 4) {
-    const Char C = cChiffres[(V >> D) & 0xF];
-    if (AComplet || !R.empty() || C != u'0' || D == 0) R.push_back(C);
-  }
-  return R;
-}
-
 bool Bit(const TBytes& A, Integer APosition) {  // 1-based, most significant first
   const Integer I = APosition - 1;
   return (A[static_cast<std::size_t>(I / 8)] >> (7 - I % 8)) & 1;
@@ -188,9 +179,14 @@ String AdresseIpEnTexte(const TBytes& A, TypeFormatIPv6 AFormat) {
   if (A.size() == 4)
     return UIntToStr(A[0]) + u"." + UIntToStr(A[1]) + u"." + UIntToStr(A[2]) + u"." + UIntToStr(A[3]);
   if (A.size() != 16) throw Exception(SAdresseIpInvalide);
+  // 32 lower-case digits cut into 8 groups of 4, leading zeros dropped unless
+  // the full form is asked (at least one digit kept).
+  const String LChiffres = BufferEnHexa(A.data(), A.size(), false);
   String G[8];
-  for (int I = 0; I < 8; ++I)
-    G[I] = GroupeHexa(static_cast<unsigned>(A[2 * I] << 8 | A[2 * I + 1]), AFormat == FIP6_Complet);
+  for (std::size_t I = 0; I < 8; ++I) {
+    G[I] = LChiffres.substr(4 * I, 4);
+    if (AFormat != FIP6_Complet) G[I].erase(0, std::min(G[I].find_first_not_of(u'0'), std::size_t{3}));
+  }
   auto Joindre = [&G](int ADe, int AA) {
     String R;
     for (int I = ADe; I < AA; ++I) {
