@@ -1,6 +1,7 @@
 #include "foundation/base/Encodage.h"
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
 
 namespace cy {
 
@@ -19,16 +20,14 @@ class TEncodageUnicode final : public TEncoding {
   CY_CLASSE(TEncodageUnicode, TEncoding)
  public:
   void AjouterOctets(std::u16string_view ATexte, std::string& AOctets) const override {
-    AOctets.reserve(AOctets.size() + ATexte.size() * 2);
-    for (Char C : ATexte) {
-      AOctets.push_back(static_cast<char>(C & 0xFF));
-      AOctets.push_back(static_cast<char>(C >> 8));
-    }
+    const std::size_t N = AOctets.size();
+    AOctets.resize(N + ATexte.size() * 2);
+    EcrireTableauLE(AOctets.data() + N, ATexte.data(), ATexte.size());
   }
   String GetString(const Byte* AOctets, std::size_t ANombre) const override {
-    String R;
-    R.reserve(ANombre / 2);
-    for (std::size_t I = 0; I + 1 < ANombre; I += 2) R.push_back(static_cast<Char>(AOctets[I] | (AOctets[I + 1] << 8)));
+    // An odd last byte is not half a code unit: it is dropped.
+    String R(ANombre / 2, u'\0');
+    LireTableauLE(AOctets, R.data(), R.size());
     return R;
   }
 };

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/base/CodageLE.h"
+
 namespace cy {
 
 namespace {
@@ -78,10 +80,7 @@ Cardinal TMethodesMathematique::Crc32(const TBytes& ABuffer, Cardinal ACrcInitia
 
 Cardinal TMethodesMathematique::Crc32_Old(const String& AChaine) {
   TBytes LOctets(AChaine.size() * 2);
-  for (std::size_t i = 0; i < AChaine.size(); ++i) {
-    LOctets[2 * i] = static_cast<Byte>(AChaine[i] & 0xFF);
-    LOctets[2 * i + 1] = static_cast<Byte>(AChaine[i] >> 8);
-  }
+  EcrireTableauLE(LOctets.data(), AChaine.data(), AChaine.size());
   return ~Crc32(LOctets, 0xFFFFFFFFu);
 }
 

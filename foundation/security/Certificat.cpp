@@ -24,6 +24,7 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Encodage.h"
 #include "foundation/base/ErreurSysteme.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/SignatureXml.h"
@@ -353,11 +354,9 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
       case CERT_FRIENDLY_NAME_PROP_ID: {
         const String L = GetNomConvivial();
         if (L.empty()) return {};
-        TBytes R((L.size() + 1) * 2, 0);
-        for (std::size_t I = 0; I < L.size(); ++I) {
-          R[2 * I] = static_cast<Byte>(L[I]);
-          R[2 * I + 1] = static_cast<Byte>(L[I] >> 8);
-        }
+        // UTF-16LE with its terminating zero code unit.
+        TBytes R = TEncoding::Unicode()->GetBytes(L);
+        R.resize(R.size() + 2, 0);
         return R;
       }
       default: return {};
