@@ -15,7 +15,7 @@
 #include "foundation/system/BVPath.h"
 
 namespace cy {
-namespace {
+namespace test_FluxSecuriseTest {
 
 // A stand-in for the RSA step: XOR with a pad derived from the thumbprint.
 // Deciphering with another thumbprint raises, as a missing certificate would.
@@ -401,5 +401,5 @@ TEST_F(FluxSecurise, DossierImpossibleACreerDonneUneErreurDuProgramme) {
   std::filesystem::remove_all(LDossier);
 }
 
-}  // namespace
+}  // namespace test_FluxSecuriseTest
 }  // namespace cy

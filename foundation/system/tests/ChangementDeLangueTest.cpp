@@ -260,8 +260,6 @@ TEST_F(ChangementDeLangueTest, MiseAJourSeulementEnHttpsEtContreUneEmpreinteConn
 
 // ---- Update from a real HTTPS server on the loopback ------------------------------------------
 
-extern "C" char** environ;
-
 // Starts a program with an argument vector (no shell), in a folder, output discarded.
 pid_t Lancer(const std::vector<std::string>& AArguments, const std::string& ADossier) {
   posix_spawn_file_actions_t A;
