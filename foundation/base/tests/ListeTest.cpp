@@ -21,7 +21,7 @@ struct TAccesInterneListe {
 };
 }  // namespace cy
 
-namespace {
+namespace test_ListeTest {
 
 using TListeC = TypeListe<Cardinal>;
 
@@ -497,9 +497,7 @@ TEST(Liste, StringsFollowTheLocaleOrder) {
   EXPECT_EQ(M.Items(), (std::vector<String>{u"a", u"b"}));
 }
 
-}  // namespace
 
-namespace {
 
 int gAppels = 0;
 // Reverse code-unit order, counting its calls.
@@ -533,4 +531,4 @@ TEST(ComparaisonLocale, FollowsTheChosenLocale) {
   EXPECT_EQ(ComparerChainesLocale(u"ä", u"z"), -1);
 }
 
-}  // namespace
+}  // namespace test_ListeTest

@@ -9,7 +9,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_MetaInfoTest {
 
 constexpr TGUID cGuidCardinal = GUID("{3E0D5F11-2C7A-4B1E-8D60-00000000C001}");
 constexpr TGUID cGuidAutre = GUID("{3E0D5F11-2C7A-4B1E-8D60-00000000C002}");
@@ -197,4 +197,4 @@ TEST(SingletonMetaInfoTest, SectionCritiqueReentranteEtExclusive) {
   EXPECT_TRUE(LEntre.load());
 }
 
-}  // namespace
+}  // namespace test_MetaInfoTest

@@ -21,7 +21,7 @@ struct ITestB : virtual IInterface {
 };
 }  // namespace cy
 
-namespace {
+namespace test_ObjetInterfacableTest {
 
 int gDetruits = 0;
 std::vector<std::string> gOrdre;
@@ -92,7 +92,6 @@ class Fixture : public ::testing::Test {
 };
 using ObjetInterfacable = Fixture;
 
-}  // namespace
 
 TEST_F(ObjetInterfacable, FreedAtZeroInsideRelease) {
   TObjetA* A = Construire<TObjetA>(true);
@@ -243,3 +242,5 @@ TEST(Guid, TextForms) {
   EXPECT_NE(A, B);
   EXPECT_EQ(A.D3 >> 12, 4);
 }
+
+}  // namespace test_ObjetInterfacableTest

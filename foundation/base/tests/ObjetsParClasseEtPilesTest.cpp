@@ -10,7 +10,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_ObjetsParClasseEtPilesTest {
 
 std::vector<std::string> gLiberes;
 
@@ -277,4 +277,4 @@ TEST(OptionsLibrairiesTest, DescriptionDeType) {
   EXPECT_EQ(LNom.Nom(), u"reseau");
 }
 
-}  // namespace
+}  // namespace test_ObjetsParClasseEtPilesTest

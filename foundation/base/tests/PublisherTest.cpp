@@ -6,7 +6,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_PublisherTest {
 struct TAbonne {
   std::vector<std::pair<int, TArray<String>>>* Journal;
   int Id;
@@ -19,7 +19,6 @@ struct TPublisherTest : ::testing::Test {
   std::vector<std::pair<int, TArray<String>>> journal;
   TAbonne a{&journal, 1}, b{&journal, 2}, tout{&journal, 3};
 };
-}  // namespace
 
 TEST_F(TPublisherTest, MostSpecificSubscribersFirstWithRemainingWords) {
   EXPECT_TRUE(P.Abonner(a.Callback(), {u"XICS"}));
@@ -69,7 +68,6 @@ TEST_F(TPublisherTest, OneShotCallbacksAndCleanup) {
   EXPECT_TRUE(P.Racine()->FSuffixes.empty());
 }
 
-namespace {
 struct TSeDesabonne {
   TPublisher* P;
   int Appels = 0;
@@ -81,7 +79,6 @@ struct TSeDesabonne {
     return TypeCallbackNotification::De<TSeDesabonne, &TSeDesabonne::Recevoir>(this);
   }
 };
-}  // namespace
 
 TEST_F(TPublisherTest, CallbackMayUnsubscribeDuringNotification) {
   TSeDesabonne s{&P};
@@ -100,12 +97,10 @@ TEST(PublisherHash, WordHash) {
   EXPECT_EQ(TNoeudEvenement::HashMot(u""), 0);
 }
 
-namespace {
 class TPublisherBase : public TPublisherStd {
  public:
   void RelayerEvenement(const TArray<String>& AEvenement, void* AArg) override { Notifier(AEvenement, AArg); }
 };
-}  // namespace
 
 TEST(PublisherStd, InhibitingBaseEventsSilencesApiOnly) {
   TPublisherBase P;
@@ -125,3 +120,5 @@ TEST(PublisherStd, InhibitingBaseEventsSilencesApiOnly) {
   EXPECT_FALSE(P.GetBlocageApi());
   EXPECT_FALSE(P.GetInhibitionAffichage());
 }
+
+}  // namespace test_PublisherTest

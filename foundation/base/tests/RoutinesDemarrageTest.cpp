@@ -8,7 +8,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_RoutinesDemarrageTest {
 
 std::vector<std::string> gTrace;
 
@@ -37,7 +37,6 @@ class RoutinesDemarrageTest : public ::testing::Test {
   void TearDown() override { TRoutinesDemarrage::Vider(); }
 };
 
-}  // namespace
 
 TEST(RoutinesDemarrageStatique, EnregistrementAvantLeProgrammePrincipal) {
   // Must run before any test empties the chain: tests run in file order.
@@ -78,3 +77,5 @@ TEST_F(RoutinesDemarrageTest, UneRoutineEnregistreePendantLExecutionAttendLaSuiv
   EXPECT_EQ(gTrace, (std::vector<std::string>{"R"}));
   EXPECT_TRUE(TRoutinesDemarrage::Contient(RoutineC));
 }
+
+}  // namespace test_RoutinesDemarrageTest

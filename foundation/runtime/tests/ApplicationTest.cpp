@@ -17,7 +17,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_ApplicationTest {
 
 std::vector<std::string> gJournal;
 
@@ -72,7 +72,6 @@ class ApplicationTest : public ::testing::Test {
   void TearDown() override { DefinirCodeSortieProcessus(0); }
 };
 
-}  // namespace
 
 TEST_F(ApplicationTest, OrdreDuCycleEtRapportsDesEchecs) {
   auto Corps = [&] {
@@ -140,14 +139,12 @@ TEST_F(ApplicationTest, InformationEtContexteEnregistresEnsembleSeulement) {
   CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
-namespace {
 void Routine1() {
   gJournal.push_back("R1");
   throw EConvertError(u"routine");
 }
 void Routine2() { gJournal.push_back("R2"); }
 void Routine3() { gJournal.push_back("R3"); }
-}  // namespace
 
 TEST_F(ApplicationTest, RoutinesDeDemarrageDansLOrdreEtArretAuPremierEchec) {
   auto Corps = [&] {
@@ -181,7 +178,6 @@ TEST_F(ApplicationTest, MessageSeulTitreParDefaut) {
   CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
 
-namespace {
 
 // A subscriber of the closing notification that notes whether the event
 // management is still registered when it is told; may raise.
@@ -224,7 +220,6 @@ class TApplicationAbonnee : public TApplicationBrenvaConsole {
   TArray<IPtr<INotifFermetureApplication>> FAbonnes;
 };
 
-}  // namespace
 
 TEST_F(ApplicationTest, NotificationDeFermetureAChaqueAbonne) {
   auto Corps = [&] {
@@ -255,3 +250,5 @@ TEST_F(ApplicationTest, AbonneEnEchecRapporteEtComposantsRetires) {
   };
   CY_DANS_UN_PROCESSUS_NEUF(Corps);
 }
+
+}  // namespace test_ApplicationTest

@@ -14,7 +14,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_AttenteEtServicesTest {
 
 // A condition scripted by a function of the call number.
 class TConditionScript : public TObjetInterfacable, public virtual IConditionFinDAttente {
@@ -51,7 +51,6 @@ IPtr<TConditionScript> Condition(std::function<bool(int, bool)> F) {
   return IPtr<TConditionScript>(C);
 }
 
-}  // namespace
 
 TEST(AttenteTest, ConditionDejaAtteinteNeDemandePasLEtat) {
   IPtr<TAttenteEspion> A(Construire<TAttenteEspion>());
@@ -116,7 +115,6 @@ TEST(AttenteTest, AttendreDelai) {
   EXPECT_GE(TickCount64() - LDebut, 60);
 }
 
-namespace {
 class TThreadInit : public TBVThread {
   CY_CLASSE(TThreadInit, TBVThread)
  public:
@@ -133,7 +131,6 @@ class TThreadInit : public TBVThread {
  private:
   int FMode;
 };
-}  // namespace
 
 TEST(BVThreadTest, AttendreFinInitialisation) {
   auto* T = Construire<TThreadInit>(0);
@@ -164,7 +161,6 @@ TEST(BVThreadTest, AttendreFinInitialisation) {
 
 // ---- Application services ----------------------------------------------------
 
-namespace {
 
 class TServiceTest : public TServiceBrenvaNonReentrant {
   CY_CLASSE(TServiceTest, TServiceBrenvaNonReentrant)
@@ -202,7 +198,6 @@ class ServicesApplicationTest : public ::testing::Test {
   }
 };
 
-}  // namespace
 
 TEST_F(ServicesApplicationTest, AjoutDoubleDeplaceLeService) {
   auto S = Service();
@@ -255,7 +250,6 @@ TEST_F(ServicesApplicationTest, ReentreeIgnoreeEtExceptionSansEffetSurLesAutres)
   EXPECT_EQ(TServicesApplication::Nombre(dsiBouclePrincApp), 3u);
 }
 
-namespace {
 int RedirectionSansBouclePrincipale() {
   TServicesApplication::SetBouclePrincipaleActive(false);
   auto S = Service();
@@ -263,13 +257,11 @@ int RedirectionSansBouclePrincipale() {
   TServicesApplication::Invoquer(dsiIdle);
   return S->FAppels == 1 && TServicesApplication::Nombre(dsiIdle) == 1 ? 0 : 1;
 }
-}  // namespace
 
 TEST(ServicesApplicationRedirectionTest, SansBouclePrincipaleLesServicesDeBoucleSontDIdle) {
   EXPECT_EXIT(std::exit(RedirectionSansBouclePrincipale()), ::testing::ExitedWithCode(0), "");
 }
 
-namespace {
 int ArreterDansUnProcessusNeuf() {
   TServicesApplication::SetBouclePrincipaleActive(true);
   auto S = Service();
@@ -286,7 +278,6 @@ int ArreterDansUnProcessusNeuf() {
                    TServicesApplication::GetArretEnCours(dsiBouclePrincApp);
   return LOk ? 0 : 1;
 }
-}  // namespace
 
 TEST(ServicesApplicationArretTest, ArreterDesactiveEtRefuseLesAjouts) {
   // Stopping a trigger lasts for the process: done in a child process.
@@ -449,3 +440,5 @@ TEST(BVThreadTest, ReveilDeFinDeThreadJamaisPerduSurUnCoeurOccupe) {
 TEST(BouclePrincipaleTest, ServicesDeBoucleExecutesApresChaqueCycleIdle) {
   CY_DANS_UN_PROCESSUS_NEUF(test_AttenteEtServices::BouclePrincipaleServieMalgreUnServiceIdleOccupe);
 }
+
+}  // namespace test_AttenteEtServicesTest

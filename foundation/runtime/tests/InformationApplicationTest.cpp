@@ -17,13 +17,12 @@
 using namespace cy;
 using namespace cy_test;
 
-namespace {
+namespace test_InformationApplicationTest {
 IPtr<IInformationApplication> Information(TypeVersion V = {2026, 0, 2, 0},
                                           TypeGenreApplicationBrenva G = GAI_ServiceWeb) {
   return IPtr<IInformationApplication>(Construire<TInformationApplication>(u"CALYRA", PBV_CY, G, V, linux64, FRANCE, 0));
 }
 String S(const std::string& A) { return UTF8ToString(A); }
-}  // namespace
 
 TEST(InformationApplicationTest, NomsEtLibelles) {
   auto I = Information();
@@ -303,3 +302,5 @@ TEST(FluxPersonnalisationsTest, NomsEtCompagnonImp) {
   G::EffacerFlux(LBase, 1, 42, 3, LInexistant);
   EXPECT_TRUE(LInexistant);
 }
+
+}  // namespace test_InformationApplicationTest

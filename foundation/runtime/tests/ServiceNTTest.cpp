@@ -11,7 +11,7 @@
 using namespace cy;
 using namespace cy_test;
 
-namespace {
+namespace test_ServiceNTTest {
 
 String S(const std::string& A) { return UTF8ToString(A); }
 
@@ -50,7 +50,6 @@ struct TSystemctlFactice {
 
 IPtr<IAttente> Attente() { return IPtr<IAttente>(Construire<TAttenteBloquante>()); }
 
-}  // namespace
 
 TEST(ServiceNTTest, CodesDesRaisonsDArret) {
   EXPECT_EQ(CodeRaisonArretServiceNT(RA_ServeurMemeContexteExecution), 1002u);
@@ -226,3 +225,5 @@ TEST(ServiceNTTest, SansCommutateurRienNEstSignale) {
   TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
   EXPECT_EQ(TSingletonServiceNTBrenva::RaisonArret(), RA_NonSpecifiee);
 }
+
+}  // namespace test_ServiceNTTest

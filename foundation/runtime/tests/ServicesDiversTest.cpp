@@ -18,7 +18,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_ServicesDiversTest {
 
 // A display that records what it is told.
 class TAffichage : public TObjetInterfacable, public virtual IFabriqueProgressionAsyncLocale {
@@ -56,7 +56,6 @@ class TAffichage : public TObjetInterfacable, public virtual IFabriqueProgressio
 
 IPtr<IAttente> Attente() { return IPtr<IAttente>(Construire<TAttenteBloquante>()); }
 
-}  // namespace
 
 TEST(CallbackTest, SuccesAvantAttenteEtEchecs) {
   auto C = CreerCallbackAvecAttente();
@@ -193,7 +192,6 @@ TEST(TamponEvaluationsTest, NumerosEtTailles) {
 
 // ---- Scheduled tasks and secondary threads ------------------------------------
 
-namespace {
 class TTacheCompteur : public TObjetInterfacable, public virtual ITachePlanifieeMin {
   CY_CLASSE(TTacheCompteur, TObjetInterfacable)
   CY_INTERFACES(ITachePlanifieeMin)
@@ -219,7 +217,6 @@ class TachesTest : public ::testing::Test {
     TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
   }
 };
-}  // namespace
 
 TEST_F(TachesTest, TachesDoublesEtTachesEnPanne) {
   IPtr<TTacheCompteur> T(Construire<TTacheCompteur>());
@@ -242,7 +239,6 @@ TEST_F(TachesTest, TachesDoublesEtTachesEnPanne) {
   EXPECT_EQ(T->FAppels, 3);
 }
 
-namespace {
 class TThreadLent : public TThread {
   CY_CLASSE(TThreadLent, TThread)
  public:
@@ -272,7 +268,6 @@ class TServiceLent : public TServiceTraitementLongBloquantThreadSecondaire {
   void TraiterFinThread() override { FResultat = static_cast<TThreadLent*>(FThread)->FResultat; }
   void ApresTraitement() override { ++FApres; }
 };
-}  // namespace
 
 TEST_F(TachesTest, ThreadSecondaireTraiteSurLeThreadPrincipal) {
   // Registered under the idle trigger: use a fresh process (the idle trigger
@@ -304,7 +299,6 @@ TEST_F(TachesTest, ThreadSecondaireTraiteSurLeThreadPrincipal) {
 
 // ---- Stop signals -------------------------------------------------------------
 
-namespace {
 class TArretCompte : public TObjetInterfacable, public virtual IGestionArretApp {
   CY_CLASSE(TArretCompte, TObjetInterfacable)
   CY_INTERFACES(IGestionArretApp)
@@ -312,7 +306,6 @@ class TArretCompte : public TObjetInterfacable, public virtual IGestionArretApp 
   std::atomic<int> FDemandes{0};
   void DemanderArret() override { ++FDemandes; }
 };
-}  // namespace
 
 TEST(GestionArretTest, SignauxTraitesPuisComportementParDefaut) {
   IPtr<TArretCompte> G(Construire<TArretCompte>());
@@ -391,3 +384,5 @@ TEST(ParamInstallationHebergeeTest, TextesRefuses) {
     }
   }
 }
+
+}  // namespace test_ServicesDiversTest

@@ -11,7 +11,7 @@ using namespace cy;
 using namespace cy::test;
 
 namespace cy {
-CY_ENUM(TypeCouleurEssai, ceRouge, ceVert, ceBleu, ceNoir);
+CY_ENUM(TypeCouleurBinaire, cbRouge, cbVert, cbBleu, cbNoir);
 CY_ENUM(TypeHuitEssai, h0, h1, h2, h3, h4, h5, h6, h7);
 CY_ENUM(TypeSeizeEssai, s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15);
 }  // namespace cy
@@ -111,21 +111,21 @@ TEST(BinaryFormatter, RelectureDesValeursSimples) {
 TEST(BinaryFormatter, EnumerationsParNombreOuParNom) {
   bool B = true;
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, B); })), Hexa(Octets{1, 0, 0, 0}));
-  TypeCouleurEssai C = ceRouge;
+  TypeCouleurBinaire C = cbRouge;
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, C); })), Hexa(Octets{0, 0, 0, 0}));
-  C = ceBleu;
+  C = cbBleu;
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, C, CY_OPTION_PAR_NOM); })),
-            Hexa(Octets().Chaine("ceBleu")));
+            Hexa(Octets().Chaine("cbBleu")));
 
-  TypeCouleurEssai L = ceRouge;
-  LireBinaire(Octets().Chaine("ceNoir"), [&](TBinaryFormatter& F) { LireValeur(&F, L, CY_OPTION_PAR_NOM); });
-  EXPECT_EQ(L, ceNoir);
+  TypeCouleurBinaire L = cbRouge;
+  LireBinaire(Octets().Chaine("cbNoir"), [&](TBinaryFormatter& F) { LireValeur(&F, L, CY_OPTION_PAR_NOM); });
+  EXPECT_EQ(L, cbNoir);
   LireBinaire(Octets{2, 0, 0, 0}, [&](TBinaryFormatter& F) { LireValeur(&F, L); });
-  EXPECT_EQ(L, ceBleu);
+  EXPECT_EQ(L, cbBleu);
 }
 
 TEST(BinaryFormatter, EnumerationHorsBornes) {
-  TypeCouleurEssai C = static_cast<TypeCouleurEssai>(9);
+  TypeCouleurBinaire C = static_cast<TypeCouleurBinaire>(9);
   try {
     EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, C); });
     FAIL();
@@ -139,16 +139,16 @@ TEST(BinaryFormatter, EnumerationHorsBornes) {
   } catch (const ERangeError& E) {
     EXPECT_EQ(E.Message(), u"Erreur de lecture du flux");
   }
-  C = ceNoir;
+  C = cbNoir;
   LireBinaire(Sept, [&](TBinaryFormatter& F) { LireValeur(&F, C, CY_OPTION_TOLERANT); });
-  EXPECT_EQ(C, ceRouge);
+  EXPECT_EQ(C, cbRouge);
   // A name that no value bears: an error, or the lowest value when tolerant.
   EXPECT_THROW(LireBinaire(Octets().Chaine("ceMauve"), [&](TBinaryFormatter& F) { LireValeur(&F, C, CY_OPTION_PAR_NOM); }),
                ERangeError);
-  C = ceNoir;
+  C = cbNoir;
   LireBinaire(Octets().Chaine("ceMauve"),
               [&](TBinaryFormatter& F) { LireValeur(&F, C, CY_OPTION_PAR_NOM | CY_OPTION_TOLERANT); });
-  EXPECT_EQ(C, ceRouge);
+  EXPECT_EQ(C, cbRouge);
 }
 
 TEST(BinaryFormatter, EnsemblesDispositionDesOctets) {
@@ -157,22 +157,22 @@ TEST(BinaryFormatter, EnsemblesDispositionDesOctets) {
   TSet<TypeSeizeEssai> E16{s8};
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, E16); })), Hexa(Octets{0x00, 0x01}));
   // By name: the count, then the names from the lowest ordinal.
-  TSet<TypeCouleurEssai> EC{ceBleu, ceVert};
+  TSet<TypeCouleurBinaire> EC{cbBleu, cbVert};
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, EC, CY_OPTION_PAR_NOM); })),
-            Hexa(Octets().Int32(2).Chaine("ceVert").Chaine("ceBleu")));
-  TSet<TypeCouleurEssai> Vide;
+            Hexa(Octets().Int32(2).Chaine("cbVert").Chaine("cbBleu")));
+  TSet<TypeCouleurBinaire> Vide;
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, Vide, CY_OPTION_PAR_NOM); })),
             Hexa(Octets().Int32(0)));
 
-  TSet<TypeCouleurEssai> L;
-  LireBinaire(Octets().Int32(2).Chaine("ceNoir").Chaine("ceRouge"),
+  TSet<TypeCouleurBinaire> L;
+  LireBinaire(Octets().Int32(2).Chaine("cbNoir").Chaine("cbRouge"),
               [&](TBinaryFormatter& F) { LireValeur(&F, L, CY_OPTION_PAR_NOM); });
-  EXPECT_EQ(L, (TSet<TypeCouleurEssai>{ceRouge, ceNoir}));
+  EXPECT_EQ(L, (TSet<TypeCouleurBinaire>{cbRouge, cbNoir}));
   // A bit above the highest value: refused, or cleared when tolerant.
   EXPECT_THROW(LireBinaire(Octets{0x31}, [&](TBinaryFormatter& F) { LireValeur(&F, L); }), ERangeError);
   LireBinaire(Octets{0x31}, [&](TBinaryFormatter& F) { LireValeur(&F, L, CY_OPTION_TOLERANT); });
-  EXPECT_EQ(L, (TSet<TypeCouleurEssai>{ceRouge}));
-  TSet<TypeCouleurEssai> Hors;
+  EXPECT_EQ(L, (TSet<TypeCouleurBinaire>{cbRouge}));
+  TSet<TypeCouleurBinaire> Hors;
   Hors.Octets[0] = 0x20;
   EXPECT_THROW(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, Hors); }), ERangeError);
 }
@@ -224,10 +224,10 @@ TEST(BinaryFormatter, TableauxDynamiquesEtEntiers64) {
   TArray<String> S{u"a", u""};
   EXPECT_EQ(Hexa(EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, S); })),
             Hexa(Octets().Int32(2).Chaine("a").Chaine("")));
-  TArray<TypeCouleurEssai> C{ceVert};
+  TArray<TypeCouleurBinaire> C{cbVert};
   const TBytes OC = EcrireBinaire([&](TBinaryFormatter& F) { EcrireValeur(&F, C, CY_OPTION_PAR_NOM); });
-  EXPECT_EQ(Hexa(OC), Hexa(Octets().Int32(1).Chaine("ceVert")));
-  TArray<TypeCouleurEssai> LC;
+  EXPECT_EQ(Hexa(OC), Hexa(Octets().Int32(1).Chaine("cbVert")));
+  TArray<TypeCouleurBinaire> LC;
   LireBinaire(OC, [&](TBinaryFormatter& F) { LireValeur(&F, LC, CY_OPTION_PAR_NOM); });
   EXPECT_EQ(LC, C);
 
@@ -347,7 +347,7 @@ TEST(BinaryFormatter, LongueursEtComptesVerifiesAvantAllocation) {
       {"tableau de chaines", Octets().Int32(3).Int32(0).Int32(0),
        [](TBinaryFormatter& F) { TArray<String> T; LireValeur(&F, T); }},
       {"ensemble par nom", Octets().Int32(INT32_MAX),
-       [](TBinaryFormatter& F) { TSet<TypeCouleurEssai> E; LireValeur(&F, E, CY_OPTION_PAR_NOM); }},
+       [](TBinaryFormatter& F) { TSet<TypeCouleurBinaire> E; LireValeur(&F, E, CY_OPTION_PAR_NOM); }},
       {"flux de 4 Go", Octets().Int32(-1).Brut({1, 2}), [](TBinaryFormatter& F) { TBytesStream D; F.ReadStream(&D); }},
       {"buffer tronque", Octets{1, 2}, [](TBinaryFormatter& F) { Byte B[3]; F.ReadBuffer(B, 3); }},
       {"guid tronque", Octets{1, 2, 3}, [](TBinaryFormatter& F) { F.ReadGUID(); }},

@@ -64,7 +64,7 @@ CY_ENREGISTRER_CLASSE(EOrdinaireEssai);
 
 }  // namespace cy
 
-namespace {
+namespace test_ObjetsTest {
 
 IPtr<IInterface> Interface(TObjetInterfacable* O) { return IPtr<IInterface>(static_cast<IAvecConteneur*>(O)); }
 
@@ -410,4 +410,4 @@ TEST(Resultats, EResultatTraverseLeCanal) {
   EXPECT_EQ(LR->Message(), u"seul");
 }
 
-}  // namespace
+}  // namespace test_ObjetsTest

@@ -12,7 +12,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_HachageTest {
 
 std::string Hex(const TBytes& A) {
   static const char* cChiffres = "0123456789abcdef";
@@ -65,7 +65,6 @@ void DansLesDeuxModes(F AFonction) {
   R = LAvant;
 }
 
-}  // namespace
 
 TEST(Hachage, VecteursPublies) {
   DansLesDeuxModes([] {
@@ -169,3 +168,5 @@ TEST(Hachage, OctetsIdentiques) {
   EXPECT_FALSE(OctetsIdentiques({1, 2, 3}, {1, 2, 3, 4}));
   EXPECT_FALSE(OctetsIdentiques({1, 2, 3}, {1, 2, 4}));
 }
+
+}  // namespace test_HachageTest

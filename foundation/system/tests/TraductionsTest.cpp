@@ -11,7 +11,7 @@
 
 using namespace cy;
 
-namespace {
+namespace test_TraductionsTest {
 
 CY_RESOURCESTRING(TraductionsTest, SBonjour, u"Bonjour %s");
 CY_RESOURCESTRING(TraductionsTest, SAuRevoir, u"Au revoir");
@@ -288,4 +288,4 @@ TEST_F(DictionnaireTraductionsTest, PersonnalisationRepartDuTexteDeLaBase) {
   EXPECT_EQ(D->GetTraduction(u"TraductionsTest_SAuRevoir"), u"Au revoir [12]");
 }
 
-}  // namespace
+}  // namespace test_TraductionsTest

@@ -21,7 +21,7 @@ extern char** environ;
 using namespace cy;
 namespace fs = std::filesystem;
 
-namespace {
+namespace test_ZipTest {
 
 // Runs a program with its arguments (no shell), output to a file; the exit code.
 int Executer(const std::vector<std::string>& AArguments, const fs::path& ASortie) {
@@ -364,13 +364,10 @@ TEST(Zip, ArchivesHostilesRefusees) {
   EXPECT_EQ(LireFichier(Dest / "f.txt"), Contenu);
 }
 
-}  // namespace
 
-namespace {
 Cardinal Dos(unsigned Y, unsigned M, unsigned D, unsigned H, unsigned N, unsigned S) {
   return ((Y - 1980) << 25) | (M << 21) | (D << 16) | (H << 11) | (N << 5) | (S / 2);
 }
-}  // namespace
 
 TEST(Zip, DatesDosEtDateTime) {
   struct TCas {
@@ -417,3 +414,5 @@ TEST(Zip, DateDeModificationRendueALExtraction) {
   ASSERT_EQ(::stat((T.Chemin / "out" / "date.txt").c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mtim.tv_sec, LTemps);
 }
+
+}  // namespace test_ZipTest
