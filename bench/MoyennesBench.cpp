@@ -27,7 +27,6 @@ constexpr Double kBareme = 20.0;
 
 // Numbers: students 1..300, modules 1..10, services 1..40, periods 1..3,
 // assignments 1..400. Odd services have two kinds of assignments.
-Cardinal ModuleDe(Cardinal S) { return (S - 1) / kServicesParModule + 1; }
 bool DeuxGenres(Cardinal S) { return S % 2 == 1; }
 Cardinal ServiceDe(Cardinal D) { return (D - 1) / kDevoirsParService + 1; }
 Cardinal PeriodeDe(Cardinal D) { return (D - 1) % kPeriodes + 1; }
@@ -116,17 +115,21 @@ class TCombineur {
         FPoids[E.Numero] += E.Coefficient.Valeur;
       }
     }
-    TypeTableauDeNotes R;
-    R.Liste.AssurerCapacite(static_cast<Integer>(kEleves));
+    // The entries are gathered in a reused array, then copied once into the table.
+    FEntrees.clear();
     for (Cardinal E = 1; E <= kEleves; ++E)
       if (FPoids[E] > 0)
-        R.AjouterNoteEx(TypeTableauDeNotes::ConstruireNoteEx(TypeNote(kBareme * FSommes[E] / FPoids[E]),
-                                                             TypeCoefficient(1.0), false, false, false, false,
-                                                             TypeNote(kBareme), false, TypeNote(kBareme), E));
+        FEntrees.push_back(TypeTableauDeNotes::ConstruireNoteEx(TypeNote(kBareme * FSommes[E] / FPoids[E]),
+                                                                TypeCoefficient(1.0), false, false, false, false,
+                                                                TypeNote(kBareme), false, TypeNote(kBareme), E));
+    TypeTableauDeNotes R;
+    R.Liste = TypeListeNoteEx(FEntrees);
+    R.FCachesInvalides = true;
     return R;
   }
 
  private:
+  TypeTableauNoteEx FEntrees;
   std::vector<Double> FSommes = std::vector<Double>(kEleves + 1);
   std::vector<Double> FPoids = std::vector<Double>(kEleves + 1);
 };

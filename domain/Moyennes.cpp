@@ -8,16 +8,15 @@ namespace cy {
 
 namespace detail_moyennes {
 
-// A new table holding AFonction of each entry of ATable (an empty table is
-// given back as it is).
+// A table holding AFonction of each entry of ATable: one copy of the
+// entries, changed in place (an empty table is given back as it is).
 template <class F>
 TypeTableauDeNotes Transformer(const TypeTableauDeNotes& ATable, F&& AFonction) {
   const Integer N = ATable.Count();
   if (N == 0) return ATable;
-  const TypeNoteEx* D = ATable.Liste.Donnees();
-  TypeTableauDeNotes R;
-  R.Liste.AssurerCapacite(N);
-  for (Integer I = 0; I < N; ++I) R.Liste.Append(AFonction(D[I]));
+  TypeTableauDeNotes R = ATable;
+  TypeNoteEx* D = R.Liste.DonneesModifiables();
+  for (Integer I = 0; I < N; ++I) D[I] = AFonction(static_cast<const TypeNoteEx&>(D[I]));
   R.FCachesInvalides = true;
   return R;
 }
@@ -245,16 +244,11 @@ TypeTableauDeNotes TypeMoyennes::Estampiller(const TypeTableauDeNotes& ATable, T
   Integer I = 0;
   while (I < N && D[I].Coefficient.Bits() == LBits) ++I;
   if (I == N) return ATable;
-  TypeTableauDeNotes R = Transformer(ATable, [ACoefficient](const TypeNoteEx& E) {
-    TypeNoteEx X = E;
-    X.Coefficient = ACoefficient;
-    return X;
-  });
-  // The counts do not depend on the coefficient.
-  R.FCacheNombreNotes = ATable.FCacheNombreNotes;
-  R.FCacheNombreNotesFacultativesBonus = ATable.FCacheNombreNotesFacultativesBonus;
-  R.FCacheNombreNotesFacultativesNotes = ATable.FCacheNombreNotesFacultativesNotes;
-  R.FCachesInvalides = ATable.FCachesInvalides;
+  // One copy of the entries, stamped in place; the counts do not depend on
+  // the coefficient and stay as they are.
+  TypeTableauDeNotes R = ATable;
+  TypeNoteEx* E = R.Liste.DonneesModifiables();
+  for (; I < N; ++I) E[I].Coefficient = ACoefficient;
   return R;
 }
 

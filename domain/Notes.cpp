@@ -165,12 +165,10 @@ String TUtilitaireNoteString::NombreToStr(Double AValeur, Boolean AAvecZero, Int
   auto Chiffre = [&](Integer I) -> char16_t {
     return I >= 0 && I < LNb ? static_cast<char16_t>(LChiffres[I]) : u'0';
   };
-  String LEntier;
-  for (Integer I = 0; I < LPoint; ++I) LEntier += Chiffre(I);
-  // No leading zeros beyond the pattern's own.
-  while (LEntier.size() > 1 && LEntier[0] == u'0') LEntier.erase(0, 1);
-  if (LEntier.empty()) LEntier = u"0";
-  if (AAvecZero && LEntier.size() < 2) LEntier.insert(0, 1, u'0');
+  // The integer digits without leading zeros (at least one digit, two with AAvecZero).
+  Integer LDebut = 0;
+  while (LDebut < LPoint - 1 && Chiffre(LDebut) == u'0') ++LDebut;
+  const Integer LNbEntiers = LPoint > 0 ? LPoint - LDebut : 1;
   String LDecimales;
   for (Integer I = 0; I < ANbDecimales; ++I) LDecimales += Chiffre(LPoint + I);
   if (!AAfficherDecimale)
@@ -180,7 +178,11 @@ String TUtilitaireNoteString::NombreToStr(Double AValeur, Boolean AAvecZero, Int
     if (LChiffres[I] != '0') LNul = false;
   String R;
   if (AValeur < 0 && !LNul) R += u'-';
-  R += LEntier;
+  if (AAvecZero && LNbEntiers < 2) R += u'0';
+  if (LPoint > 0)
+    for (Integer I = LDebut; I < LPoint; ++I) R += Chiffre(I);
+  else
+    R += u'0';
   if (!LDecimales.empty()) {
     R += FormatSettings().DecimalSeparator;
     R += LDecimales;
