@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Encodage.h"
 #include "foundation/base/Exception.h"
 #include "foundation/system/BVPath.h"
 #include "foundation/system/LigneDeCommande.h"
@@ -52,9 +53,7 @@ bool LireTexteFichier(const String& ANom, String& ATexte) {
   std::string L((std::istreambuf_iterator<char>(F)), std::istreambuf_iterator<char>());
   if (F.bad()) return false;
   if (L.size() >= 2 && static_cast<Byte>(L[0]) == 0xFF && static_cast<Byte>(L[1]) == 0xFE) {
-    ATexte.clear();
-    for (std::size_t I = 2; I + 1 < L.size(); I += 2)
-      ATexte.push_back(static_cast<Char>(static_cast<Byte>(L[I]) | (static_cast<Byte>(L[I + 1]) << 8)));
+    ATexte = TEncoding::Unicode()->GetString(reinterpret_cast<const Byte*>(L.data()) + 2, L.size() - 2);
     return true;
   }
   if (L.size() >= 3 && L.compare(0, 3, "\xEF\xBB\xBF") == 0) L.erase(0, 3);
