@@ -2,6 +2,11 @@
 // assignments, 3 periods in one calendar): every list of mark tables built by
 // the averages engine and combined into weighted means, level after level,
 // against a plain loop over std::vector<double> computing the same means.
+// Each entry of a mark table is a 56-byte record (mark, scale, reference
+// scale, mark on one, coefficient, five flags, student) where the plain loop
+// moves one 8-byte real, and each combined average is a new table of its
+// own: the engine reads and writes several times the bytes, and most of the
+// gap is memory traffic and allocation, not the lists themselves.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
