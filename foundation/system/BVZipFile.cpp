@@ -11,6 +11,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/CodageLE.h"
+#include "foundation/base/ErreurSysteme.h"
 #include "foundation/base/DateUtils.h"
 
 namespace cy {
@@ -478,7 +479,7 @@ void TBVZipFile::AddFile(const String& AFichier, const String& ANom, Word ACompr
   try {
     // A folder opens like a file here, but reading it fails: it would come
     // out as an empty entry instead of an error.
-    if (LEtat && S_ISDIR(S.st_mode)) throw EFOpenError(SFOpenErrorEx, AFichier, UTF8ToString(std::strerror(EISDIR)));
+    if (LEtat && S_ISDIR(S.st_mode)) throw EFOpenError(SFOpenErrorEx, AFichier, MessageErreurSysteme(EISDIR));
     Add(*F, ANom, ACompression);
   } catch (...) {
     F->Free();
