@@ -1,6 +1,7 @@
 #include "dataengine/IndexXi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/base/BTreeSet.h"
 #include "foundation/base/Format.h"
@@ -20,6 +21,12 @@ class TIndexComparaison_::TEnsembleOrdonne : public BTreeSet {
 TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const std::vector<String>& AChamps, const TModeIndex& AMode,
                                        const String& ANom)
     : TIndexXi(ATable), FNom(ANom), FComparateur(ATable->CreerComparateurChamps(AChamps)), FMode(AMode) {
+  if (AChamps.size() == 1) {
+    const TInfoChamp* C = ATable->GetInfosChamps()->GetInfoChamp(AChamps[0]);  // no "!" nor "^": found as named
+    if (C && C->TypeInfo() == TypeInfo<Integer>()) FGenreEntier = 1;
+    if (C && C->TypeInfo() == TypeInfo<Cardinal>()) FGenreEntier = 2;
+    if (C) FOffsetEntier = C->Offset();
+  }
   FEnsemble = std::make_unique<TEnsembleOrdonne>(32, NodeComparer{&ComparerNumeros, this});
   PlacerExistants();
   ATable->AjouterHook(this);
@@ -31,6 +38,24 @@ const void* TIndexComparaison_::Ligne(Cardinal N) const noexcept {
   return N == FNumeroSonde ? FLigneSonde : FTable->GetPtrContenuNumero(N);
 }
 
+Integer TIndexComparaison_::ComparerLignes(const void* A, const void* B, Integer ANiveau) const {
+  switch (FGenreEntier) {
+    case 1: {
+      Integer X, Y;
+      std::memcpy(&X, static_cast<const Byte*>(A) + FOffsetEntier, sizeof X);
+      std::memcpy(&Y, static_cast<const Byte*>(B) + FOffsetEntier, sizeof Y);
+      return X < Y ? -1 : (X > Y ? 1 : 0);
+    }
+    case 2: {
+      Cardinal X, Y;
+      std::memcpy(&X, static_cast<const Byte*>(A) + FOffsetEntier, sizeof X);
+      std::memcpy(&Y, static_cast<const Byte*>(B) + FOffsetEntier, sizeof Y);
+      return X < Y ? -1 : (X > Y ? 1 : 0);
+    }
+    default: return FComparateur->ComparerArticles(A, B, ANiveau);
+  }
+}
+
 // Rows by the key fields, then mode, then number; two rows of mode 1 with
 // equal keys are the same element (which is how a unique index refuses).
 // Number 0 stands for the key of a search, placed before the rows it matches.
@@ -39,15 +64,15 @@ Integer TIndexComparaison_::ComparerNumeros(void* AContexte, Cardinal A, Cardina
   if (A == 0 || B == 0) {
     if (A == B) return 0;
     if (A == 0) {
-      const Integer R = I->FComparateur->ComparerArticles(I->FCle, I->Ligne(B), I->FNiveauCle);
+      const Integer R = I->ComparerLignes(I->FCle, I->Ligne(B), I->FNiveauCle);
       return R ? R : -1;
     }
-    const Integer R = I->FComparateur->ComparerArticles(I->Ligne(A), I->FCle, I->FNiveauCle);
+    const Integer R = I->ComparerLignes(I->Ligne(A), I->FCle, I->FNiveauCle);
     return R ? R : 1;
   }
   const void* LA = I->Ligne(A);
   const void* LB = I->Ligne(B);
-  if (const Integer R = I->FComparateur->ComparerArticles(LA, LB, 0)) return R;
+  if (const Integer R = I->ComparerLignes(LA, LB, 0)) return R;
   const Byte MA = I->FMode.Mode(LA);
   const Byte MB = I->FMode.Mode(LB);
   if (MA != MB) return MA < MB ? -1 : 1;
@@ -169,7 +194,7 @@ std::vector<TInfoChamp*> TIndexComparaison_::ChampsCle() const { return FCompara
 // ---- Key searches -------------------------------------------------------------------------------
 
 Boolean TIndexComparaison_::CleEgale(const void* ACle, Cardinal N, Integer ANiveau) const {
-  return FComparateur->ComparerArticles(ACle, Ligne(N), ANiveau) == 0;
+  return ComparerLignes(ACle, Ligne(N), ANiveau) == 0;
 }
 
 Integer TIndexComparaison_::PremierePositionNonInferieure(const void* ACle, Integer ANiveau) const {

@@ -159,8 +159,14 @@ class TIndexComparaison_ : public TIndexXi {
   Boolean CleEgale(const void* ACle, Cardinal ANumero, Integer ANiveau) const;
   void PlacerExistants();
 
+  Integer ComparerLignes(const void* A, const void* B, Integer ANiveau) const;
+
   String FNom;
   std::unique_ptr<TComparateurChamps> FComparateur;
+  // A key of one plain Integer (1) or Cardinal (2) field is compared in
+  // place, without going through the field comparer.
+  Integer FGenreEntier = 0;
+  Integer FOffsetEntier = 0;
   TModeIndex FMode;
   std::unique_ptr<TEnsembleOrdonne> FEnsemble;
   // While a change is examined: the number whose row is not yet (or no

@@ -234,8 +234,11 @@ class TCustomXi : public TObjetInterfacable {
   Cardinal NumeroAPositionCreation(Integer APosition) const;
   Integer PositionCreationDeNumero(Cardinal ANumero) const;
 
-  // Bytes held by the articles, their list and the holes (not the indexes).
+  // Bytes reserved for the articles, their list and the holes (not the
+  // indexes), free slots of the last blocks included; and the bytes of the
+  // articles in use and of the slots of the list.
   UInt64 OctetsOccupes() const;
+  UInt64 OctetsUtilises() const;
 
  protected:
   // The table's state kept by a transaction level; tables with counters of
