@@ -238,9 +238,8 @@ namespace {
 // Registered while the module is initialised, so that an application object
 // runs the tests once during its own initialisation. The certificate path's
 // test goes first, then the symmetric cipher's; both are put on the chain
-// from this unit, which every program using a cipher links, so that neither
-// their presence nor their order depends on which units the linker keeps or
-// on the order in which units are initialised.
+// from this one unit so that their order does not depend on the order in
+// which units are initialised.
 bool EnregistrerTestsDemarrage() {
   for (TRoutinesDemarrage::TRoutine R : {&VerifierChiffreurCertificatAuDemarrage, &VerifierChiffreurSymetriqueAuDemarrage})
     if (!TRoutinesDemarrage::Contient(R)) TRoutinesDemarrage::Enregistrer(R);
