@@ -4,9 +4,24 @@
 
 namespace cy {
 
-Exception::Exception(String AMessage) : FMessage(std::move(AMessage)) { MettreAJourUtf8(); }
+// Out of line and never inlined, so that the return address is the code
+// that constructs the exception to raise it.
+[[gnu::noinline]] Exception::Exception() : FAdresseLancement(__builtin_return_address(0)) {}
 
-Exception::Exception(const TResourceString& ARes) : FMessage(LoadResString(ARes)) { MettreAJourUtf8(); }
+[[gnu::noinline]] Exception::Exception(String AMessage)
+    : FMessage(std::move(AMessage)), FAdresseLancement(__builtin_return_address(0)) {
+  MettreAJourUtf8();
+}
+
+Exception::Exception(String AMessage, TAdresse AAdresseLancement)
+    : FMessage(std::move(AMessage)), FAdresseLancement(AAdresseLancement.Valeur) {
+  MettreAJourUtf8();
+}
+
+[[gnu::noinline]] Exception::Exception(const TResourceString& ARes)
+    : FMessage(LoadResString(ARes)), FAdresseLancement(__builtin_return_address(0)) {
+  MettreAJourUtf8();
+}
 
 void Exception::SetMessage(String AMessage) {
   FMessage = std::move(AMessage);

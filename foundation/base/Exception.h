@@ -4,7 +4,6 @@
 #pragma once
 
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "foundation/base/Classe.h"
@@ -16,32 +15,46 @@ namespace cy {
 class Exception : public TObject, public std::exception {
   CY_CLASSE(Exception, TObject)
  public:
-  Exception() = default;
+  // Each constructor keeps the code address it returns to: where the
+  // exception was raised (in optimised builds the classes' inherited
+  // constructors melt into that place; a class's own out-of-line constructor
+  // is named instead, in the same module). Copies keep it.
+  Exception();
   explicit Exception(String AMessage);
   explicit Exception(const TResourceString& ARes);
   // The text of ARes used as a Format pattern.
   template <class A0, class... A>
-  Exception(const TResourceString& ARes, const A0& AArg0, const A&... AArgs)
-      : Exception(FormatRes(ARes, AArg0, AArgs...)) {}
+  [[gnu::noinline]] Exception(const TResourceString& ARes, const A0& AArg0, const A&... AArgs)
+      : Exception(FormatRes(ARes, AArg0, AArgs...), TAdresse{__builtin_return_address(0)}) {}
 
   const String& Message() const noexcept { return FMessage; }
   void SetMessage(String AMessage);
   const char* what() const noexcept override;
 
+  // The code address at which the exception was raised (see the constructors).
+  const void* AdresseLancement() const noexcept { return FAdresseLancement; }
+
   // Raises a copy of this exception as its own class.
   [[noreturn]] virtual void Relancer() const { throw *this; }
-  // A heap copy of this exception with its own class, for keeping it.
-  virtual std::unique_ptr<Exception> Cloner() const { return std::make_unique<Exception>(*this); }
+  // A heap copy of this exception with its own class, for keeping it: the
+  // caller owns it (and usually hands it to a std::unique_ptr at once).
+  virtual Exception* Cloner() const { return new Exception(*this); }
 
  private:
   template <class... A>
   static String FormatRes(const TResourceString& ARes, const A&... AArgs) {
     return Format(LoadResString(ARes), AArgs...);
   }
+  // A distinct type, so that no (String, pointer) call of a derived class lands here.
+  struct TAdresse {
+    const void* Valeur;
+  };
+  Exception(String AMessage, TAdresse AAdresseLancement);
   void MettreAJourUtf8();
 
   String FMessage;
   std::string FMessageUtf8;
+  const void* FAdresseLancement = nullptr;
 };
 
 // Declares an exception class: its identity, its constructors, raising again
@@ -52,7 +65,7 @@ class Exception : public TObject, public std::exception {
   using Parent::Parent;                                                                                \
   T() = default;                                                                                       \
   [[noreturn]] void Relancer() const override { throw *this; }                                         \
-  std::unique_ptr<::cy::Exception> Cloner() const override { return std::make_unique<T>(*this); } \
+  ::cy::Exception* Cloner() const override { return new T(*this); }                                 \
                                                                                                        \
  private:
 

@@ -62,9 +62,10 @@ String TJournalException::TexteException(const std::exception& AException, const
 void TJournalException::EcrireException(const std::exception& AException, const String& AContexte,
                                         const void* AAdresse) {
   try {
-    // No raise address travels with an exception here: the code that
-    // records it is named instead.
-    if (!AAdresse) AAdresse = __builtin_return_address(0);
+    // Where it was raised, as the exception root keeps it; unknown (zero)
+    // for an exception from outside the hierarchy.
+    if (!AAdresse)
+      if (const auto* E = dynamic_cast<const Exception*>(&AException)) AAdresse = E->AdresseLancement();
     FJournal->Ecrire(TexteException(AException, AContexte, AAdresse));
   } catch (...) {
   }
@@ -80,7 +81,7 @@ void TJournalException::EcrireMessage(const String& ACategorie, const String& AM
 void JournaliserException(const std::exception& AException, const String& AContexte) {
   try {
     if (auto J = TSingletonDictionnaireExtensions::Get<IJournalException>(true))
-      J->EcrireException(AException, AContexte, __builtin_return_address(0));
+      J->EcrireException(AException, AContexte);
   } catch (...) {
   }
 }

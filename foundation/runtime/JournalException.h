@@ -10,7 +10,8 @@ namespace cy {
 
 struct IJournalException : virtual IInterface {
   CY_INTERFACE(IJournalException, "{62FC86AD-F2EC-4AE5-A066-EEBEB20FFAA8}")
-  // AAdresse: the code address the record names (the caller's when none is given).
+  // AAdresse: the code address the record names; when none is given, where
+  // the exception was raised (zero for one from outside the hierarchy).
   virtual void EcrireException(const std::exception& AException, const String& AContexte,
                                const void* AAdresse = nullptr) = 0;
   virtual void EcrireMessage(const String& ACategorie, const String& AMessage) = 0;

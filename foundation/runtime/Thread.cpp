@@ -30,7 +30,7 @@ void TThread::Corps() {
   try {
     Execute();
   } catch (const Exception& E) {
-    FExceptionFatale = E.Cloner();
+    FExceptionFatale.reset(E.Cloner());
   } catch (const std::exception& E) {
     FExceptionFatale = std::make_unique<Exception>(UTF8ToString(E.what()));
   } catch (...) {

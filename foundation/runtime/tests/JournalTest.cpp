@@ -1,11 +1,15 @@
 // Journals, the exception journal, simple traces, loggers and the trace display.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <regex>
+#include <stdexcept>
 
 #include "OutilsTestRuntime.h"
 #include "foundation/base/Chaine.h"
@@ -157,6 +161,78 @@ TEST(JournalExceptionTest, LignesDesExceptionsEtDesMessages) {
                       H + "\\[Démarrage\\] prêt\r\n");
   EXPECT_TRUE(std::regex_match(C, R1)) << C;
   EXPECT_EQ(TJournalException::TexteAdresseCode(nullptr), u"0000000000000000");
+}
+
+namespace test_JournalException {
+
+// Raising functions kept apart from the test (never inlined), so that the
+// raise site is known: somewhere inside them.
+[[gnu::noinline]] void LeverRacine() { throw Exception(u"levée à la racine"); }
+[[gnu::noinline]] void LeverDerivee() { throw EConvertError(u"levée dérivée"); }
+[[gnu::noinline]] void LeverAvecFormat() { throw EConvertError(SInvalidInteger, u"x"); }
+[[gnu::noinline]] void Relancer(const Exception& E) { E.Relancer(); }
+
+std::uintptr_t DecalageDansLeModule(const void* A) {
+  Dl_info I{};
+  if (!dladdr(A, &I) || !I.dli_fbase) return 0;
+  return reinterpret_cast<std::uintptr_t>(A) - reinterpret_cast<std::uintptr_t>(I.dli_fbase);
+}
+
+// The offset named by the last line of the month's file ("[ctx][class][module+OFFSET] message").
+std::uintptr_t DecalageDeLaDerniereLigne(const std::string& ADossier) {
+  const time_t T = time(nullptr);
+  tm L{};
+  localtime_r(&T, &L);
+  char N[64];
+  std::snprintf(N, sizeof N, "/JournalExceptions/%.4d-%.2d.log", L.tm_year + 1900, L.tm_mon + 1);
+  const std::string C = LireFichier(ADossier + N);
+  const std::regex R("\\]\\[cy_runtime_tests\\+([0-9A-F]+)\\] [^\r]*\r\n$");
+  std::smatch M;
+  if (!std::regex_search(C, M, R)) return 0;
+  return std::stoull(M[1].str(), nullptr, 16);
+}
+
+}  // namespace test_JournalException
+
+TEST(JournalExceptionTest, AdresseDuLancementEtNonDeLEnregistrement) {
+  using namespace test_JournalException;
+  TDossierTemporaire D;
+  IPtr<IJournalException> J(Construire<TJournalException>(S(D.Chemin())));
+  struct TCas {
+    void (*Lever)();
+    bool Derivee;
+  };
+  for (const TCas& X : {TCas{&LeverRacine, false}, TCas{&LeverDerivee, true}, TCas{&LeverAvecFormat, true}}) {
+#if !defined(__OPTIMIZE__)
+    // Unoptimised, a class's inherited constructor stays a function of its own, which is then named.
+    if (X.Derivee) continue;
+#endif
+    const std::uintptr_t LDebut = DecalageDansLeModule(reinterpret_cast<const void*>(X.Lever));
+    ASSERT_NE(LDebut, 0u);
+    try {
+      X.Lever();
+      ADD_FAILURE();
+    } catch (const Exception& E) {
+      // Recorded here, far from the raising function: the raise site is named.
+      J->EcrireException(E, u"Essai");
+      const std::uintptr_t LNomme = DecalageDeLaDerniereLigne(D.Chemin());
+      EXPECT_GT(LNomme, LDebut);
+      EXPECT_LT(LNomme, LDebut + 512) << std::hex << LNomme << " hors de " << LDebut;
+      // Raised again elsewhere, or kept as a copy: still where it was first raised.
+      try {
+        Relancer(E);
+      } catch (const Exception& E2) {
+        EXPECT_EQ(E2.AdresseLancement(), E.AdresseLancement());
+      }
+      std::unique_ptr<Exception> LCopie(E.Cloner());
+      EXPECT_EQ(LCopie->AdresseLancement(), E.AdresseLancement());
+      EXPECT_EQ(LCopie->ClassName(), E.ClassName());
+    }
+  }
+  // An exception from outside the hierarchy carries no raise site: zero, not the recorder's caller.
+  J->EcrireException(std::runtime_error("étrangère"), u"Essai");
+  const std::string C = LireFichier(std::filesystem::directory_iterator(D.Chemin() + "/JournalExceptions")->path().string());
+  EXPECT_NE(C.find("][0000000000000000] étrangère\r\n"), std::string::npos) << C;
 }
 
 TEST(JournalExceptionTest, RoutinesSansJournalEnregistre) {
