@@ -495,7 +495,9 @@ TEST(EventLoggerTest, SansJournalSystemeRienNeLeveEtLaConnexionEstRetentee) {
   char B[4096];
   const ssize_t N = recv(S, B, sizeof B, MSG_DONTWAIT);
   EXPECT_GT(N, 0);
-  if (N > 0) EXPECT_NE(std::string(B, static_cast<std::size_t>(N)).find("Absent 2026["), std::string::npos);
+  if (N > 0) {
+    EXPECT_NE(std::string(B, static_cast<std::size_t>(N)).find("Absent 2026["), std::string::npos);
+  }
   close(S);
   E->Free();
   TEventLogger::DefinirSocketJournalSysteme(u"/dev/log");
