@@ -3,12 +3,12 @@
 // promotion comes from. One byte each, numbered in declaration order.
 #pragma once
 
+#include "domain/EnumerationsApplication.h"  // TypeGenreTableHistorique
 #include "foundation/base/TypeInfo.h"
 
 namespace cy {
 
 CY_ENUM(TypeObtentionECTS, TOECTS_SelonMoyenne, TOECTS_EnAttente, TOECTS_Obtenus, TOECTS_Refuses);
-CY_ENUM(TypeGenreTableHistorique, TH_Eleve, TH_EleveHistorique, TH_Promo, TH_PromoHistorique);
 CY_ENUM(TypeOptionCalculMoyenne, TOCM_MoyennesToutesPeriodes, TOCM_MoyennesCalendrier, TOCM_MoyennesPartielles,
         TOCM_VerifierPublication, TOCM_AvecCorrection, TOCM_SansRattrapage, TOCM_AvecCorrectionAnnuelle,
         TOCM_AvecBonusFinal);

@@ -47,7 +47,7 @@ TEST(InformationApplicationTest, AnneesCommerciales) {
     Integer N, Annee;
   } cCas[] = {{PBV_CY, 10, 2012}, {PBV_CY, 2024, 2024}, {PBV_CY, 4, 2006}, {PBV_CY, 16, 16},
               {PBV_HORALIS, 11, 2005}, {PBV_HORALIS, 25, 2014}, {PBV_TABULA, 12, 2010}, {PBV_TABULA, 23, 2012},
-              {PBV_MERIDA, 21, 2011}, {PBV_MERIDA, 28, 2017}, {PBV_BASEUTILISATEUR, 25, 25}};
+              {PBV_MERIDA, 21, 2011}, {PBV_MERIDA, 28, 2017}, {PBV_BASECOMPTES, 25, 25}};
   for (const auto& C : cCas) EXPECT_EQ(AnneeVersionProduit(C.P, C.N), C.Annee) << C.P << " " << C.N;
 }
 
