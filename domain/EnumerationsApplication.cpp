@@ -1,5 +1,8 @@
 #include "domain/EnumerationsApplication.h"
 
+#include "foundation/security/ChaineChiffree.h"
+#include "foundation/security/FluxSecurise.h"
+
 namespace cy {
 
 CY_DEFINIR_ENUMERATIONS(CY_ENUMERATIONS_APPLICATION)

@@ -11,8 +11,6 @@
 #include "domain/DeclarationEnumeration.h"
 #include "foundation/base/Guid.h"
 #include "foundation/runtime/ProduitBrenva.h"
-#include "foundation/security/ChaineChiffree.h"
-#include "foundation/security/FluxSecurise.h"
 #include "foundation/system/Version.h"
 
 // The catalogue, in the order of the modules. The product, the distribution
@@ -175,6 +173,11 @@
 
 
 namespace cy {
+
+// Declared with their values by the security layer (ChaineChiffree.h,
+// FluxSecurise.h); named here without pulling those headers in.
+enum TypeSensibiliteDonnees : Byte;
+enum TypeStrategieCertificatChiffrement : Byte;
 
 CY_DECLARER_ENUMERATIONS(CY_ENUMERATIONS_APPLICATION)
 

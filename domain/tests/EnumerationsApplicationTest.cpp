@@ -12,6 +12,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/serialisation/FormateurXml.h"
+#include "foundation/security/ChaineChiffree.h"
+#include "foundation/security/FluxSecurise.h"
 
 using namespace cy;
 
