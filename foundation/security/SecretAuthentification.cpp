@@ -1,0 +1,384 @@
+#include "foundation/security/SecretAuthentification.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "foundation/base/Aleatoire.h"
+#include "foundation/base/DateUtils.h"
+#include "foundation/base/Format.h"
+#include "foundation/base/Guid.h"
+#include "foundation/base/Hexadecimal.h"
+#include "foundation/system/CustomCodage.h"
+#include "foundation/system/Hachage.h"
+#include "foundation/system/UtilitairesChaines.h"
+
+namespace cy {
+
+namespace detail_SecretAuthentification {
+
+// The local date-time of now, as the system stamps changes of passwords.
+TDateTime Maintenant() {
+  timespec LTemps{};
+  clock_gettime(CLOCK_REALTIME, &LTemps);
+  tm LLocal{};
+  localtime_r(&LTemps.tv_sec, &LLocal);
+  const Int64 LMs = (static_cast<Int64>(LTemps.tv_sec) + LLocal.tm_gmtoff) * 1000 + LTemps.tv_nsec / 1000000;
+  return UnixMsToDateTime(LMs);
+}
+
+Cardinal OptionsNormalisation(const TypeModeComparaison& AMode) {
+  Cardinal R = 0;
+  if (AMode.Contains(ocIgnorerCasse)) R |= coIgnoreCase;
+  if (AMode.Contains(ocIgnorerAccents)) R |= coIgnoreNonSpace;
+  return R;
+}
+
+const TypeModeComparaison cModeRepliComplet{ocIgnorerCasse, ocIgnorerAccents};
+
+// The code units of the text as bytes, for a constant-time comparison.
+TBytes OctetsTexte(const String& ATexte) {
+  TBytes R(ATexte.size() * sizeof(Char));
+  if (!R.empty()) std::memcpy(R.data(), ATexte.data(), R.size());
+  return R;
+}
+
+TBytes Sha256Verifie(const String& ATexte) {
+  TBytes R = CalculerSHA256(ATexte);
+  if (R.size() != 32) throw ErreurTailleHachage();
+  return R;
+}
+
+}  // namespace detail_SecretAuthentification
+
+using namespace detail_SecretAuthentification;
+
+String ReplierTexteAuthentification(const String& ATexte, const TypeModeComparaison& AMode) {
+  return NormaliserChaine(ATexte, OptionsNormalisation(AMode), true);
+}
+
+TBytes CalculerEmpreinteLogin(const TypeLoginOffusque& ALogin) {
+  String LClair = ALogin.EnClair();
+  String LTexte = u"$" + ReplierTexteAuthentification(LClair, cModeRepliComplet) + u"$";
+  TBytes R;
+  try {
+    R = Sha256Verifie(LTexte);
+  } catch (...) {
+    EffacerTexte(LClair);
+    EffacerTexte(LTexte);
+    throw;
+  }
+  EffacerTexte(LClair);
+  EffacerTexte(LTexte);
+  return R;
+}
+
+TBytes CalculerEmpreinteEmpreinteLogin(const TypeLoginOffusque& ALogin) {
+  TBytes LEmpreinte = CalculerEmpreinteLogin(ALogin);
+  TBytes R = CalculerSHA256(LEmpreinte);
+  Effacer(LEmpreinte);
+  if (R.size() != 32) throw ErreurTailleHachage();
+  return R;
+}
+
+TBytes CalculerEmpreinteLoginOffusquee(const TypeLoginOffusque& ALogin) {
+  TBytes LEmpreinte = CalculerEmpreinteLogin(ALogin);
+  TBytes R = OffusquerOctets(LEmpreinte);
+  Effacer(LEmpreinte);
+  return R;
+}
+
+TypeMotDePasseOffusque CalculerEmpreinteMotDePasse(const TypeMotDePasseOffusque& AMotDePasse,
+                                                   const TypeMotDePasseOffusque& AAlea, bool AProjete) {
+  String LAlea = AAlea.EnClair();
+  String LMotDePasse = AMotDePasse.EnClair();
+  String LTexte = LAlea + LMotDePasse;
+  EffacerTexte(LAlea);
+  EffacerTexte(LMotDePasse);
+  if (AProjete) {
+    String LReplie = ReplierTexteAuthentification(LTexte, cModeRepliComplet);
+    EffacerTexte(LTexte);
+    LTexte = std::move(LReplie);
+  }
+  TBytes LEmpreinte = CalculerSHA256(LTexte);
+  EffacerTexte(LTexte);
+  if (LEmpreinte.size() != 32) throw ErreurTailleHachage();
+  String LHexa = OctetsEnHexa(LEmpreinte, true);
+  Effacer(LEmpreinte);
+  TypeMotDePasseOffusque R = TypeMotDePasseOffusque::Create(LHexa);
+  EffacerTexte(LHexa);
+  return R;
+}
+
+TypeMotDePasseOffusque NouvelAleaMotDePasse() {
+  TGUID LGuid;
+  static_assert(sizeof LGuid == 16);
+  RemplirAleatoire(&LGuid, sizeof LGuid);
+  return TypeMotDePasseOffusque::Create(GUIDToString(LGuid));
+}
+
+bool ValeursOffusqueesIdentiques(const TBytes& AGauche, const TBytes& ADroite) {
+  String LGauche = DesoffusquerChaine(AGauche);
+  String LDroite = DesoffusquerChaine(ADroite);
+  TBytes A = OctetsTexte(LGauche), B = OctetsTexte(LDroite);
+  EffacerTexte(LGauche);
+  EffacerTexte(LDroite);
+  const bool R = OctetsIdentiques(A, B);
+  Effacer(A);
+  Effacer(B);
+  return R;
+}
+
+// ---- TypeSecretAuthentification -------------------------------------------------------------
+
+void TypeSecretAuthentification::Initialiser() {
+  *this = TypeSecretAuthentification{};
+  DateModif_ = Maintenant();
+}
+
+void TypeSecretAuthentification::AffecterLogin(const TypeLoginOffusque& ALogin) {
+  Login = ALogin;
+  String LClair = ALogin.EnClair();
+  const bool LVide = LClair.empty();
+  EffacerTexte(LClair);
+  if (LVide)
+    EmpreinteEmpreinteLogin.clear();
+  else
+    EmpreinteEmpreinteLogin = CalculerEmpreinteEmpreinteLogin(ALogin);
+}
+
+void TypeSecretAuthentification::SurNouvelUtilisateurAvecMotDePasse(const TypeLoginOffusque& ALogin,
+                                                                    const TypeMotDePasseOffusque& AMotDePasse) {
+  Initialiser();
+  AffecterLogin(ALogin);
+  Alea_ = NouvelAleaMotDePasse();
+  StatutMDP_ = SMDP_Initial;
+  MotDePasseInitial_ = AMotDePasse;
+  EmpreinteMotDePasse_ = CalculerEmpreinteMotDePasse(AMotDePasse, Alea_, false);
+}
+
+void TypeSecretAuthentification::AffecterMotDePasseInitial(const TypeMotDePasseOffusque& AMotDePasse) {
+  Alea_ = NouvelAleaMotDePasse();
+  StatutMDP_ = SMDP_Initial;
+  EmpreinteMotDePasse_ = CalculerEmpreinteMotDePasse(AMotDePasse, Alea_, false);
+  MotDePasseInitial_ = AMotDePasse;
+  DateModif_ = Maintenant();
+  DateSignalementMDPExpire_ = TDateTime{};
+}
+
+void TypeSecretAuthentification::AffecterMotDePassePersonnalise(const TypeMotDePasseOffusque& AMotDePasse) {
+  Alea_ = NouvelAleaMotDePasse();
+  StatutMDP_ = SMDP_Personnalise;
+  EmpreinteMotDePasse_ = CalculerEmpreinteMotDePasse(AMotDePasse, Alea_, false);
+  MotDePasseInitial_ = TypeMotDePasseOffusque::Create(cMasqueMotDePasseInitial);
+  DateModif_ = Maintenant();
+  DateSignalementMDPExpire_ = TDateTime{};
+}
+
+bool TypeSecretAuthentification::VerifierAvecEmpreinteMotDePasse(const TypeMotDePasseOffusque& AMotDePasse,
+                                                                  bool AProjete) const {
+  const TypeMotDePasseOffusque LEmpreinte = CalculerEmpreinteMotDePasse(AMotDePasse, Alea_, AProjete);
+  return ValeursOffusqueesIdentiques(LEmpreinte.ValeurOffusquee, EmpreinteMotDePasse_.ValeurOffusquee);
+}
+
+bool TypeSecretAuthentification::VerifierMotDePasse(const TypeMotDePasseOffusque& AMotDePasse) const {
+  if (StatutMDP_ == SMDP_Initial) {
+    // Both clear texts folded under the union of both comparison modes, then
+    // compared in constant time: how long the check takes says nothing of
+    // how much of the password was right.
+    const TypeModeComparaison LMode = AMotDePasse.ModeComparaison + MotDePasseInitial_.ModeComparaison;
+    String LDonne = AMotDePasse.EnClair(), LInitial = MotDePasseInitial_.EnClair();
+    if (!LMode.Vide()) {
+      String A = ReplierTexteAuthentification(LDonne, LMode), B = ReplierTexteAuthentification(LInitial, LMode);
+      EffacerTexte(LDonne);
+      EffacerTexte(LInitial);
+      LDonne = std::move(A);
+      LInitial = std::move(B);
+    }
+    TBytes A = OctetsTexte(LDonne), B = OctetsTexte(LInitial);
+    EffacerTexte(LDonne);
+    EffacerTexte(LInitial);
+    const bool R = OctetsIdentiques(A, B);
+    Effacer(A);
+    Effacer(B);
+    return R;
+  }
+  return VerifierAvecEmpreinteMotDePasse(AMotDePasse, StatutMDP_ == SMDP_PersonnaliseProjete);
+}
+
+bool TypeSecretAuthentification::EstUnMotDePasseNonVide() const {
+  if (EstUnMotDePassePersonnalise()) return true;
+  String LClair = MotDePasseInitial_.EnClair();
+  const bool R = !LClair.empty();
+  EffacerTexte(LClair);
+  return R;
+}
+
+String TypeSecretAuthentification::StrMotDePasseExport(bool AMasquerInitial, bool ANonPubliable) const {
+  if (EstUnMotDePasseVide()) return {};
+  if (!AMasquerInitial && !EstUnMotDePassePersonnalise()) return MotDePasseInitial_.EnClair();
+  return ANonPubliable ? LoadResString(SNonPubliable) : String{};
+}
+
+TypeModeComparaison TypeSecretAuthentification::GetModeComparaisonMotDePasse() const {
+  if (StatutMDP_ == SMDP_Initial) return MotDePasseInitial_.ModeComparaison;
+  if (StatutMDP_ == SMDP_PersonnaliseProjete) return cModeRepliComplet;
+  return {};
+}
+
+bool TypeSecretAuthentification::ControlerNouveauLogin(const TypeLoginOffusque& ANouveauLogin, String& AMessage,
+                                                       bool AVerifierDifferent) const {
+  AMessage.clear();
+  try {
+    if (AVerifierDifferent && TypeLoginOffusque::Comparer(ANouveauLogin, Login) == 0) {
+      AMessage = LoadResString(SMemeIdentifiant);
+      return false;
+    }
+    String LNouveau = ANouveauLogin.EnClair();
+    const bool LTropCourt = LNouveau.size() <= 1;
+    bool LEgalMotDePasse = false;
+    if (!LTropCourt && StatutMDP_ == SMDP_Initial) {
+      String LInitial = MotDePasseInitial_.EnClair();
+      LEgalMotDePasse = ComparerTextesLocale(LNouveau, LInitial, {ocIgnorerCasse}) == 0;
+      EffacerTexte(LInitial);
+    }
+    EffacerTexte(LNouveau);
+    if (LTropCourt) {
+      AMessage = Format(LoadResString(SIdentifiantTropCourt), 2);
+      return false;
+    }
+    if (LEgalMotDePasse) {
+      AMessage = LoadResString(SIdentifiantEgalMotDePasse);
+      return false;
+    }
+  } catch (const Exception& E) {
+    // A damaged obfuscated value: the login cannot be accepted.
+    AMessage = E.Message();
+    return false;
+  }
+  return true;
+}
+
+void TypeSecretAuthentification::Convertir(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse,
+                                           bool APersonnalise, Integer ANumero) {
+  Initialiser();
+  AffecterLogin(ALogin);
+  String LClair = AMotDePasse.EnClair();
+  String LSource = Format(u"%d-%s", ANumero, LClair);
+  TBytes LMd5 = CalculerMD5(LSource);
+  EffacerTexte(LSource);
+  String LAlea = OctetsEnHexa(LMd5, true);
+  Alea_ = TypeMotDePasseOffusque::Create(LAlea);
+  const bool LVide = LClair.empty();
+  EffacerTexte(LClair);
+  const bool LProjete = !AMotDePasse.ModeComparaison.Vide();
+  if (APersonnalise && !LVide) {
+    StatutMDP_ = LProjete ? SMDP_PersonnaliseProjete : SMDP_Personnalise;
+    MotDePasseInitial_ = TypeMotDePasseOffusque::Create(cMasqueMotDePasseInitial);
+  } else {
+    MotDePasseInitial_ = AMotDePasse;
+    StatutMDP_ = SMDP_Initial;
+  }
+  EmpreinteMotDePasse_ = CalculerEmpreinteMotDePasse(AMotDePasse, Alea_, LProjete);
+}
+
+TypeSecretAuthentification CreateDepuisNetSecretAuthentificationAvantExpirationMDP(
+    const TypeNetSecretAuthentificationAvantExpirationMDP& ASource) {
+  TypeSecretAuthentification R;
+  R.StatutMDP_ = ASource.StatutMDP;
+  R.EmpreinteMotDePasse_ = ASource.EmpreinteNumerique;
+  R.Alea_ = ASource.Alea;
+  R.DateModif_ = ASource.DateModif;
+  R.DateSignalementMDPExpire_ = TDateTime{};
+  R.MotDePasseInitial_ = ASource.MotDePasseInitial;
+  R.AffecterLogin(ASource.Login);
+  return R;
+}
+
+TypeSecretAuthentification CreateDepuisNetSecretAuthentificationAvantEmpreinteEmpreinteLogin(
+    const TypeNetSecretAuthentificationAvantEmpreinteEmpreinteLogin& ASource) {
+  TypeSecretAuthentification R;
+  R.StatutMDP_ = ASource.StatutMDP;
+  R.EmpreinteMotDePasse_ = ASource.EmpreinteNumerique;
+  R.Alea_ = ASource.Alea;
+  R.DateModif_ = ASource.DateModif;
+  R.DateSignalementMDPExpire_ = ASource.DateSignalementMDPExpire;
+  R.MotDePasseInitial_ = ASource.MotDePasseInitial;
+  R.AffecterLogin(ASource.Login);
+  return R;
+}
+
+// ---- Password policy -----------------------------------------------------------------------
+
+namespace detail_SecretAuthentification {
+
+TypesPwdChar ClassesObligatoires(const TypeOptionsGenerationMotDePasse& AOptions) {
+  TypesPwdChar R;
+  if (AOptions.Contains(OGMDP_AvecAuMoinsUneLettre)) R.Include(tcLet);
+  if (AOptions.Contains(OGMDP_AvecAuMoinsUnChiffre)) R.Include(tcNum);
+  if (AOptions.Contains(OGMDP_AvecAuMoinsUnCaractereSpecial)) R.Include(tcSpe);
+  if (AOptions.Contains(OGMDP_AvecMelangeMinusculeMajuscule)) {
+    R.Include(tcMin);
+    R.Include(tcMaj);
+  }
+  return R;
+}
+
+}  // namespace detail_SecretAuthentification
+
+bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
+                                            const TypeOptionsGenerationMotDePasse& AOptions,
+                                            const String& AMotDePasse, const TArray<String>& AChainesInterdites,
+                                            bool AInterdireMDPIdentique, bool AMotDePasseIdentique,
+                                            bool& AErrTypesManquants, bool& AErrTropCourt, bool& AErrRepetitions,
+                                            bool& AErrChaines) {
+  // The forbidden strings as a sorted set without duplicates.
+  TArray<String> LInterdites = AChainesInterdites;
+  std::sort(LInterdites.begin(), LInterdites.end());
+  LInterdites.erase(std::unique(LInterdites.begin(), LInterdites.end()), LInterdites.end());
+  TypesPwdChar LManquants;
+  const bool LOk = TCustomCodage::VerifierString(AMotDePasse, ATailleMinMotDePasse, false,
+                                                 ClassesObligatoires(AOptions), LInterdites,
+                                                 cOccurencesIllimitees, LManquants, AErrTropCourt,
+                                                 AErrRepetitions, AErrChaines);
+  AErrTypesManquants = !LManquants.Vide();
+  return LOk && !(AInterdireMDPIdentique && AMotDePasseIdentique);
+}
+
+bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
+                                            const TypeOptionsGenerationMotDePasse& AOptions,
+                                            const String& AMotDePasse, const TArray<String>& AChainesInterdites,
+                                            bool AInterdireMDPIdentique, bool AMotDePasseIdentique) {
+  bool A = false, B = false, C = false, D = false;
+  return VerifContrainte(ATailleMinMotDePasse, AOptions, AMotDePasse, AChainesInterdites, AInterdireMDPIdentique,
+                         AMotDePasseIdentique, A, B, C, D);
+}
+
+TypeMotDePasseOffusque TUtilitaireMotDePasse::GenererMotDePasseAleatoire(
+    const TypeParametresSaisieMotsDePasse& AParametres) {
+  const TypeOptionsGenerationMotDePasse& LOptions = AParametres.CaracteresObligatoires;
+  const bool LMelange = LOptions.Contains(OGMDP_AvecMelangeMinusculeMajuscule);
+  TypesPwdChar LPossibles;
+  if (!LOptions.Contains(OGMDP_AvecAuMoinsUneLettre) || LMelange)
+    LPossibles = {tcNum, tcMin};
+  else
+    LPossibles = {tcNum};
+  TypeOptionsGenerationMotDePasse LSansMelange = LOptions;
+  LSansMelange.Exclude(OGMDP_AvecMelangeMinusculeMajuscule);
+  TypesPwdChar LObligatoires = ClassesObligatoires(LSansMelange);
+  if (LMelange) {
+    LObligatoires.Exclude(tcLet);
+    LObligatoires.Include(tcMin);
+    LObligatoires.Include(tcMaj);
+  }
+  String LTexte = TCustomCodage::GetRandomString(AParametres.TailleMin, true, LPossibles, LObligatoires);
+  TypeMotDePasseOffusque R = TypeMotDePasseOffusque::Create(LTexte);
+  EffacerTexte(LTexte);
+  return R;
+}
+
+String TUtilitaireMotDePasse::GenererCodePIN(Integer ANombreCaracteres) {
+  return TCustomCodage::GetRandomString(ANombreCaracteres, false, {tcNum}, {tcNum});
+}
+
+}  // namespace cy

@@ -1,0 +1,139 @@
+// Authentication secrets of the users: the login digests that identify a user
+// without keeping the login in clear, the salted password digests, the
+// password check, and the conversion of older stored forms. The digest
+// formats are shared with the main data server and must not change.
+#pragma once
+
+#include "foundation/base/ResourceString.h"
+#include "foundation/base/Types.h"
+#include "foundation/security/Offuscation.h"
+
+namespace cy {
+
+CY_ENUM(TypeStatutMotDePasse, SMDP_Initial, SMDP_Personnalise, SMDP_ForcerModif, SMDP_PersonnaliseProjete);
+
+// The text folded as logins are compared: dotless i and dotted capital I made
+// plain, then the options of the mode (accents removed, invariant lower case).
+String ReplierTexteAuthentification(const String& ATexte, const TypeModeComparaison& AMode);
+
+// SHA-256 of the UTF-8 bytes of "$" + folded login + "$" (32 bytes); the login
+// is always folded ignoring case and accents.
+TBytes CalculerEmpreinteLogin(const TypeLoginOffusque& ALogin);
+// SHA-256 of the login digest: what a user's secret and the lock-out keep.
+TBytes CalculerEmpreinteEmpreinteLogin(const TypeLoginOffusque& ALogin);
+// The login digest through the byte obfuscation, as the challenge login sends it.
+TBytes CalculerEmpreinteLoginOffusquee(const TypeLoginOffusque& ALogin);
+// 64 upper-case hexadecimal digits of SHA-256 of salt + password (UTF-8),
+// the text folded ignoring case and accents first when AProjete.
+TypeMotDePasseOffusque CalculerEmpreinteMotDePasse(const TypeMotDePasseOffusque& AMotDePasse,
+                                                   const TypeMotDePasseOffusque& AAlea, bool AProjete);
+// 16 bytes of the kernel's generator written as a braced upper-case GUID text.
+TypeMotDePasseOffusque NouvelAleaMotDePasse();
+// Constant-time equality of two obfuscated values' clear texts (same code
+// units); the clear copies are wiped.
+bool ValeursOffusqueesIdentiques(const TBytes& AGauche, const TBytes& ADroite);
+
+// The mask that replaces the initial password once the user chose his own.
+inline constexpr const char16_t* cMasqueMotDePasseInitial = u"\u25CC\u25CC\u25CC\u25CC\u25CC";
+
+struct TypeSecretAuthentification {
+  TypeStatutMotDePasse StatutMDP_ = SMDP_Initial;
+  TypeMotDePasseOffusque EmpreinteMotDePasse_;
+  TypeMotDePasseOffusque Alea_;
+  TDateTime DateModif_;
+  TDateTime DateSignalementMDPExpire_;
+  TypeMotDePasseOffusque MotDePasseInitial_;
+  TypeLoginOffusque Login;
+  TBytes EmpreinteEmpreinteLogin;
+
+  void Initialiser();
+  void AffecterLogin(const TypeLoginOffusque& ALogin);
+  void SurNouvelUtilisateurAvecMotDePasse(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse);
+  void AffecterMotDePasseInitial(const TypeMotDePasseOffusque& AMotDePasse);
+  void AffecterMotDePassePersonnalise(const TypeMotDePasseOffusque& AMotDePasse);
+  void ForcerPersonnalisation() { StatutMDP_ = SMDP_ForcerModif; }
+  bool VerifierMotDePasse(const TypeMotDePasseOffusque& AMotDePasse) const;
+  bool VerifierAvecEmpreinteMotDePasse(const TypeMotDePasseOffusque& AMotDePasse, bool AProjete) const;
+
+  bool EstUnMotDePassePersonnalise() const { return StatutMDP_ != SMDP_Initial; }
+  bool EstUnMotDePasseInitial() const { return StatutMDP_ == SMDP_Initial; }
+  bool EstUnMotDePasseNonVide() const;
+  bool EstUnMotDePasseVide() const { return !EstUnMotDePasseNonVide(); }
+  String StrMotDePasseExport(bool AMasquerInitial, bool ANonPubliable) const;
+
+  TypeMotDePasseOffusque GetEmpreinteMotDePasse() const { return EmpreinteMotDePasse_; }
+  TypeMotDePasseOffusque GetAlea() const { return Alea_; }
+  TypeModeComparaison GetModeComparaisonMotDePasse() const;
+
+  // False with the reason in AMessage; never raises.
+  bool ControlerNouveauLogin(const TypeLoginOffusque& ANouveauLogin, String& AMessage, bool AVerifierDifferent) const;
+  // From an older form that held the password in clear.
+  void Convertir(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse, bool APersonnalise,
+                 Integer ANumero);
+};
+
+// Stored forms of older bases, read by the converters below.
+struct TypeNetSecretAuthentificationAvantExpirationMDP {
+  TypeStatutMotDePasse StatutMDP = SMDP_Initial;
+  TypeMotDePasseOffusque EmpreinteNumerique;
+  TypeMotDePasseOffusque Alea;
+  TDateTime DateModif;
+  TypeMotDePasseOffusque MotDePasseInitial;
+  TypeLoginOffusque Login;
+};
+struct TypeNetSecretAuthentificationAvantEmpreinteEmpreinteLogin {
+  TypeStatutMotDePasse StatutMDP = SMDP_Initial;
+  TypeMotDePasseOffusque EmpreinteNumerique;
+  TypeMotDePasseOffusque Alea;
+  TDateTime DateModif;
+  TDateTime DateSignalementMDPExpire;
+  TypeMotDePasseOffusque MotDePasseInitial;
+  TypeLoginOffusque Login;
+};
+TypeSecretAuthentification CreateDepuisNetSecretAuthentificationAvantExpirationMDP(
+    const TypeNetSecretAuthentificationAvantExpirationMDP& ASource);
+TypeSecretAuthentification CreateDepuisNetSecretAuthentificationAvantEmpreinteEmpreinteLogin(
+    const TypeNetSecretAuthentificationAvantEmpreinteEmpreinteLogin& ASource);
+
+// What a remote check of a login and password needs.
+struct TypeInfosPourVerifLoginEtMotDePasse {
+  TypeLoginOffusque Login;
+  TypeMotDePasseOffusque Alea;
+  TypeMotDePasseOffusque EmpreinteMotDePasse;
+  bool EstProjete = false;
+  bool MdpVide = false;
+};
+
+// ---- Password policy ---------------------------------------------------------------------
+CY_ENUM(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre,
+        OGMDP_AvecAuMoinsUnCaractereSpecial, OGMDP_AvecMelangeMinusculeMajuscule,
+        OGMDP_AvecControleIdentifiantDifferent);
+using TypeOptionsGenerationMotDePasse = TSet<TypeOptionGenerationMotDePasse>;
+
+struct TypeParametresSaisieMotsDePasse {
+  Integer TailleMin = 0;
+  TypeOptionsGenerationMotDePasse CaracteresObligatoires;
+};
+
+class TUtilitaireMotDePasse {
+ public:
+  static bool VerifContrainte(Integer ATailleMinMotDePasse, const TypeOptionsGenerationMotDePasse& AOptions,
+                              const String& AMotDePasse, const TArray<String>& AChainesInterdites,
+                              bool AInterdireMDPIdentique, bool AMotDePasseIdentique);
+  static bool VerifContrainte(Integer ATailleMinMotDePasse, const TypeOptionsGenerationMotDePasse& AOptions,
+                              const String& AMotDePasse, const TArray<String>& AChainesInterdites,
+                              bool AInterdireMDPIdentique, bool AMotDePasseIdentique, bool& AErrTypesManquants,
+                              bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);
+  static TypeMotDePasseOffusque GenererMotDePasseAleatoire(const TypeParametresSaisieMotsDePasse& AParametres);
+  // A random code of digits only.
+  static String GenererCodePIN(Integer ANombreCaracteres);
+};
+
+CY_RESOURCESTRING(SecretAuthentification, SMemeIdentifiant, u"Vous avez spécifié le même identifiant !");
+CY_RESOURCESTRING(SecretAuthentification, SIdentifiantTropCourt,
+                  u"Le nouvel identifiant doit avoir au minimum %d caractères.");
+CY_RESOURCESTRING(SecretAuthentification, SIdentifiantEgalMotDePasse,
+                  u"Le nouvel identifiant doit être différent du mot de passe.");
+CY_RESOURCESTRING(SecretAuthentification, SNonPubliable, u"Non publiable");
+
+}  // namespace cy
