@@ -133,6 +133,24 @@ TEST(EnumerationsApplication, XmlEcritEtLitLeNom) {
             u"Erreur d'écriture dans le flux");
 }
 
+// A set goes through the binary form as its bytes, in the declared width.
+TEST(EnumerationsApplication, EnsembleBinaireSurSaLargeur) {
+  TBytesStream LFlux;
+  TBinaryFormatter* F = Construire<TBinaryFormatter>(nullptr, &LFlux, false);
+  const TypePaysDistributions S{FRANCE, USA};
+  EcrireValeur(F, S);
+  F->Free();
+  EXPECT_EQ(OctetsDe(LFlux), (TBytes{0x01, 0x02}));
+  // Bits beyond the last country are refused on reading.
+  TBytesStream LLu(TBytes{0x01, 0x02, 0x01, 0x04});
+  TBinaryFormatter* G = Construire<TBinaryFormatter>(nullptr, &LLu, false);
+  TypePaysDistributions R;
+  LireValeur(G, R);
+  EXPECT_TRUE(R == S);
+  EXPECT_EQ(Message([&] { LireValeur(G, R); }), u"Erreur de lecture du flux");
+  G->Free();
+}
+
 // ---- Declarations ------------------------------------------------------------------
 
 TEST(EnumerationsApplication, PositionsReserveesGardentLeurOrdinal) {
