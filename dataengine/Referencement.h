@@ -1,0 +1,110 @@
+// References between tables: a row field of a client-server table that holds
+// the number, or the Ident, of an article of another table (or of the same
+// one). The owner table refuses rows whose references lead nowhere and the
+// destination refuses to delete articles that are still referenced.
+#pragma once
+
+#include <vector>
+
+#include "foundation/base/Types.h"
+
+namespace cy {
+
+class TInfoChamp;
+class TIndexComparaison_;
+class TXiClientServeur_;
+
+class TReferencement {
+ public:
+  TReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, Boolean ANullAutorise, Boolean AParIdent);
+  TReferencement(const TReferencement&) = delete;
+  TReferencement& operator=(const TReferencement&) = delete;
+  virtual ~TReferencement() = default;
+
+  // The field leads to an existing article (or is 0 with null allowed);
+  // with AVecInterdites the forbidden values refuse too.
+  virtual Boolean EstValide(const void* ALigne, Boolean AVecInterdites = true) = 0;
+  virtual Boolean GenreAutorise(const void* ALigne) = 0;
+  virtual TXiClientServeur_* TableDestination(const void* ALigne) const = 0;
+  // The referenced article number (converted from the Ident when by Ident; 0 when none).
+  virtual Cardinal NumeroReference(const void* ALigne) const = 0;
+  virtual Boolean EstAutoReference() const = 0;
+  // Registers the reference as incoming on its destination table(s).
+  virtual void Enregistrer() = 0;
+  virtual Boolean MemeValeur(const void* ALigne1, const void* ALigne2) const;
+  virtual std::vector<TXiClientServeur_*> TablesDestination() const = 0;
+  virtual void ViderValeursInterdites() = 0;
+  // The owner's articles whose field designates article ANumero of ADestination;
+  // with AIgnorerAutoReference and ADestination being the owner, ANumero itself is left out.
+  virtual std::vector<Cardinal> ListeNumerosReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                                        Boolean AIgnorerAutoReference) const = 0;
+  // The destination table is being destroyed: the reference leads nowhere from then on.
+  virtual void OublierTable(const TXiClientServeur_* ATable) = 0;
+
+  // "Owner : (par_ident, null_ok) Field -> Target".
+  String ToString() const;
+  // The text followed by "[n1, n2]".
+  String ToStringAvecNumeros(const std::vector<Cardinal>& ANumeros) const;
+
+  const TInfoChamp* Champ() const noexcept { return FChamp; }
+  TXiClientServeur_* Owner() const noexcept { return FOwner; }
+  Boolean ErreurGenre() const noexcept { return FErreurGenre; }
+  Boolean NullAutorise() const noexcept { return FNullAutorise; }
+  Boolean ParIdent() const noexcept { return FParIdent; }
+  Cardinal ValeurChamp(const void* ALigne) const;
+
+ protected:
+  virtual String TexteDestination() const = 0;
+
+  const TInfoChamp* FChamp;
+  TXiClientServeur_* FOwner;
+  Boolean FErreurGenre = false;
+  Boolean FNullAutorise;
+  Boolean FParIdent;
+};
+
+// The part shared by the references that search their referencing articles
+// through an index of the owner whose first key fields are their own fields.
+class TImplReferencement : public TReferencement {
+ public:
+  TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, Boolean ANullAutorise, Boolean AParIdent,
+                     const std::vector<String>& AChampsRecherche);
+  TIndexComparaison_* IndexRecherche() const noexcept { return FIndexRecherche_; }
+
+ protected:
+  virtual const std::vector<Cardinal>* ValeursInterdites(const void* ALigne) const = 0;
+
+  TIndexComparaison_* FIndexRecherche_;
+  Integer FNbChamps;
+};
+
+// A reference into one destination table.
+class TReferencementSimple final : public TImplReferencement {
+ public:
+  TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, TXiClientServeur_* ADestination,
+                       Boolean ANullAutorise, Boolean AParIdent);
+
+  Boolean EstValide(const void* ALigne, Boolean AVecInterdites = true) override;
+  Boolean GenreAutorise(const void*) override { return true; }
+  TXiClientServeur_* TableDestination(const void*) const override { return FTableDest; }
+  Cardinal NumeroReference(const void* ALigne) const override;
+  Boolean EstAutoReference() const override;
+  void Enregistrer() override;
+  std::vector<TXiClientServeur_*> TablesDestination() const override;
+  void ViderValeursInterdites() override { FValsInterdites.clear(); }
+  std::vector<Cardinal> ListeNumerosReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                                Boolean AIgnorerAutoReference) const override;
+  void OublierTable(const TXiClientServeur_* ATable) override;
+  // The article numbers the reference refuses although they exist.
+  std::vector<Cardinal>& ValsInterdites() noexcept { return FValsInterdites; }
+
+ protected:
+  const std::vector<Cardinal>* ValeursInterdites(const void*) const override { return &FValsInterdites; }
+  String TexteDestination() const override;
+
+ private:
+  TXiClientServeur_* FTableDest;
+  std::vector<Cardinal> FValsInterdites;
+};
+
+}  // namespace cy

@@ -1,0 +1,420 @@
+#include "dataengine/XiClientServeur.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "foundation/base/OptionsLibrairies.h"
+#include "foundation/serialisation/InfosChamps.h"
+
+namespace cy {
+
+// ---- Exceptions ---------------------------------------------------------------------------------
+
+namespace detail_XiClientServeur {
+
+String TexteReferencementInvalide(const std::vector<TReferencement*>& AReferencements) {
+  String R = LoadResString(SErreurReferencement);
+  if (OptionsLibrairies().debug) {
+    R += u" :";
+    for (std::size_t I = 0; I < AReferencements.size(); ++I) R += (I ? u", " : u" ") + AReferencements[I]->ToString();
+  }
+  return R;
+}
+
+// With debug: the incoming references that have referencing articles, with their numbers.
+String TexteSuppression(const TXiClientServeur_* ATable, Cardinal ANumero, const std::vector<TReferencement*>& AEntrants,
+                        std::vector<TReferencement*>& AReferencements) {
+  String R = LoadResString(STentativeSuppressionArticleReference);
+  if (OptionsLibrairies().debug) {
+    R += u" :";
+    Boolean LPremier = true;
+    for (TReferencement* E : AEntrants) {
+      const std::vector<Cardinal> L = E->ListeNumerosReferencant(ATable, ANumero, true);
+      if (L.empty()) continue;
+      AReferencements.push_back(E);
+      R += (LPremier ? u" " : u", ") + E->ToStringAvecNumeros(L);
+      LPremier = false;
+    }
+  }
+  return R;
+}
+
+const TInfoChamp* ChampCardinal(const TCustomXi& ATable, const String& AChamp) {
+  const TInfoChamp* C = ATable.GetInfosChamps()->GetInfoChamp(AChamp);
+  if (!C || C->TypeInfo() != TypeInfo<Cardinal>()) throw Exception(SReferenceChampInvalide, AChamp);
+  return C;
+}
+
+}  // namespace detail_XiClientServeur
+
+using namespace detail_XiClientServeur;
+
+EExceptionReferencementInvalide::EExceptionReferencementInvalide(std::vector<TReferencement*> AReferencements)
+    : EOperationImpossibleCS(TexteReferencementInvalide(AReferencements)), FReferencements(std::move(AReferencements)) {}
+
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
+    const TXiClientServeur_* ATable, Cardinal ANumero, const std::vector<TReferencement*>& AEntrants)
+    : FTable(ATable), FNumeroArticle(ANumero) {
+  SetMessage(TexteSuppression(ATable, ANumero, AEntrants, FReferencements));
+}
+
+EExceptionCreationImpossible::EExceptionCreationImpossible(const TCustomXi* ATable)
+    : EOperationImpossibleCS(OptionsLibrairies().debug && ATable
+                                 ? LoadResString(SCreationArticleImpossible) + u"\n\r" + ATable->ClassName()
+                                 : LoadResString(SCreationArticleImpossible)) {}
+
+// ---- Tables of a base ---------------------------------------------------------------------------
+
+TXiClientServeur_* TTablesXi::Trouver(TClass AClasse) const {
+  for (TXiClientServeur_* T : FTables)
+    if (T->ClassType() == AClasse) return T;
+  return nullptr;
+}
+
+void TTablesXi::DeclarerReferencements() const {
+  for (TXiClientServeur_* T : FTables) T->DeclarerReferencements(*this);
+}
+
+// ---- Construction -------------------------------------------------------------------------------
+
+TXiClientServeur_::TXiClientServeur_(const TDescripteurLigne& ADescripteur, Integer AGenreIndexIdent)
+    : TCustomXi(ADescripteur), FGenreIndexIdent(AGenreIndexIdent) {
+  const TInfoChamp* C = GetInfosChamps()->GetInfoChamp(u"Ident");
+  if (C && C->TypeInfo() == TypeInfo<Cardinal>()) {
+    FOffsetIdent = C->Offset();
+    FChampIdent = C;
+  }
+  if (!AvecIdent()) FGenreIndexIdent = 0;
+}
+
+// Destruction in any order of the tables of a base: the destinations stop
+// listing this table's references, and the references into this table lead
+// nowhere from then on.
+TXiClientServeur_::~TXiClientServeur_() {
+  for (TReferencement* R : FReferencementsEntrants)
+    if (R->Owner() != this) R->OublierTable(this);
+  FReferencementsEntrants.clear();
+  for (TReferencement* R : FReferencements) {
+    for (TXiClientServeur_* D : R->TablesDestination())
+      if (D != this) D->EnleverReferencementEntrant(R);
+    delete R;
+  }
+  FReferencements.clear();
+}
+
+void TXiClientServeur_::DeclarerReferencements(const TTablesXi&) {}
+
+void TXiClientServeur_::ViderValeursInterdites() {
+  for (TReferencement* R : FReferencements) R->ViderValeursInterdites();
+}
+
+TReferencement* TXiClientServeur_::DeclarerReferencement(const String& AChamp, TXiClientServeur_* ADestination,
+                                                         Boolean ANullAutorise) {
+  auto* R = new TReferencementSimple(this, ChampCardinal(*this, AChamp), ADestination, ANullAutorise, false);
+  AjouterReferencement(R);
+  return R;
+}
+
+TReferencement* TXiClientServeur_::DeclarerReferencementParIdent(const String& AChamp, TXiClientServeur_* ADestination,
+                                                                 Boolean ANullAutorise) {
+  auto* R = new TReferencementSimple(this, ChampCardinal(*this, AChamp), ADestination, ANullAutorise, true);
+  AjouterReferencement(R);
+  return R;
+}
+
+void TXiClientServeur_::AjouterReferencement(TReferencement* AReferencement) {
+  FReferencements.push_back(AReferencement);
+  AReferencement->Enregistrer();
+}
+
+void TXiClientServeur_::AjouterReferencementEntrant(TReferencement* AReferencement) {
+  FReferencementsEntrants.push_back(AReferencement);
+}
+
+void TXiClientServeur_::EnleverReferencementEntrant(TReferencement* AReferencement) {
+  FReferencementsEntrants.erase(
+      std::remove(FReferencementsEntrants.begin(), FReferencementsEntrants.end(), AReferencement),
+      FReferencementsEntrants.end());
+}
+
+// A filtered index leaves rows out, so it cannot answer who references an
+// article; a plain one (unique or not) whose first key fields are the wanted
+// ones can, whatever its direction or further fields.
+TIndexComparaison_* TXiClientServeur_::GetIndexSurChamps(const std::vector<String>& AChamps) {
+  std::vector<const TInfoChamp*> LVoulus;
+  for (const String& N : AChamps) LVoulus.push_back(ChampCardinal(*this, N));
+  for (THookXi* H : Hooks()) {
+    auto* I = dynamic_cast<TIndexComparaison_*>(H);
+    if (!I || !I->Mode().EstPlain()) continue;
+    const std::vector<TInfoChamp*> LCle = I->ChampsCle();
+    if (LCle.size() < LVoulus.size()) continue;
+    if (std::equal(LVoulus.begin(), LVoulus.end(), LCle.begin())) return I;
+  }
+  return new TIndexComparaison_(this, AChamps, TModeIndex::NonUnique(), u"IndexReferencement");
+}
+
+// ---- Transactions keep the Ident counter --------------------------------------------------------
+
+void TXiClientServeur_::SauverEtat(TEtatXi& AEtat) const {
+  TCustomXi::SauverEtat(AEtat);
+  // A level opened before a creation is materialised by that creation, after
+  // the Ident was taken: it keeps the counter as it stood before.
+  AEtat.Supplementaire = FCreationEnCours ? FCompteurAvantCreation : FCompteurIdent;
+}
+
+void TXiClientServeur_::RestaurerEtat(const TEtatXi& AEtat) {
+  TCustomXi::RestaurerEtat(AEtat);
+  FCompteurIdent = static_cast<Cardinal>(AEtat.Supplementaire);
+}
+
+// ---- Guarded operations -------------------------------------------------------------------------
+
+Cardinal TXiClientServeur_::Creer(void* ALigne) {
+  VerifierReferences(ALigne);
+  FCompteurAvantCreation = FCompteurIdent;
+  if (FIndexParIdent_) SetIdentContenu(ALigne, ProchainIdent());
+  FCreationEnCours = true;
+  Cardinal N;
+  try {
+    N = CreerArticle(ALigne);
+  } catch (...) {
+    FCreationEnCours = false;
+    if (FIndexParIdent_) FCompteurIdent = FCompteurAvantCreation;
+    throw;
+  }
+  FCreationEnCours = false;
+  if (N != 0) return N;
+  if (FIndexParIdent_) --FCompteurIdent;
+  throw EExceptionCreationImpossible(this);
+}
+
+Boolean TXiClientServeur_::IdentChange(const void* AAncienne, const void* ANouvelle) const {
+  return AvecIdent() && GetIdentContenu(AAncienne) != GetIdentContenu(ANouvelle);
+}
+
+void TXiClientServeur_::VerifierModification(Cardinal ANumero, const void* ALigne) {
+  const TArticleXi_* A = ArticleOuNul(ANumero);
+  if (!A) throw EExceptionArticleInexistant(this, ANumero);
+  std::vector<TReferencement*> LInvalides;
+  for (TReferencement* R : FReferencements)
+    if (!R->MemeValeur(A->Contenu(), ALigne) && !R->EstValide(ALigne)) LInvalides.push_back(R);
+  if (!LInvalides.empty()) throw EExceptionReferencementInvalide(std::move(LInvalides));
+  if (IdentChange(A->Contenu(), ALigne))
+    throw EExceptionModificationIdent(LoadResString(STentativeModificationChampProtege) + u" (ident)");
+}
+
+void TXiClientServeur_::Modifier(Cardinal ANumero, const void* ALigne) {
+  VerifierModification(ANumero, ALigne);
+  if (!ModifierArticleControle(ANumero, ALigne, 1)) throw EExceptionModificationImpossible(SModificationArticleImpossible);
+}
+
+Boolean TXiClientServeur_::ModifierArticle(Cardinal ANumero, const void* ALigne) {
+  return ModifierArticleControle(ANumero, ALigne, 0);
+}
+
+Boolean TXiClientServeur_::ModifierArticleControle(Cardinal ANumero, const void* ALigne, Integer AFlags) {
+  if (const TArticleXi_* A = ArticleOuNul(ANumero)) {
+    for (TReferencement* R : FReferencements) {
+      if (R->MemeValeur(A->Contenu(), ALigne)) continue;
+      if (!(AFlags & 1) || !R->EstValide(ALigne)) return false;
+    }
+    if (!(AFlags & 2) && IdentChange(A->Contenu(), ALigne)) return false;
+  }
+  return TCustomXi::ModifierArticle(ANumero, ALigne);
+}
+
+void TXiClientServeur_::Supprimer(const std::vector<Cardinal>& ANumeros) {
+  VerifierReferencesSuppression(ANumeros);
+  SupprimerArticles(ANumeros);
+}
+
+Boolean TXiClientServeur_::VerifierValeursChamps(const void* ALigne, Integer ANiveau) const {
+  if (!TCustomXi::VerifierValeursChamps(ALigne, ANiveau)) return false;
+  const TArray<TInfoChamp*> LChamps = GetInfosChamps()->GetListeChamps();
+  const std::size_t N =
+      (ANiveau > 0 && static_cast<std::size_t>(ANiveau) < LChamps.size()) ? static_cast<std::size_t>(ANiveau) : LChamps.size();
+  const auto& LOptions = OptionsLibrairies().xi;
+  for (TReferencement* R : FReferencements) {
+    const auto P = std::find(LChamps.begin(), LChamps.end(), R->Champ());
+    if (P == LChamps.end() || static_cast<std::size_t>(P - LChamps.begin()) >= N) continue;
+    if (R->EstValide(ALigne, false)) continue;
+    if (LOptions.autoriseZeroDansMasqueRecherche && R->NumeroReference(ALigne) == 0) continue;
+    if (LOptions.autoriseErreurGenreDansMasqueRecherche && R->ErreurGenre()) continue;
+    return false;
+  }
+  return true;
+}
+
+// ---- Idents -------------------------------------------------------------------------------------
+
+Cardinal TXiClientServeur_::GetIdentContenu(const void* ALigne) const {
+  if (!FIndexParIdent_) return 0;
+  Cardinal V;
+  std::memcpy(&V, static_cast<const Byte*>(ALigne) + FOffsetIdent, sizeof V);
+  return V;
+}
+
+void TXiClientServeur_::SetIdentContenu(void* ALigne, Cardinal AIdent) const {
+  if (FIndexParIdent_) std::memcpy(static_cast<Byte*>(ALigne) + FOffsetIdent, &AIdent, sizeof AIdent);
+}
+
+Cardinal TXiClientServeur_::IdentEnNumero(Cardinal AIdent) {
+  if (!FIndexParIdent_) return 0;
+  void* L = AllouerContenuTmp(true);
+  std::memcpy(static_cast<Byte*>(L) + FOffsetIdent, &AIdent, sizeof AIdent);
+  const Cardinal N = FIndexParIdent_->GetPremierNumero(L, 0);
+  LibererContenuTmp(L, false);
+  return N;
+}
+
+Cardinal TXiClientServeur_::NumeroEnIdent(Cardinal ANumero) const {
+  if (!FIndexParIdent_) return 0;
+  const TArticleXi_* A = ArticleOuNul(ANumero);
+  return A ? GetIdentContenu(A->Contenu()) : 0;
+}
+
+std::vector<Cardinal> TXiClientServeur_::IdentsEnNumeros(const std::vector<Cardinal>& AIdents) {
+  std::vector<Cardinal> R;
+  R.reserve(AIdents.size());
+  for (Cardinal I : AIdents) R.push_back(IdentEnNumero(I));
+  return R;
+}
+
+std::vector<Cardinal> TXiClientServeur_::NumerosEnIdents(const std::vector<Cardinal>& ANumeros) const {
+  std::vector<Cardinal> R;
+  R.reserve(ANumeros.size());
+  for (Cardinal N : ANumeros) R.push_back(NumeroEnIdent(N));
+  return R;
+}
+
+Cardinal TXiClientServeur_::IdentEnNumeroExistant(Cardinal AIdent) {
+  if (AIdent == 0) return 0;
+  const Cardinal N = IdentEnNumero(AIdent);
+  if (N == 0) throw EExceptionArticleInexistant(this, AIdent);
+  return N;
+}
+
+Cardinal TXiClientServeur_::NumeroEnIdentExistant(Cardinal ANumero) const {
+  if (ANumero == 0) return 0;
+  const Cardinal I = NumeroEnIdent(ANumero);
+  if (I == 0) throw EExceptionArticleInexistant(this, ANumero);
+  return I;
+}
+
+Cardinal TXiClientServeur_::IdentLocalLibreDepuis(Cardinal AIdent) {
+  while (AIdent != 0 && IdentEnNumero(AIdent) != 0) --AIdent;
+  return AIdent;
+}
+
+// ---- Reference checks and queries ---------------------------------------------------------------
+
+std::vector<TReferencement*> TXiClientServeur_::ReferencesInvalides(const void* ALigne) {
+  std::vector<TReferencement*> R;
+  for (TReferencement* Ref : FReferencements)
+    if (!Ref->EstValide(ALigne, true)) R.push_back(Ref);
+  return R;
+}
+
+void TXiClientServeur_::VerifierReferences(const void* ALigne) {
+  std::vector<TReferencement*> R = ReferencesInvalides(ALigne);
+  if (!R.empty()) throw EExceptionReferencementInvalide(std::move(R));
+}
+
+void TXiClientServeur_::VerifierReferencesSuppression(const std::vector<Cardinal>& ANumeros) {
+  if (ANumeros.empty()) return;
+  if (ANumeros.size() == 1) {
+    const Cardinal N = ANumeros[0];
+    if (N != 0 && EstArticleReference(N))
+      throw EExceptionReferencementArticleSurSuppression(this, N, FReferencementsEntrants);
+    return;
+  }
+  // Articles deleted together may reference each other through a self-reference.
+  std::unordered_set<Cardinal> LSupprimes;
+  if (std::any_of(FReferencementsEntrants.begin(), FReferencementsEntrants.end(),
+                  [](const TReferencement* R) { return R->EstAutoReference(); }))
+    LSupprimes.insert(ANumeros.begin(), ANumeros.end());
+  for (TReferencement* R : FReferencementsEntrants)
+    for (Cardinal V : ANumeros)
+      for (Cardinal A : R->ListeNumerosReferencant(this, V, true))
+        if (R->Owner() != this || LSupprimes.count(A) == 0)
+          throw EExceptionReferencementArticleSurSuppression(this, V, FReferencementsEntrants);
+}
+
+Boolean TXiClientServeur_::EstArticleReference(Cardinal ANumero) const {
+  for (TReferencement* R : FReferencementsEntrants)
+    if (!R->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+  return false;
+}
+
+Boolean TXiClientServeur_::EstArticleReferenceParTable(Cardinal ANumero, const TXiClientServeur_* ATable) const {
+  for (TReferencement* R : FReferencementsEntrants)
+    if (R->Owner() == ATable && !R->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+  return false;
+}
+
+Integer TXiClientServeur_::NombreArticlesReferencant(Cardinal ANumero) const {
+  Integer N = 0;
+  for (TReferencement* R : FReferencementsEntrants)
+    N += static_cast<Integer>(R->ListeNumerosReferencant(this, ANumero, true).size());
+  return N;
+}
+
+std::vector<Cardinal> TXiClientServeur_::NumerosArticlesReferencant(Cardinal ANumero,
+                                                                   const TXiClientServeur_* ATable) const {
+  std::vector<Cardinal> Res;
+  for (TReferencement* R : FReferencementsEntrants)
+    if (R->Owner() == ATable) {
+      const std::vector<Cardinal> L = R->ListeNumerosReferencant(this, ANumero, true);
+      Res.insert(Res.end(), L.begin(), L.end());
+    }
+  return Res;
+}
+
+std::vector<TXiClientServeur_*> TXiClientServeur_::TablesReferencantes() const {
+  std::vector<TXiClientServeur_*> R;
+  for (TReferencement* Ref : FReferencementsEntrants) R.push_back(Ref->Owner());
+  return R;
+}
+
+std::vector<TXiClientServeur_::TArticleReference> TXiClientServeur_::ArticlesReferences(Cardinal ANumero) const {
+  std::vector<TArticleReference> Res;
+  const TArticleXi_* A = ArticleOuNul(ANumero);
+  if (!A) return Res;
+  for (TReferencement* R : FReferencements) {
+    TXiClientServeur_* D = R->TableDestination(A->Contenu());
+    const Cardinal N = R->NumeroReference(A->Contenu());
+    if (D && N) Res.push_back({D, N});
+  }
+  return Res;
+}
+
+Boolean TXiClientServeur_::GetReference(const String& AChamp, const void* ALigne, TXiClientServeur_*& ATable,
+                                        Cardinal& ANumero) const {
+  const TInfoChamp* C = GetInfosChamps()->GetInfoChamp(AChamp);
+  for (TReferencement* R : FReferencements)
+    if (C && R->Champ() == C) {
+      ATable = R->TableDestination(ALigne);
+      ANumero = R->NumeroReference(ALigne);
+      return true;
+    }
+  ATable = nullptr;
+  ANumero = 0;
+  return false;
+}
+
+TXiClientServeur_* TXiClientServeur_::TrouverTableReferencee(TClass AClasse) const {
+  for (TReferencement* R : FReferencements)
+    for (TXiClientServeur_* D : R->TablesDestination())
+      if (D->ClassType() == AClasse) return D;
+  return nullptr;
+}
+
+std::vector<const TInfoChamp*> TXiClientServeur_::ChampsAutoReference() const {
+  std::vector<const TInfoChamp*> R;
+  for (TReferencement* Ref : FReferencements)
+    if (Ref->EstAutoReference()) R.push_back(Ref->Champ());
+  return R;
+}
+
+}  // namespace cy

@@ -1,0 +1,263 @@
+// The client-server table: an in-memory table whose rows carry an Ident shared
+// with the main data server and its copies, with the Ident index, the counter
+// that hands out Idents, declared references to other tables, and the guarded
+// operations Creer, Modifier and Supprimer that raise instead of answering codes.
+#pragma once
+
+#include <vector>
+
+#include "dataengine/DeclarationTable.h"
+#include "dataengine/Referencement.h"
+
+namespace cy {
+
+CY_RESOURCESTRING(XiClientServeur, SErreurReferencement, u"Erreur de référencement");
+CY_RESOURCESTRING(XiClientServeur, STentativeSuppressionArticleReference,
+                  u"Tentative de suppression d'un article référencé");
+CY_RESOURCESTRING(XiClientServeur, STentativeModificationChampProtege, u"Tentative de modification d'un champ protégé");
+CY_RESOURCESTRING(XiClientServeur, SModificationArticleImpossible, u"Erreur : modification de l'article impossible");
+CY_RESOURCESTRING(XiClientServeur, SCreationArticleImpossible, u"Erreur : création de l'article impossible");
+CY_RESOURCESTRING(XiClientServeur, STableDestinationAbsente, u"Table de destination absente : %s");
+CY_RESOURCESTRING(XiClientServeur, SReferenceChampInvalide, u"Reference champ invalide : %s");
+
+// The common base of the refusals of the guarded operations.
+class EOperationImpossibleCS : public Exception {
+  CY_EXCEPTION(EOperationImpossibleCS, Exception)
+};
+
+class EExceptionReferencementInvalide : public EOperationImpossibleCS {
+  CY_EXCEPTION(EExceptionReferencementInvalide, EOperationImpossibleCS)
+ public:
+  explicit EExceptionReferencementInvalide(std::vector<TReferencement*> AReferencements);
+  const std::vector<TReferencement*>& Referencements() const { return FReferencements; }
+
+ private:
+  std::vector<TReferencement*> FReferencements;
+};
+
+class EExceptionReferencementArticleSurSuppression : public EOperationImpossibleCS {
+  CY_EXCEPTION(EExceptionReferencementArticleSurSuppression, EOperationImpossibleCS)
+ public:
+  EExceptionReferencementArticleSurSuppression(const TXiClientServeur_* ATable, Cardinal ANumero,
+                                               const std::vector<TReferencement*>& AEntrants);
+  // Filled with the library option debug only.
+  const std::vector<TReferencement*>& Referencements() const { return FReferencements; }
+  const TXiClientServeur_* Table() const { return FTable; }
+  Cardinal NumeroArticle() const { return FNumeroArticle; }
+
+ private:
+  std::vector<TReferencement*> FReferencements;
+  const TXiClientServeur_* FTable = nullptr;
+  Cardinal FNumeroArticle = 0;
+};
+
+class EExceptionModificationIdent : public Exception {
+  CY_EXCEPTION(EExceptionModificationIdent, Exception)
+};
+
+class EExceptionModificationImpossible : public EOperationImpossibleCS {
+  CY_EXCEPTION(EExceptionModificationImpossible, EOperationImpossibleCS)
+};
+
+class EExceptionCreationImpossible : public EOperationImpossibleCS {
+  CY_EXCEPTION(EExceptionCreationImpossible, EOperationImpossibleCS)
+ public:
+  explicit EExceptionCreationImpossible(const TCustomXi* ATable);
+};
+
+// Idents from 2^32 - 200000 up are given to articles made locally.
+inline constexpr Cardinal cPremierIdentLocal = 4294767296u;
+inline Boolean EstIdentLocal(Cardinal AIdent) { return AIdent > 4294767295u; }
+inline Boolean EstIdentNonLocal(Cardinal AIdent) { return !EstIdentLocal(AIdent); }
+
+// The tables of one base, where a table finds the destinations of its references.
+class TTablesXi {
+ public:
+  void Ajouter(TXiClientServeur_* ATable) { FTables.push_back(ATable); }
+  // The first table of exactly that class; nil when none.
+  TXiClientServeur_* Trouver(TClass AClasse) const;
+  const std::vector<TXiClientServeur_*>& Tables() const noexcept { return FTables; }
+  // Asks each table to declare its references, in the order of the list.
+  void DeclarerReferencements() const;
+
+ private:
+  std::vector<TXiClientServeur_*> FTables;
+};
+
+class TXiClientServeur_ : public TCustomXi {
+  CY_CLASSE(TXiClientServeur_, TCustomXi)
+ public:
+  // AGenreIndexIdent: 0 no Ident index, 1 unique, 2 non-unique. The typed
+  // table builds the index (CreerIndexIdent).
+  TXiClientServeur_(const TDescripteurLigne& ADescripteur, Integer AGenreIndexIdent);
+  ~TXiClientServeur_() override;
+
+  // ---- Declarations ---------------------------------------------------------------------------
+  // Table classes declare their references here, finding their destinations in ATables.
+  virtual void DeclarerReferencements(const TTablesXi& ATables);
+  void ViderValeursInterdites();
+  Integer GenreIndexIdent() const noexcept { return FGenreIndexIdent; }
+  // A simple reference on the named field (an unsigned 32-bit field, else
+  // "Reference champ invalide : " and the name).
+  TReferencement* DeclarerReferencement(const String& AChamp, TXiClientServeur_* ADestination, Boolean ANullAutorise);
+  TReferencement* DeclarerReferencementParIdent(const String& AChamp, TXiClientServeur_* ADestination,
+                                                Boolean ANullAutorise);
+  // The table owns it from then on; it is registered on its destinations.
+  void AjouterReferencement(TReferencement* AReferencement);
+  void AjouterReferencementEntrant(TReferencement* AReferencement);
+  void EnleverReferencementEntrant(TReferencement* AReferencement);
+  const std::vector<TReferencement*>& Referencements() const noexcept { return FReferencements; }
+  const std::vector<TReferencement*>& ReferencementsEntrants() const noexcept { return FReferencementsEntrants; }
+  // A comparison index whose first key fields are the named ones, indexing
+  // every row: an existing one when it fits, else a new non-unique one.
+  TIndexComparaison_* GetIndexSurChamps(const std::vector<String>& AChamps);
+
+  // ---- Guarded operations ---------------------------------------------------------------------
+  // The new number; the row receives its Ident.
+  Cardinal Creer(void* ALigne);
+  void Modifier(Cardinal ANumero, const void* ALigne);
+  void Supprimer(const std::vector<Cardinal>& ANumeros);
+  // A plain modification never changes a reference field nor the Ident.
+  Boolean ModifierArticle(Cardinal ANumero, const void* ALigne) override;
+  // Flag 1: changed references must be valid (else refused); flag 2: the Ident may change.
+  Boolean ModifierArticleControle(Cardinal ANumero, const void* ALigne, Integer AFlags);
+  Boolean VerifierValeursChamps(const void* ALigne, Integer ANiveau) const override;
+
+  // ---- Idents ---------------------------------------------------------------------------------
+  Boolean AvecIdent() const noexcept { return FOffsetIdent >= 0; }
+  TIndexComparaison_* IndexParIdent() const noexcept { return FIndexParIdent_; }
+  Cardinal GetIdentContenu(const void* ALigne) const;
+  void SetIdentContenu(void* ALigne, Cardinal AIdent) const;
+  Cardinal IdentEnNumero(Cardinal AIdent);
+  Cardinal NumeroEnIdent(Cardinal ANumero) const;
+  std::vector<Cardinal> IdentsEnNumeros(const std::vector<Cardinal>& AIdents);
+  std::vector<Cardinal> NumerosEnIdents(const std::vector<Cardinal>& ANumeros) const;
+  Cardinal IdentEnNumeroExistant(Cardinal AIdent);
+  Cardinal NumeroEnIdentExistant(Cardinal ANumero) const;
+  Cardinal ProchainIdent() { return ++FCompteurIdent; }
+  Cardinal CompteurIdent() const noexcept { return FCompteurIdent; }
+  void SetCompteurIdent(Cardinal AValeur) { FCompteurIdent = AValeur; }
+  Cardinal IdentLocalLibreDepuis(Cardinal AIdent);
+  Cardinal PremierIdentLocalLibre() { return IdentLocalLibreDepuis(4294967295u); }
+
+  // ---- Reference checks and queries -----------------------------------------------------------
+  std::vector<TReferencement*> ReferencesInvalides(const void* ALigne);
+  void VerifierReferences(const void* ALigne);
+  void VerifierReferencesSuppression(const std::vector<Cardinal>& ANumeros);
+  Boolean EstArticleReference(Cardinal ANumero) const;
+  Boolean EstArticleReferenceParTable(Cardinal ANumero, const TXiClientServeur_* ATable) const;
+  Integer NombreArticlesReferencant(Cardinal ANumero) const;
+  std::vector<Cardinal> NumerosArticlesReferencant(Cardinal ANumero, const TXiClientServeur_* ATable) const;
+  std::vector<TXiClientServeur_*> TablesReferencantes() const;
+  struct TArticleReference {
+    TXiClientServeur_* Table;
+    Cardinal Numero;
+    bool operator==(const TArticleReference&) const = default;
+  };
+  std::vector<TArticleReference> ArticlesReferences(Cardinal ANumero) const;
+  // The destination table and number of the reference on that field; False when it has none.
+  Boolean GetReference(const String& AChamp, const void* ALigne, TXiClientServeur_*& ATable, Cardinal& ANumero) const;
+  TXiClientServeur_* TrouverTableReferencee(TClass AClasse) const;
+  std::vector<const TInfoChamp*> ChampsAutoReference() const;
+
+ protected:
+  // Builds the Ident index over the field "ident", unique or not (typed tables).
+  void CreerIndexIdent(TIndexComparaison_* AIndex) { FIndexParIdent_ = AIndex; }
+  void SauverEtat(TEtatXi& AEtat) const override;
+  void RestaurerEtat(const TEtatXi& AEtat) override;
+
+ private:
+  void VerifierModification(Cardinal ANumero, const void* ALigne);
+  Boolean IdentChange(const void* AAncienne, const void* ANouvelle) const;
+
+  Integer FOffsetIdent = -1;
+  Cardinal FCompteurIdent = 0;
+  Cardinal FCompteurAvantCreation = 0;
+  Boolean FCreationEnCours = false;
+  Integer FGenreIndexIdent;
+  TIndexComparaison_* FIndexParIdent_ = nullptr;
+  std::vector<TReferencement*> FReferencements;
+  std::vector<TReferencement*> FReferencementsEntrants;
+  const TInfoChamp* FChampIdent = nullptr;
+};
+
+// A client-server table of rows of type T.
+template <class T>
+class TXiClientServeur : public TXiClientServeur_ {
+  static_assert(alignof(T) <= 8, "rows are placed 8-byte aligned after their article header");
+
+ public:
+  using TLigne = T;
+  explicit TXiClientServeur(Integer AGenreIndexIdent = 1)
+      : TXiClientServeur_(TDescripteurLigne::De(TypeInfo<T>()), AGenreIndexIdent) {
+    if (AvecIdent() && AGenreIndexIdent != 0)
+      CreerIndexIdent(new TIndexComparaison<T>(this, {String(u"ident")},
+                                               AGenreIndexIdent == 2 ? TModeIndex::NonUnique() : TModeIndex::Unique(),
+                                               u"IndexParIdent"));
+  }
+
+  // The row receives its Ident.
+  Cardinal Creer(T& ALigne) { return TXiClientServeur_::Creer(&ALigne); }
+  void Modifier(Cardinal ANumero, const T& ALigne) { TXiClientServeur_::Modifier(ANumero, &ALigne); }
+  Boolean Lire(Cardinal ANumero, T& ALigne) const { return TCustomXi::Lire(ANumero, &ALigne); }
+  Boolean TrouverArticle(Cardinal ANumero, T& ALigne) const { return Lire(ANumero, ALigne); }
+  // The row; raises EExceptionArticleInexistant when the number designates none.
+  T GetValeur(Cardinal ANumero) const { return *static_cast<const T*>(GetArticle(ANumero, 1)->Contenu()); }
+  const T& Ligne(Cardinal ANumero) const { return *static_cast<const T*>(GetArticle(ANumero, 1)->Contenu()); }
+  void InitialiserValeur(T& ALigne) const { InitialiserContenu(&ALigne); }
+  TIndexComparaison<T>* IndexIdent() const { return static_cast<TIndexComparaison<T>*>(IndexParIdent()); }
+  TIndexComparaison<T>* CreerIndex(const std::vector<String>& AChamps, Boolean AUnique,
+                                   const String& AFiltre = String(), const String& ANom = String()) {
+    return new TIndexComparaison<T>(this, AChamps, CreerFiltreChampBooleen(*this, AFiltre, AUnique), ANom);
+  }
+};
+
+}  // namespace cy
+
+// ---- Declaration of a client-server table ------------------------------------------------------
+//
+// One list holds the table's indexes and its references, a line each:
+//
+//   #define CY_TABLE_TTableCours(I, R)                         (continued with backslashes)
+//     I(IndexNom, Unique, "", "Nom^")
+//     R("Matiere", TTableMatieres, NonNul, ParNumero)     must designate an article of TTableMatieres
+//     R("Salle", TTableSalles, NulAutorise, ParNumero)    0 allowed
+//     R("Parent", TTableCours, NulAutorise, ParIdent)     the Ident of an article of the same table
+//   CY_DECLARER_TABLE_CS(TTableCours, TypeCours);
+//
+// and in the .cpp: CY_DEFINIR_TABLE_CS(TTableCours). A reference searches the
+// articles that reference a number through an index whose first key field is
+// its own: an index of the list that starts with the field serves, so a table
+// that already indexes the field builds no second index for it.
+
+#define CY_XI_NUL_NulAutorise true
+#define CY_XI_NUL_NonNul false
+#define CY_XI_PAR_ParNumero false
+#define CY_XI_PAR_ParIdent true
+#define CY_XI_RIEN(...)
+#define CY_XI_DECLARER_REF(Champ, Destination, Nul, Par)                                                   \
+  {                                                                                                        \
+    ::cy::TXiClientServeur_* LDest = ATables.Trouver(&Destination::ClassInfo());                           \
+    if (!LDest && &Destination::ClassInfo() == ClassType()) LDest = this;                                   \
+    if (!LDest) throw ::cy::Exception(::cy::STableDestinationAbsente, ::cy::String(u"" #Destination));      \
+    if (CY_XI_PAR_##Par)                                                                                   \
+      DeclarerReferencementParIdent(::cy::String(u"" Champ), LDest, CY_XI_NUL_##Nul);                       \
+    else                                                                                                   \
+      DeclarerReferencement(::cy::String(u"" Champ), LDest, CY_XI_NUL_##Nul);                               \
+  }
+
+#define CY_DECLARER_TABLE_CS(T, Ligne)                                          \
+  class T : public ::cy::TXiClientServeur<Ligne> {                              \
+    CY_CLASSE(T, ::cy::TXiClientServeur<Ligne>)                                 \
+   public:                                                                      \
+    T();                                                                        \
+    void DeclarerReferencements(const ::cy::TTablesXi& ATables) override;       \
+    CY_TABLE_##T(CY_XI_MEMBRE_INDEX, CY_XI_RIEN)                                \
+  }
+
+#define CY_DEFINIR_TABLE_CS(T)                                                  \
+  T::T() { CY_TABLE_##T(CY_XI_CREER_INDEX, CY_XI_RIEN) }                        \
+  void T::DeclarerReferencements(const ::cy::TTablesXi& ATables) {              \
+    (void)ATables;                                                              \
+    CY_TABLE_##T(CY_XI_RIEN, CY_XI_DECLARER_REF)                                \
+  }
