@@ -73,9 +73,9 @@ String TBinaryFormatter::ReadString() {
 
 void TBinaryFormatter::WriteGUID(const TGUID& AValeur) {
   Byte O[16];
-  std::memcpy(O, &AValeur.D1, 4);
-  std::memcpy(O + 4, &AValeur.D2, 2);
-  std::memcpy(O + 6, &AValeur.D3, 2);
+  EcrireLE<Cardinal>(O, AValeur.D1);
+  EcrireLE<Word>(O + 4, AValeur.D2);
+  EcrireLE<Word>(O + 6, AValeur.D3);
   std::memcpy(O + 8, AValeur.D4, 8);
   Ecrire(O, 16);
 }
@@ -84,9 +84,9 @@ TGUID TBinaryFormatter::ReadGUID() {
   Byte O[16];
   Lire(O, 16);
   TGUID G;
-  std::memcpy(&G.D1, O, 4);
-  std::memcpy(&G.D2, O + 4, 2);
-  std::memcpy(&G.D3, O + 6, 2);
+  G.D1 = LireLE<Cardinal>(O);
+  G.D2 = LireLE<Word>(O + 4);
+  G.D3 = LireLE<Word>(O + 6);
   std::memcpy(G.D4, O + 8, 8);
   return G;
 }
@@ -143,8 +143,10 @@ void TBinaryFormatter::ReadStream(TStream* ADestination) {
 
 bool TBinaryFormatter::ReadBytesIfEqual(const TBytes& AAttendu) {
   const Int64 LPosition = FFlux->GetPosition();
-  Integer N = 0;
-  bool R = FFlux->Read(&N, 4) == 4 && N >= 0 && static_cast<std::size_t>(N) == AAttendu.size();
+  Byte LLongueur[4];
+  const bool LLue = FFlux->Read(LLongueur, 4) == 4;
+  const Integer N = LLue ? LireLE<Integer>(LLongueur) : 0;
+  bool R = LLue && N >= 0 && static_cast<std::size_t>(N) == AAttendu.size();
   if (R && N > 0) {
     if (FFlux->Restant() < N) {
       R = false;
@@ -163,8 +165,8 @@ bool TBinaryFormatter::ReadStringIfEqual(const String& AAttendu) {
 
 bool TBinaryFormatter::ReadIntegerIfEqual(Integer AAttendu) {
   const Int64 LPosition = FFlux->GetPosition();
-  Integer N = 0;
-  const bool R = FFlux->Read(&N, 4) == 4 && N == AAttendu;
+  Byte LValeur[4];
+  const bool R = FFlux->Read(LValeur, 4) == 4 && LireLE<Integer>(LValeur) == AAttendu;
   if (!R) FFlux->SetPosition(LPosition);
   return R;
 }

@@ -4,6 +4,7 @@
 // are checked against the bytes left before anything is allocated.
 #pragma once
 
+#include "foundation/base/CodageLE.h"
 #include "foundation/serialisation/CustomFormateur.h"
 
 namespace cy {
@@ -35,29 +36,29 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
   void WriteBoolean(Boolean AValeur) override;
   Boolean ReadBoolean() override;
-  void WriteShortInt(ShortInt AValeur) override { Ecrire(&AValeur, 1); }
+  void WriteShortInt(ShortInt AValeur) override { EcrireValeur(AValeur); }
   ShortInt ReadShortInt() override { return LireValeur<ShortInt>(); }
-  void WriteSmallInt(SmallInt AValeur) override { Ecrire(&AValeur, 2); }
+  void WriteSmallInt(SmallInt AValeur) override { EcrireValeur(AValeur); }
   SmallInt ReadSmallInt() override { return LireValeur<SmallInt>(); }
-  void WriteInteger(Integer AValeur) override { Ecrire(&AValeur, 4); }
+  void WriteInteger(Integer AValeur) override { EcrireValeur(AValeur); }
   Integer ReadInteger() override { return LireValeur<Integer>(); }
-  void WriteInt64(Int64 AValeur) override { Ecrire(&AValeur, 8); }
+  void WriteInt64(Int64 AValeur) override { EcrireValeur(AValeur); }
   Int64 ReadInt64() override { return LireValeur<Int64>(); }
-  void WriteByte(Byte AValeur) override { Ecrire(&AValeur, 1); }
+  void WriteByte(Byte AValeur) override { EcrireValeur(AValeur); }
   Byte ReadByte() override { return LireValeur<Byte>(); }
-  void WriteWord(Word AValeur) override { Ecrire(&AValeur, 2); }
+  void WriteWord(Word AValeur) override { EcrireValeur(AValeur); }
   Word ReadWord() override { return LireValeur<Word>(); }
-  void WriteCardinal(Cardinal AValeur) override { Ecrire(&AValeur, 4); }
+  void WriteCardinal(Cardinal AValeur) override { EcrireValeur(AValeur); }
   Cardinal ReadCardinal() override { return LireValeur<Cardinal>(); }
-  void WriteUInt64(UInt64 AValeur) override { Ecrire(&AValeur, 8); }
+  void WriteUInt64(UInt64 AValeur) override { EcrireValeur(AValeur); }
   UInt64 ReadUInt64() override { return LireValeur<UInt64>(); }
-  void WriteSingle(Single AValeur) override { Ecrire(&AValeur, 4); }
+  void WriteSingle(Single AValeur) override { EcrireValeur(AValeur); }
   Single ReadSingle() override { return LireValeur<Single>(); }
-  void WriteDouble(Double AValeur) override { Ecrire(&AValeur, 8); }
+  void WriteDouble(Double AValeur) override { EcrireValeur(AValeur); }
   Double ReadDouble() override { return LireValeur<Double>(); }
   void WriteDateTime(TDateTime AValeur, Boolean) override { WriteDouble(AValeur.Valeur); }
   TDateTime ReadDateTime(Boolean) override { return TDateTime(ReadDouble()); }
-  void WriteChar(Char AValeur) override { Ecrire(&AValeur, 2); }
+  void WriteChar(Char AValeur) override { EcrireValeur(AValeur); }
   Char ReadChar() override { return LireValeur<Char>(); }
   void WriteString(const String& AValeur) override;
   String ReadString() override;
@@ -84,11 +85,18 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   void Ecrire(const void* ABloc, Int64 ANombre);
   // Every read goes through here: a short read raises EReadError "Erreur de lecture du flux".
   void Lire(void* ABloc, Int64 ANombre);
+  // Numbers travel little-endian whatever the host's order.
   template <class T>
   T LireValeur() {
-    T V;
-    Lire(&V, sizeof V);
-    return V;
+    Byte B[sizeof(T)];
+    Lire(B, sizeof B);
+    return LireLE<T>(B);
+  }
+  template <class T>
+  void EcrireValeur(T AValeur) {
+    Byte B[sizeof(T)];
+    EcrireLE<T>(B, AValeur);
+    Ecrire(B, sizeof B);
   }
   // The int32 length of a string or byte block, checked against the bytes left.
   Integer LireLongueur();
