@@ -4,6 +4,7 @@
 
 #include "TablesEssaiCS.h"
 #include "foundation/base/OptionsLibrairies.h"
+#include "foundation/serialisation/InfosChamps.h"
 
 using namespace cy;
 
@@ -109,6 +110,7 @@ TEST(XiClientServeur, IndexIdentEtConversions) {
   EXPECT_EQ(B.Matieres.NumeroEnIdentExistant(0), 0u);
   EXPECT_THROW(B.Matieres.NumeroEnIdentExistant(N2 + 5), EExceptionArticleInexistant);
   // The Ident field is found whatever the case of its name.
+  ASSERT_NE(B.Matieres.GetInfosChamps()->GetInfoChamp(u"ident"), nullptr);
   EXPECT_EQ(B.Matieres.GetInfosChamps()->GetInfoChamp(u"IDENT"), B.Matieres.GetInfosChamps()->GetInfoChamp(u"ident"));
 }
 
