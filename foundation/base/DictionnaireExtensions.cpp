@@ -1,5 +1,6 @@
 #include "foundation/base/DictionnaireExtensions.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +22,17 @@ TDictionnaireExtensions* sDictionnaireProcessus = nullptr;
 std::atomic<Cardinal> sThreadProprietaire{0};
 
 Cardinal ThreadCourantExtensions() { return static_cast<Cardinal>(gettid()); }
+
+// A forked child goes on with the one thread that called fork, under a new
+// thread identifier: when that thread owned the dictionary in the parent, the
+// child's copy of it stays owned by the same thread, now known by its new id.
+Cardinal sThreadForkExtensions = 0;
+void ExtensionsAvantFork() { sThreadForkExtensions = ThreadCourantExtensions(); }
+void ExtensionsApresForkEnfant() {
+  Cardinal LAncien = sThreadForkExtensions;
+  sThreadProprietaire.compare_exchange_strong(LAncien, ThreadCourantExtensions());
+}
+const int sForkExtensionsEnregistre = pthread_atfork(ExtensionsAvantFork, nullptr, ExtensionsApresForkEnfant);
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <thread>
@@ -183,6 +185,22 @@ TEST_F(DictionnaireExtensionsTest, SingletonPremierThread) {
     return LMessage;
   };
   EXPECT_EQ(EssaiAutreThread(), u"On ne doit pas accéder aux extensions plusieurs threads.");
+
+  // A forked child goes on with the owning thread under a new identifier: its
+  // copy of the dictionary stays usable from that thread.
+  const pid_t LEnfant = fork();
+  ASSERT_GE(LEnfant, 0);
+  if (LEnfant == 0) {
+    bool LConnu = false;
+    try {
+      LConnu = TSingletonDictionnaireExtensions::Connait(IExtB::IID);
+    } catch (...) {
+    }
+    _exit(LConnu ? 0 : 1);
+  }
+  int LStatut = 0;
+  ASSERT_EQ(waitpid(LEnfant, &LStatut, 0), LEnfant);
+  EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0);
 
   TSingletonDictionnaireExtensions::Finaliser();
   TSingletonDictionnaireExtensions::Finaliser();  // nothing left to free
