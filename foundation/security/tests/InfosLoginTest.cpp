@@ -68,6 +68,10 @@ TEST(InfosLogin, Exceptions) {
   } catch (const EExceptionSerialisable& E) {
     EXPECT_EQ(E.ClassName(), u"ESAEchecAuthentification");
   }
+  // Both are known by name, so the channel can raise them again on arrival.
+  TSectionCritiqueMetaInfo L;
+  EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"ESAEchecAuthentification"));
+  EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"ESANonAutorise"));
 }
 
 }  // namespace test_InfosLoginTest
