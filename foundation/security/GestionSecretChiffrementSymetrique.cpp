@@ -1,7 +1,5 @@
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "foundation/security/Offuscation.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/system/BVPath.h"
+#include "foundation/system/Hachage.h"
 
 namespace cy {
 
@@ -25,23 +24,6 @@ namespace detail_gestionsecret {
 constexpr std::size_t cTailleEmpreinteSecret = 32;
 // Version, support flag and the two length prefixes, then the digest.
 constexpr std::size_t cTailleFixeBloc = 4 + 1 + 4 + 4 + cTailleEmpreinteSecret;
-
-void EffacerOctets(TBytes& AOctets) {
-  if (!AOctets.empty()) OPENSSL_cleanse(AOctets.data(), AOctets.size());
-}
-
-TBytes Condenser(const EVP_MD* AAlgorithme, const Byte* ADonnees, std::size_t ATaille) {
-  TBytes R(EVP_MAX_MD_SIZE);
-  unsigned int N = 0;
-  if (EVP_Digest(ADonnees, ATaille, R.data(), &N, AAlgorithme, nullptr) != 1)
-    throw CreerExceptionChiffrementOpenSsl(SErreurInterneCrypto, u"EVP_Digest");
-  R.resize(N);
-  return R;
-}
-
-bool MemesOctets(const TBytes& A, const TBytes& B) {
-  return A.size() == B.size() && (A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0);
-}
 
 // The canary GUID in its binary form (fields little-endian, then the 8 bytes).
 std::array<Byte, 16> OctetsMarqueur() {
@@ -101,18 +83,18 @@ void LireSecretDeploiement(TBytes& ACleOffusquee, TBytes& AVIOffusque) {
     else *LLue = true;
     EffacerTexte(LLigne);
   }
-  OPENSSL_cleanse(LContenu.data(), LContenu.size());
+  Effacer(LContenu.data(), LContenu.size());
   // AES-128, -192 or -256 keys; a 16-byte initial vector.
   if (!LValide || !LCleLue || !LVILue || (LCle.size() != 16 && LCle.size() != 24 && LCle.size() != 32) ||
       LVI.size() != 16) {
-    EffacerOctets(LCle);
-    EffacerOctets(LVI);
+    Effacer(LCle);
+    Effacer(LVI);
     throw Exception(SSecretDeploiementMalForme, LChemin);
   }
   ACleOffusquee = OffusquerOctets(LCle);
   AVIOffusque = OffusquerOctets(LVI);
-  EffacerOctets(LCle);
-  EffacerOctets(LVI);
+  Effacer(LCle);
+  Effacer(LVI);
 }
 
 }  // namespace detail_gestionsecret
@@ -139,18 +121,18 @@ IPtr<IGestionSecretChiffrementSymetrique> TGestionSecretChiffrementSymetrique::C
   try {
     LVI = DesoffusquerOctets(AVIOffusque);
     if (ADeriver) {
-      TBytes LDerivee = Condenser(EVP_md5(), LCle.data(), LCle.size());
-      EffacerOctets(LCle);
+      TBytes LDerivee = CalculerMD5(LCle.data(), LCle.size());
+      Effacer(LCle);
       LCle = std::move(LDerivee);
     }
     R->FChiffreursLecture[Indice(SD_Normale)] = CreerChiffreurAES(LCle, LVI);
   } catch (...) {
-    EffacerOctets(LCle);
-    EffacerOctets(LVI);
+    Effacer(LCle);
+    Effacer(LVI);
     throw;
   }
-  EffacerOctets(LCle);
-  EffacerOctets(LVI);
+  Effacer(LCle);
+  Effacer(LVI);
   R->GenererSecret(SCC_CertificatConfigure);
   return IPtr<IGestionSecretChiffrementSymetrique>(R.get());
 }
@@ -216,7 +198,7 @@ void TGestionSecretChiffrementSymetrique::LireBlocSecret(const TBytes& ABloc,
   // The digest covers the four fields as written: a changed byte in any of
   // them (the support flag included) is refused here rather than handed to
   // the server or, worse, accepted.
-  if (!MemesOctets(Condenser(EVP_sha256(), ABloc.data(), LTailleContenu), LEmpreinte))
+  if (!OctetsIdentiques(CalculerSHA256(ABloc.data(), LTailleContenu), LEmpreinte))
     throw Exception(SBlocSecretAltere);
   TBytes LBourrage(ABloc.begin() + static_cast<std::ptrdiff_t>(LFlux.GetPosition()), ABloc.end());
 
@@ -226,7 +208,7 @@ void TGestionSecretChiffrementSymetrique::LireBlocSecret(const TBytes& ABloc,
   FEmpreinteSecret = std::move(LEmpreinte);
   FBourrage = std::move(LBourrage);
 
-  if (ASecretConnu && MemesOctets(ASecretConnu->GetEmpreinteSecret(), FEmpreinteSecret)) {
+  if (ASecretConnu && OctetsIdentiques(ASecretConnu->GetEmpreinteSecret(), FEmpreinteSecret)) {
     for (TypeSensibiliteDonnees S : {SD_Normale, SD_Sensible}) {
       FChiffreursLecture[Indice(S)] = ASecretConnu->GetChiffreurLecture(S);
       FChiffreursEcriture[Indice(S)] = ASecretConnu->GetChiffreurEcriture(S);
@@ -278,7 +260,7 @@ TBytes TGestionSecretChiffrementSymetrique::EcrireBlocSecret(TDateTime AFinValid
   LEcrivain.WriteBytes(LBlocClient);
   LEcrivain.WriteBytes(LBlocSAV);
   TBytes LContenu = LFlux.Bytes();
-  TBytes LEmpreinte = Condenser(EVP_sha256(), LContenu.data(), LContenu.size());
+  TBytes LEmpreinte = CalculerSHA256(LContenu.data(), LContenu.size());
   LEcrivain.WriteBuffer(LEmpreinte.data(), static_cast<Integer>(LEmpreinte.size()));
   const std::size_t LTailleBourrage = static_cast<std::size_t>(cTailleBlocSecret) - LContenu.size() - LEmpreinte.size();
   TBytes LBourrage = FBourrage;
