@@ -308,6 +308,33 @@ TypeSecretAuthentification CreateDepuisNetSecretAuthentificationAvantEmpreinteEm
   return R;
 }
 
+// ---- Two-factor settings ----------------------------------------------------------------
+
+void TypeGestionDoubleAuthentification::AffecterCodePIN(const TypeChaineChiffreeSensible& ACodePIN,
+                                                        IFournisseurChiffreurs& AChiffreur, bool ATemporaire) {
+  String LPin = TypeChaineChiffreeSensible::EnClair(ACodePIN, AChiffreur);
+  if (LPin.size() <= 3) {
+    EffacerTexte(LPin);
+    return;
+  }
+  String LAlea = TCustomCodage::GetRandomString(20, false, {tcNum, tcLet, tcMin, tcMaj}, {tcNum, tcLet, tcMin, tcMaj});
+  String LTexte = LAlea + LPin;
+  EffacerTexte(LPin);
+  TBytes LEmpreinte = CalculerSHA256(LTexte);
+  EffacerTexte(LTexte);
+  if (LEmpreinte.size() != 32) throw ErreurTailleHachage();
+  String LHexa = OctetsEnHexa(LEmpreinte, true);
+  Effacer(LEmpreinte);
+  TypeChaineChiffreeSensible LAleaChiffre = TypeChaineChiffreeSensible::DepuisClair(LAlea, AChiffreur);
+  TypeChaineChiffreeSensible LEmpreinteChiffree = TypeChaineChiffreeSensible::DepuisClair(LHexa, AChiffreur);
+  EffacerTexte(LAlea);
+  EffacerTexte(LHexa);
+  Alea_ = std::move(LAleaChiffre);
+  Mode = MGDA_SaisieCodePIN;
+  Temporaire_ = ATemporaire;
+  EmpreinteCodePIN = std::move(LEmpreinteChiffree);
+}
+
 // ---- Password policy -----------------------------------------------------------------------
 
 namespace detail_SecretAuthentification {

@@ -6,6 +6,7 @@
 
 #include "foundation/base/ResourceString.h"
 #include "foundation/base/Types.h"
+#include "foundation/security/ChaineChiffree.h"
 #include "foundation/security/Offuscation.h"
 
 namespace cy {
@@ -102,6 +103,79 @@ struct TypeInfosPourVerifLoginEtMotDePasse {
   TypeMotDePasseOffusque EmpreinteMotDePasse;
   bool EstProjete = false;
   bool MdpVide = false;
+};
+
+// ---- Two-factor settings and account securing ---------------------------------------------
+CY_ENUM(TypeModeGestionDoubleAuthentification, MGDA_PasEncoreChoisi, MGDA_Inactive, MGDA_NotificationSeulement,
+        MGDA_SaisieCodePIN);
+using TypeModesGestionDoubleAuthentification = TSet<TypeModeGestionDoubleAuthentification>;
+CY_ENUM(TypeActionIHMSecurisationCompte, AIHMSC_PersonnalisationMotDePasse, AIHMSC_ChoixStrategie,
+        AIHMSC_ChoixCodePINetSource, AIHMSC_SaisieCodePINetSource, AIHMSC_ReinitCodePINetSource,
+        AIHMSC_SaisieSourcePourNotifSeulement);
+using TypeActionsIHMSecurisationCompte = TSet<TypeActionIHMSecurisationCompte>;
+CY_ENUM(TypeRaisonPersonnalisationMotDePasse, RPMDP_MdpInitial, RPMDP_ForcerPersonnalisation, RPMDP_Expiration);
+CY_ENUM(TypeGenreSourceConnexion, GSC_ClientLourd, GSC_ApplicationMobile, GSC_Navigateur);
+CY_ENUM(TypeContexteBaseClient, CBC_BaseClient, CBC_AuthentificationParTokenSAV);
+using TypesContexteBaseClient = TSet<TypeContexteBaseClient>;
+
+struct TypeGestionDoubleAuthentification {
+  TypeChaineChiffreeSensible Alea_;
+  TDateTime DateModif_;
+  Boolean Temporaire_ = false;  // set by an administrator: to be replaced
+  TypeModeGestionDoubleAuthentification Mode = MGDA_PasEncoreChoisi;
+  TypeChaineChiffreeSensible EmpreinteCodePIN;
+
+  void Initialiser() { *this = TypeGestionDoubleAuthentification{}; }
+  // A PIN of more than 3 characters: a new 20-character salt, the digest of
+  // salt + PIN, both enciphered as sensitive data; a shorter one changes nothing.
+  void AffecterCodePIN(const TypeChaineChiffreeSensible& ACodePIN, IFournisseurChiffreurs& AChiffreur,
+                       bool ATemporaire);
+};
+
+struct TypeInfosSecurisationCompte {
+  TypeLoginOffusque FLogin;
+  String FNom;
+  String FEmailOcculte;
+  TypeActionsIHMSecurisationCompte FActions;
+  TypeRaisonPersonnalisationMotDePasse FRaisonPersoMDP = RPMDP_MdpInitial;
+  Boolean FReInitCodePINPossible = false;
+  TypeMotDePasseOffusque FMotDePassePersonnalise;
+  TypeModeGestionDoubleAuthentification FModeChoisi = MGDA_PasEncoreChoisi;
+  TypeMotDePasseOffusque FCodePIN;
+  TypeMotDePasseOffusque FCodeReinitPIN;
+  TypeGenreSourceConnexion FGenreSourceConnexion = GSC_ClientLourd;
+  TypeMotDePasseOffusque FIdentifiantSysteme;
+  String FLibelleSysteme;
+  String FLibelleSaisi;
+  Boolean FAvecEnregistrementSource = false;
+  Boolean FChangementStrategieImpose = false;
+  TypeMotDePasseOffusque FJetonReconnexionDoubleAuth;
+
+  bool ActionAFaire(TypeActionIHMSecurisationCompte AAction) const { return FActions.Contains(AAction); }
+  bool AuMoinsUneActionEstNecessaire() const { return !FActions.Vide(); }
+  void AffecterValeursSystemes(TypeGenreSourceConnexion AGenre, const TypeMotDePasseOffusque& AIdentifiant,
+                               const String& ALibelle) {
+    FGenreSourceConnexion = AGenre;
+    FIdentifiantSysteme = AIdentifiant;
+    FLibelleSysteme = ALibelle;
+  }
+};
+
+struct TypeIdentifiantsSourceConnexion {
+  TypeGenreSourceConnexion FGenreSourceConnexion = GSC_ClientLourd;
+  TypeMotDePasseOffusque FIdentifiantSysteme;
+  TArray<TypeMotDePasseOffusque> FAnciensIdentifiantsSysteme;
+  String FLibelleSysteme;
+  TypeMotDePasseOffusque FJetonReconnexionDoubleAuth;
+
+  static TypeIdentifiantsSourceConnexion Create(TypeGenreSourceConnexion AGenre,
+                                                const TypeMotDePasseOffusque& AIdentifiant,
+                                                const TArray<TypeMotDePasseOffusque>& AAnciensIdentifiants,
+                                                const String& ALibelle) {
+    return {AGenre, AIdentifiant, AAnciensIdentifiants, ALibelle, {}};
+  }
+  void AffecterJetonReconnexionDoubleAuth(const TypeMotDePasseOffusque& AJeton) { FJetonReconnexionDoubleAuth = AJeton; }
+  void SupprimerJetonReconnexionDoubleAuth() { FJetonReconnexionDoubleAuth = {}; }
 };
 
 // ---- Password policy ---------------------------------------------------------------------

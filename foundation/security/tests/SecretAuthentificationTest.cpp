@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/base/Hexadecimal.h"
+#include "foundation/security/Chiffreur.h"
+#include "foundation/system/Hachage.h"
 #include "foundation/security/SecretAuthentification.h"
 
 namespace cy {
@@ -228,6 +230,72 @@ TEST(UtilitaireMotDePasse, ContraintesEtGeneration) {
   const String LPin = TUtilitaireMotDePasse::GenererCodePIN(6);
   ASSERT_EQ(LPin.size(), 6u);
   for (Char X : LPin) EXPECT_TRUE(X >= u'0' && X <= u'9');
+}
+
+}  // namespace test_SecretAuthentificationTest
+}  // namespace cy
+
+
+namespace cy {
+namespace test_SecretAuthentificationTest {
+
+class TFournisseurEssai : public TObjetInterfacable, public virtual IFournisseurChiffreurs {
+  CY_CLASSE(TFournisseurEssai, TObjetInterfacable)
+  CY_INTERFACES(IFournisseurChiffreurs)
+ public:
+  IPtr<IChiffreur> GetChiffreurNormal(bool) override { return FNormal; }
+  IPtr<IChiffreur> GetChiffreurSensible(bool) override { return FSensible; }
+  IPtr<IChiffreur> FNormal = CreerChiffreurAESAleatoire();
+  IPtr<IChiffreur> FSensible = CreerChiffreurAESAleatoire();
+};
+
+TEST(DoubleAuthentification, CodePIN) {
+  auto* LObjet = Construire<TFournisseurEssai>();
+  IPtr<IFournisseurChiffreurs> LRef(LObjet);
+  TypeGestionDoubleAuthentification G;
+  G.Initialiser();
+  EXPECT_EQ(G.Mode, MGDA_PasEncoreChoisi);
+  // Three characters or fewer: nothing changes.
+  G.AffecterCodePIN(TypeChaineChiffreeSensible::DepuisClair(u"123", *LObjet), *LObjet, true);
+  EXPECT_EQ(G.Mode, MGDA_PasEncoreChoisi);
+  EXPECT_TRUE(G.Alea_.IsEmpty());
+  EXPECT_TRUE(G.EmpreinteCodePIN.IsEmpty());
+  EXPECT_FALSE(G.Temporaire_);
+
+  G.AffecterCodePIN(TypeChaineChiffreeSensible::DepuisClair(u"4321", *LObjet), *LObjet, true);
+  EXPECT_EQ(G.Mode, MGDA_SaisieCodePIN);
+  EXPECT_TRUE(G.Temporaire_);
+  const String LAlea = TypeChaineChiffreeSensible::EnClair(G.Alea_, *LObjet);
+  ASSERT_EQ(LAlea.size(), 20u);
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(G.EmpreinteCodePIN, *LObjet),
+            OctetsEnHexa(CalculerSHA256(LAlea + u"4321")));
+  // Enciphered with the sensitive cipher, not the ordinary one.
+  EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(G.Alea_.FValeurChiffree),
+                                                       *LObjet->FNormal),
+               Exception);
+  const TypeChaineChiffreeSensible LAvant = G.Alea_;
+  G.AffecterCodePIN(TypeChaineChiffreeSensible::DepuisClair(u"4321", *LObjet), *LObjet, false);
+  EXPECT_NE(TypeChaineChiffreeSensible::EnClair(G.Alea_, *LObjet), TypeChaineChiffreeSensible::EnClair(LAvant, *LObjet));
+  EXPECT_FALSE(G.Temporaire_);
+}
+
+TEST(DoubleAuthentification, EnregistrementsDeSecurisation) {
+  TypeInfosSecurisationCompte I;
+  EXPECT_FALSE(I.AuMoinsUneActionEstNecessaire());
+  I.FActions.Include(AIHMSC_ChoixStrategie);
+  EXPECT_TRUE(I.AuMoinsUneActionEstNecessaire());
+  EXPECT_TRUE(I.ActionAFaire(AIHMSC_ChoixStrategie));
+  EXPECT_FALSE(I.ActionAFaire(AIHMSC_SaisieCodePINetSource));
+  I.AffecterValeursSystemes(GSC_Navigateur, TypeMotDePasseOffusque::Create(u"id"), u"Firefox");
+  EXPECT_EQ(I.FGenreSourceConnexion, GSC_Navigateur);
+  EXPECT_EQ(I.FIdentifiantSysteme.EnClair(), u"id");
+  auto S = TypeIdentifiantsSourceConnexion::Create(GSC_ApplicationMobile, TypeMotDePasseOffusque::Create(u"x"), {},
+                                                   u"Téléphone");
+  EXPECT_TRUE(S.FJetonReconnexionDoubleAuth.EstVide());
+  S.AffecterJetonReconnexionDoubleAuth(TypeMotDePasseOffusque::Create(u"jeton"));
+  EXPECT_EQ(S.FJetonReconnexionDoubleAuth.EnClair(), u"jeton");
+  S.SupprimerJetonReconnexionDoubleAuth();
+  EXPECT_TRUE(S.FJetonReconnexionDoubleAuth.EstVide());
 }
 
 }  // namespace test_SecretAuthentificationTest
