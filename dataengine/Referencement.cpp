@@ -122,4 +122,151 @@ void TReferencementSimple::OublierTable(const TXiClientServeur_* ATable) {
 
 String TReferencementSimple::TexteDestination() const { return FTableDest ? FTableDest->ClassName() : String(u"NIL"); }
 
+// ---- TAssocParGenreValeurEtTable ----------------------------------------------------------------
+
+void TAssocParGenreValeurEtTable::Associer(PTypeInfo ATypeGenre, Integer AValeur, TXiClientServeur_* ATable) {
+  std::vector<TXiClientServeur_*>& L = FAssoc[ATypeGenre];
+  const std::size_t LTaille = static_cast<std::size_t>(std::max<Int64>(ATypeGenre->MaxValue + 1, AValeur + 1));
+  if (L.size() < LTaille) L.resize(LTaille, nullptr);
+  L[static_cast<std::size_t>(AValeur)] = ATable;
+}
+
+std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(PTypeInfo ATypeGenre) const {
+  const auto I = FAssoc.find(ATypeGenre);
+  return I == FAssoc.end() ? std::vector<TXiClientServeur_*>{} : I->second;
+}
+
+// ---- TReferencementParGenre ---------------------------------------------------------------------
+
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                               const TInfoChamp* AChampGenre, PTypeInfo ATypeGenre,
+                                               std::vector<TXiClientServeur_*> ATables, Boolean ANullAutorise,
+                                               Boolean AParIdent)
+    : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent, {AChampGenre->NomChamp(), AChamp->NomChamp()}),
+      FMaxValGenre(static_cast<Integer>(ATables.size())),
+      FChampGenre(AChampGenre),
+      FTypeInfoChampGenre(ATypeGenre),
+      FTables(std::move(ATables)),
+      FAutorises(FTables.size(), true),
+      FValsInterdites(FTables.size()) {}
+
+Integer TReferencementParGenre::Genre(const void* ALigne) const {
+  return *(static_cast<const Byte*>(ALigne) + FChampGenre->Offset());
+}
+
+Boolean TReferencementParGenre::GenreAutorise(const void* ALigne) {
+  const Integer G = Genre(ALigne);
+  FErreurGenre = !(G < FMaxValGenre && FAutorises[static_cast<std::size_t>(G)]);
+  return !FErreurGenre;
+}
+
+TXiClientServeur_* TReferencementParGenre::TableDestination(const void* ALigne) const {
+  const Integer G = Genre(ALigne);
+  return G < FMaxValGenre ? FTables[static_cast<std::size_t>(G)] : nullptr;
+}
+
+Boolean TReferencementParGenre::EstValide(const void* ALigne, Boolean AVecInterdites) {
+  if (!GenreAutorise(ALigne)) return false;
+  TXiClientServeur_* D = TableDestination(ALigne);
+  if (!D) return true;  // a genre without table
+  Cardinal V = ValeurChamp(ALigne);
+  if (V == 0) return FNullAutorise;
+  if (FParIdent) {
+    V = D->IdentEnNumero(V);
+    if (V == 0) return false;
+  } else if (!D->ExisteArticle(V)) {
+    return false;
+  }
+  if (AVecInterdites) {
+    const std::vector<Cardinal>& L = FValsInterdites[static_cast<std::size_t>(Genre(ALigne))];
+    if (std::find(L.begin(), L.end(), V) != L.end()) return false;
+  }
+  return true;
+}
+
+// By Ident, the Ident is the destination's: it converts through the table of the row's genre.
+Cardinal TReferencementParGenre::NumeroReference(const void* ALigne) const {
+  const Cardinal V = ValeurChamp(ALigne);
+  if (!FParIdent || V == 0) return V;
+  TXiClientServeur_* D = TableDestination(ALigne);
+  return D ? D->IdentEnNumero(V) : 0;
+}
+
+Boolean TReferencementParGenre::EstAutoReference() const {
+  for (std::size_t G = 0; G < FTables.size(); ++G)
+    if (FAutorises[G] && FTables[G] == FOwner) return true;
+  return false;
+}
+
+std::vector<TXiClientServeur_*> TReferencementParGenre::TablesDestination() const {
+  std::vector<TXiClientServeur_*> R;
+  for (std::size_t G = 0; G < FTables.size(); ++G)
+    if (FAutorises[G] && FTables[G] && std::find(R.begin(), R.end(), FTables[G]) == R.end()) R.push_back(FTables[G]);
+  return R;
+}
+
+// Once per destination table, even when several genres lead to it: the
+// search of the referencing articles goes through every genre of that table.
+void TReferencementParGenre::Enregistrer() {
+  for (TXiClientServeur_* T : TablesDestination()) T->AjouterReferencementEntrant(this);
+}
+
+Boolean TReferencementParGenre::MemeValeur(const void* ALigne1, const void* ALigne2) const {
+  return ValeurChamp(ALigne1) == ValeurChamp(ALigne2) && Genre(ALigne1) == Genre(ALigne2);
+}
+
+void TReferencementParGenre::ViderValeursInterdites() {
+  for (std::vector<Cardinal>& L : FValsInterdites) L.clear();
+}
+
+const std::vector<Cardinal>* TReferencementParGenre::ValeursInterdites(const void* ALigne) const {
+  const Integer G = Genre(ALigne);
+  return G < FMaxValGenre ? &FValsInterdites[static_cast<std::size_t>(G)] : nullptr;
+}
+
+std::vector<Cardinal> TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeur_* ADestination,
+                                                                      Cardinal ANumero,
+                                                                      Boolean AIgnorerAutoReference) const {
+  std::vector<Cardinal> R;
+  if (!ADestination) return R;
+  Cardinal LValeur = ANumero;
+  if (FParIdent && ANumero != 0) {
+    LValeur = ADestination->NumeroEnIdent(ANumero);
+    if (LValeur == 0) return R;
+  }
+  void* LCle = FOwner->AllouerContenuTmp(true);
+  try {
+    std::memcpy(static_cast<Byte*>(LCle) + FChamp->Offset(), &LValeur, sizeof LValeur);
+    for (std::size_t G = 0; G < FTables.size(); ++G) {
+      if (!FAutorises[G] || FTables[G] != ADestination) continue;
+      *(static_cast<Byte*>(LCle) + FChampGenre->Offset()) = static_cast<Byte>(G);
+      const std::vector<Cardinal> L = FIndexRecherche_->GetNumeros(LCle, FNbChamps);
+      R.insert(R.end(), L.begin(), L.end());
+    }
+  } catch (...) {
+    FOwner->LibererContenuTmp(LCle);
+    throw;
+  }
+  FOwner->LibererContenuTmp(LCle);
+  if (AIgnorerAutoReference && ADestination == FOwner) R.erase(std::remove(R.begin(), R.end(), ANumero), R.end());
+  return R;
+}
+
+void TReferencementParGenre::OublierTable(const TXiClientServeur_* ATable) {
+  for (TXiClientServeur_*& T : FTables)
+    if (T == ATable) T = nullptr;
+}
+
+void TReferencementParGenre::DeclarerGenresAutorises(const std::vector<Integer>& AGenres) {
+  const std::vector<TXiClientServeur_*> LAvant = TablesDestination();
+  std::fill(FAutorises.begin(), FAutorises.end(), false);
+  for (Integer G : AGenres)
+    if (G >= 0 && G < FMaxValGenre) FAutorises[static_cast<std::size_t>(G)] = true;
+  const std::vector<TXiClientServeur_*> LApres = TablesDestination();
+  for (TXiClientServeur_* T : LAvant)
+    if (std::find(LApres.begin(), LApres.end(), T) == LApres.end()) T->EnleverReferencementEntrant(this);
+}
+
+String TReferencementParGenre::TexteDestination() const { return u"Table du genre " + FChampGenre->NomChamp(); }
+
 }  // namespace cy

@@ -4,8 +4,10 @@
 // destination refuses to delete articles that are still referenced.
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "foundation/base/TypeInfo.h"
 #include "foundation/base/Types.h"
 
 namespace cy {
@@ -105,6 +107,60 @@ class TReferencementSimple final : public TImplReferencement {
  private:
   TXiClientServeur_* FTableDest;
   std::vector<Cardinal> FValsInterdites;
+};
+
+// For each genre type, the table of each genre value (nil where none); the
+// base fills it and hands it to its tables.
+class TAssocParGenreValeurEtTable {
+ public:
+  void Associer(PTypeInfo ATypeGenre, Integer AValeur, TXiClientServeur_* ATable);
+  // One entry per value of the genre type; empty for a type never associated.
+  std::vector<TXiClientServeur_*> Tables(PTypeInfo ATypeGenre) const;
+
+ private:
+  std::map<PTypeInfo, std::vector<TXiClientServeur_*>> FAssoc;
+};
+
+// A reference into the table chosen by a one-byte genre field of the same row.
+class TReferencementParGenre final : public TImplReferencement {
+ public:
+  TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, const TInfoChamp* AChampGenre,
+                         PTypeInfo ATypeGenre, std::vector<TXiClientServeur_*> ATables, Boolean ANullAutorise,
+                         Boolean AParIdent);
+
+  Boolean EstValide(const void* ALigne, Boolean AVecInterdites = true) override;
+  Boolean GenreAutorise(const void* ALigne) override;
+  TXiClientServeur_* TableDestination(const void* ALigne) const override;
+  Cardinal NumeroReference(const void* ALigne) const override;
+  Boolean EstAutoReference() const override;
+  void Enregistrer() override;
+  Boolean MemeValeur(const void* ALigne1, const void* ALigne2) const override;
+  std::vector<TXiClientServeur_*> TablesDestination() const override;
+  void ViderValeursInterdites() override;
+  std::vector<Cardinal> ListeNumerosReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                                Boolean AIgnorerAutoReference) const override;
+  void OublierTable(const TXiClientServeur_* ATable) override;
+
+  // Only the given genres stay allowed; the reference leaves the incoming
+  // references of the tables no allowed genre leads to.
+  void DeclarerGenresAutorises(const std::vector<Integer>& AGenres);
+  Integer MaxValGenre() const noexcept { return FMaxValGenre; }
+  const TInfoChamp* ChampGenre() const noexcept { return FChampGenre; }
+  PTypeInfo TypeInfoChampGenre() const noexcept { return FTypeInfoChampGenre; }
+  Integer Genre(const void* ALigne) const;
+  std::vector<Cardinal>& ValsInterdites(Integer AGenre) { return FValsInterdites.at(static_cast<std::size_t>(AGenre)); }
+
+ protected:
+  const std::vector<Cardinal>* ValeursInterdites(const void* ALigne) const override;
+  String TexteDestination() const override;
+
+ private:
+  Integer FMaxValGenre;
+  const TInfoChamp* FChampGenre;
+  PTypeInfo FTypeInfoChampGenre;
+  std::vector<TXiClientServeur_*> FTables;
+  std::vector<Boolean> FAutorises;
+  std::vector<std::vector<Cardinal>> FValsInterdites;
 };
 
 }  // namespace cy

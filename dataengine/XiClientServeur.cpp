@@ -73,6 +73,7 @@ TXiClientServeur_* TTablesXi::Trouver(TClass AClasse) const {
 }
 
 void TTablesXi::DeclarerReferencements() const {
+  for (TXiClientServeur_* T : FTables) T->SetAssocGenres(&FGenres);
   for (TXiClientServeur_* T : FTables) T->DeclarerReferencements(*this);
 }
 
@@ -123,6 +124,32 @@ TReferencement* TXiClientServeur_::DeclarerReferencementParIdent(const String& A
   return R;
 }
 
+TReferencement* TXiClientServeur_::DeclarerReferencementParGenre(PTypeInfo ATypeGenre, Boolean AParIdent,
+                                                                 const String& AChamp, const String& AChampGenre,
+                                                                 Boolean ANullAutorise) {
+  const TInfoChamp* LChamp = ChampCardinal(*this, AChamp);
+  const TInfoChamp* LGenre = GetInfosChamps()->GetInfoChamp(AChampGenre);
+  if (!LGenre || LGenre->TypeKind() != tkEnumeration || LGenre->Size() != 1 || LGenre->TypeInfo() != ATypeGenre)
+    throw Exception(SReferenceChampInvalide, AChampGenre);
+  auto* R = new TReferencementParGenre(this, LChamp, LGenre, ATypeGenre,
+                                       FAssocGenres ? FAssocGenres->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>{},
+                                       ANullAutorise, AParIdent);
+  AjouterReferencement(R);
+  return R;
+}
+
+void TXiClientServeur_::DeclarerGenresAutorises(const String& AChamp, const std::vector<Integer>& AGenres) {
+  const TInfoChamp* C = GetInfosChamps()->GetInfoChamp(AChamp);
+  if (!C) throw Exception(SReferenceChampInvalide, AChamp);
+  for (TReferencement* R : FReferencements)
+    if (R->Champ() == C)
+      if (auto* G = dynamic_cast<TReferencementParGenre*>(R)) {
+        G->DeclarerGenresAutorises(AGenres);
+        return;
+      }
+  throw Exception(SReferencementNonDeclare, AChamp);
+}
+
 void TXiClientServeur_::AjouterReferencement(TReferencement* AReferencement) {
   FReferencements.push_back(AReferencement);
   AReferencement->Enregistrer();
@@ -143,7 +170,11 @@ void TXiClientServeur_::EnleverReferencementEntrant(TReferencement* AReferenceme
 // ones can, whatever its direction or further fields.
 TIndexComparaison_* TXiClientServeur_::GetIndexSurChamps(const std::vector<String>& AChamps) {
   std::vector<const TInfoChamp*> LVoulus;
-  for (const String& N : AChamps) LVoulus.push_back(ChampCardinal(*this, N));
+  for (const String& N : AChamps) {
+    const TInfoChamp* C = GetInfosChamps()->GetInfoChamp(N);
+    if (!C) throw Exception(SReferenceChampInvalide, N);
+    LVoulus.push_back(C);
+  }
   for (THookXi* H : Hooks()) {
     auto* I = dynamic_cast<TIndexComparaison_*>(H);
     if (!I || !I->Mode().EstPlain()) continue;
@@ -415,6 +446,25 @@ std::vector<const TInfoChamp*> TXiClientServeur_::ChampsAutoReference() const {
   for (TReferencement* Ref : FReferencements)
     if (Ref->EstAutoReference()) R.push_back(Ref->Champ());
   return R;
+}
+
+TIndexComparaison_* TXiClientServeur_::IndexUniqueHorsIdent() const {
+  for (TIndexComparaison_* I : IndexUniques(*this))
+    if (I != FIndexParIdent_) return I;
+  return nullptr;
+}
+
+TIndexComparaison_* TXiClientServeur_::IndexUniqueSansAutoReference() const {
+  const std::vector<const TInfoChamp*> LAuto = ChampsAutoReference();
+  for (TIndexComparaison_* I : IndexUniques(*this)) {
+    if (I == FIndexParIdent_) continue;
+    const std::vector<TInfoChamp*> LCle = I->ChampsCle();
+    if (std::none_of(LCle.begin(), LCle.end(), [&](const TInfoChamp* C) {
+          return std::find(LAuto.begin(), LAuto.end(), C) != LAuto.end();
+        }))
+      return I;
+  }
+  return nullptr;
 }
 
 }  // namespace cy

@@ -19,6 +19,7 @@ CY_RESOURCESTRING(XiClientServeur, SModificationArticleImpossible, u"Erreur : mo
 CY_RESOURCESTRING(XiClientServeur, SCreationArticleImpossible, u"Erreur : création de l'article impossible");
 CY_RESOURCESTRING(XiClientServeur, STableDestinationAbsente, u"Table de destination absente : %s");
 CY_RESOURCESTRING(XiClientServeur, SReferenceChampInvalide, u"Reference champ invalide : %s");
+CY_RESOURCESTRING(XiClientServeur, SReferencementNonDeclare, u"Referencement non declare sur champ : %s");
 
 // The common base of the refusals of the guarded operations.
 class EOperationImpossibleCS : public Exception {
@@ -77,11 +78,15 @@ class TTablesXi {
   // The first table of exactly that class; nil when none.
   TXiClientServeur_* Trouver(TClass AClasse) const;
   const std::vector<TXiClientServeur_*>& Tables() const noexcept { return FTables; }
+  // The tables of each genre value, filled before the references are declared.
+  TAssocParGenreValeurEtTable& Genres() noexcept { return FGenres; }
+  const TAssocParGenreValeurEtTable& Genres() const noexcept { return FGenres; }
   // Asks each table to declare its references, in the order of the list.
   void DeclarerReferencements() const;
 
  private:
   std::vector<TXiClientServeur_*> FTables;
+  TAssocParGenreValeurEtTable FGenres;
 };
 
 class TXiClientServeur_ : public TCustomXi {
@@ -102,6 +107,14 @@ class TXiClientServeur_ : public TCustomXi {
   TReferencement* DeclarerReferencement(const String& AChamp, TXiClientServeur_* ADestination, Boolean ANullAutorise);
   TReferencement* DeclarerReferencementParIdent(const String& AChamp, TXiClientServeur_* ADestination,
                                                 Boolean ANullAutorise);
+  // A reference into the table of the row's genre (the one-byte field
+  // AChampGenre, of type ATypeGenre), taken from the base's association.
+  TReferencement* DeclarerReferencementParGenre(PTypeInfo ATypeGenre, Boolean AParIdent, const String& AChamp,
+                                                const String& AChampGenre, Boolean ANullAutorise);
+  // Restricts the by-genre reference of that field to the given genres.
+  void DeclarerGenresAutorises(const String& AChamp, const std::vector<Integer>& AGenres);
+  // The base's association of genre values to tables (nil before the base gives it).
+  void SetAssocGenres(const TAssocParGenreValeurEtTable* AAssoc) noexcept { FAssocGenres = AAssoc; }
   // The table owns it from then on; it is registered on its destinations.
   void AjouterReferencement(TReferencement* AReferencement);
   void AjouterReferencementEntrant(TReferencement* AReferencement);
@@ -159,6 +172,11 @@ class TXiClientServeur_ : public TCustomXi {
   Boolean GetReference(const String& AChamp, const void* ALigne, TXiClientServeur_*& ATable, Cardinal& ANumero) const;
   TXiClientServeur_* TrouverTableReferencee(TClass AClasse) const;
   std::vector<const TInfoChamp*> ChampsAutoReference() const;
+  // The first plain unique index other than the Ident index; the first such
+  // one none of whose key fields is a self-reference field. Nil when none.
+  // (Idents differ between two bases, so neither answers the Ident index.)
+  TIndexComparaison_* IndexUniqueHorsIdent() const;
+  TIndexComparaison_* IndexUniqueSansAutoReference() const;
 
  protected:
   // Builds the Ident index over the field "ident", unique or not (typed tables).
@@ -179,6 +197,7 @@ class TXiClientServeur_ : public TCustomXi {
   std::vector<TReferencement*> FReferencements;
   std::vector<TReferencement*> FReferencementsEntrants;
   const TInfoChamp* FChampIdent = nullptr;
+  const TAssocParGenreValeurEtTable* FAssocGenres = nullptr;
 };
 
 // A client-server table of rows of type T.
@@ -218,12 +237,17 @@ class TXiClientServeur : public TXiClientServeur_ {
 //
 // One list holds the table's indexes and its references, a line each:
 //
-//   #define CY_TABLE_TTableCours(I, R)                         (continued with backslashes)
+//   #define CY_TABLE_TTableCours(I, R, G)                        (continued with backslashes)
 //     I(IndexNom, Unique, "", "Nom^")
 //     R("Matiere", TTableMatieres, NonNul, ParNumero)     must designate an article of TTableMatieres
 //     R("Salle", TTableSalles, NulAutorise, ParNumero)    0 allowed
 //     R("Parent", TTableCours, NulAutorise, ParIdent)     the Ident of an article of the same table
 //   CY_DECLARER_TABLE_CS(TTableCours, TypeCours);
+//
+// A by-genre reference names the one-byte genre field and its enumeration,
+// then the genres allowed (all when none is given):
+//
+//     G("Ressource", "Genre", TypeGenreRessource, NonNul, ParNumero, grSalle, grMateriel)
 //
 // and in the .cpp: CY_DEFINIR_TABLE_CS(TTableCours). A reference searches the
 // articles that reference a number through an index whose first key field is
@@ -246,18 +270,25 @@ class TXiClientServeur : public TXiClientServeur_ {
       DeclarerReferencement(::cy::String(u"" Champ), LDest, CY_XI_NUL_##Nul);                               \
   }
 
+#define CY_XI_GENRE_ENTIER(ctx, Genre) static_cast<::cy::Integer>(Genre),
+#define CY_XI_DECLARER_REF_GENRE(Champ, ChampGenre, TypeGenre, Nul, Par, ...)                              \
+  DeclarerReferencementParGenre(::cy::TypeInfo<TypeGenre>(), CY_XI_PAR_##Par, ::cy::String(u"" Champ),      \
+                                ::cy::String(u"" ChampGenre), CY_XI_NUL_##Nul);                            \
+  __VA_OPT__(DeclarerGenresAutorises(::cy::String(u"" Champ),                                              \
+                                     std::vector<::cy::Integer>{CY_FOR_EACH(CY_XI_GENRE_ENTIER, _, __VA_ARGS__)});)
+
 #define CY_DECLARER_TABLE_CS(T, Ligne)                                          \
   class T : public ::cy::TXiClientServeur<Ligne> {                              \
     CY_CLASSE(T, ::cy::TXiClientServeur<Ligne>)                                 \
    public:                                                                      \
     T();                                                                        \
     void DeclarerReferencements(const ::cy::TTablesXi& ATables) override;       \
-    CY_TABLE_##T(CY_XI_MEMBRE_INDEX, CY_XI_RIEN)                                \
+    CY_TABLE_##T(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)                                \
   }
 
 #define CY_DEFINIR_TABLE_CS(T)                                                  \
-  T::T() { CY_TABLE_##T(CY_XI_CREER_INDEX, CY_XI_RIEN) }                        \
+  T::T() { CY_TABLE_##T(CY_XI_CREER_INDEX, CY_XI_RIEN, CY_XI_RIEN) }                        \
   void T::DeclarerReferencements(const ::cy::TTablesXi& ATables) {              \
     (void)ATables;                                                              \
-    CY_TABLE_##T(CY_XI_RIEN, CY_XI_DECLARER_REF)                                \
+    CY_TABLE_##T(CY_XI_RIEN, CY_XI_DECLARER_REF, CY_XI_DECLARER_REF_GENRE)                                \
   }

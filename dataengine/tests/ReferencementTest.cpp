@@ -335,3 +335,16 @@ TEST(Referencement, DestructionDansUnOrdreQuelconque) {
   LCours2.reset();
   EXPECT_TRUE(LMatieres2->ReferencementsEntrants().empty());
 }
+
+TEST(Referencement, IndexUniquesPourLaFusion) {
+  TBaseRef B;
+  EXPECT_EQ(B.Matieres.IndexUniqueHorsIdent(), B.Matieres.IndexNom);
+  EXPECT_EQ(B.Matieres.IndexUniqueSansAutoReference(), B.Matieres.IndexNom);
+  EXPECT_EQ(B.Salles.IndexUniqueHorsIdent(), nullptr);
+  // The courses' unique indexes: the Ident index only, and one over the self-reference.
+  auto* LParParent = B.Cours.CreerIndex({u"Parent", u"Libelle"}, true);
+  EXPECT_EQ(B.Cours.IndexUniqueHorsIdent(), LParParent);
+  EXPECT_EQ(B.Cours.IndexUniqueSansAutoReference(), nullptr);
+  auto* LParLibelle = B.Cours.CreerIndex({u"Libelle", u"Matiere"}, true);
+  EXPECT_EQ(B.Cours.IndexUniqueSansAutoReference(), LParLibelle);
+}

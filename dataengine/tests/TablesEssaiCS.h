@@ -10,13 +10,13 @@ namespace cy {
 #define CY_CHAMPS_TypeMatiereEssaiCS(C) C(Cardinal, Ident) C(String, Nom)
 CY_DECLARER_RECORD(TypeMatiereEssaiCS);
 
-#define CY_TABLE_TTableMatieresEssaiCS(I, R) I(IndexNom, Unique, "", "Nom")
+#define CY_TABLE_TTableMatieresEssaiCS(I, R, G) I(IndexNom, Unique, "", "Nom")
 CY_DECLARER_TABLE_CS(TTableMatieresEssaiCS, TypeMatiereEssaiCS);
 
 #define CY_CHAMPS_TypeSalleEssaiCS(C) C(Cardinal, Ident) C(String, Nom) C(Boolean, Active)
 CY_DECLARER_RECORD(TypeSalleEssaiCS);
 
-#define CY_TABLE_TTableSallesEssaiCS(I, R)
+#define CY_TABLE_TTableSallesEssaiCS(I, R, G)
 CY_DECLARER_TABLE_CS(TTableSallesEssaiCS, TypeSalleEssaiCS);
 
 #define CY_CHAMPS_TypeCoursEssaiCS(C) \
@@ -30,7 +30,7 @@ CY_DECLARER_RECORD(TypeCoursEssaiCS);
 
 // The subject's reference finds its referencing courses through IndexMatiere;
 // the room's cannot use IndexSalleActifs (it leaves inactive rows out).
-#define CY_TABLE_TTableCoursEssaiCS(I, R)                                \
+#define CY_TABLE_TTableCoursEssaiCS(I, R, G)                                \
   I(IndexMatiere, NonUnique, "", "Matiere", "Libelle")                   \
   I(IndexSalleActifs, NonUnique, "Actif", "Salle")                       \
   R("Matiere", TTableMatieresEssaiCS, NonNul, ParNumero)                 \
@@ -41,15 +41,29 @@ CY_DECLARER_TABLE_CS(TTableCoursEssaiCS, TypeCoursEssaiCS);
 // A row type without Ident field.
 #define CY_CHAMPS_TypeSansIdentEssaiCS(C) C(Integer, Ident) C(String, Nom)
 CY_DECLARER_RECORD(TypeSansIdentEssaiCS);
-#define CY_TABLE_TTableSansIdentEssaiCS(I, R)
+#define CY_TABLE_TTableSansIdentEssaiCS(I, R, G)
 CY_DECLARER_TABLE_CS(TTableSansIdentEssaiCS, TypeSansIdentEssaiCS);
 
 // A reference to a table the base does not hold.
-#define CY_TABLE_TTableRefAbsenteEssaiCS(I, R) R("Matiere", TTableSallesEssaiCS, NonNul, ParNumero)
+#define CY_TABLE_TTableRefAbsenteEssaiCS(I, R, G) R("Matiere", TTableSallesEssaiCS, NonNul, ParNumero)
 CY_DECLARER_TABLE_CS(TTableRefAbsenteEssaiCS, TypeCoursEssaiCS);
 
 // A reference on a field that is not an unsigned 32-bit field.
-#define CY_TABLE_TTableRefMalDeclareeEssaiCS(I, R) R("Libelle", TTableMatieresEssaiCS, NonNul, ParNumero)
+#define CY_TABLE_TTableRefMalDeclareeEssaiCS(I, R, G) R("Libelle", TTableMatieresEssaiCS, NonNul, ParNumero)
 CY_DECLARER_TABLE_CS(TTableRefMalDeclareeEssaiCS, TypeCoursEssaiCS);
+
+// Reservations of a room or of a subject, chosen by the genre field; a
+// genre without table, and one whose table is not allowed.
+CY_ENUM(TypeGenreRessourceEssaiCS, grEssaiSalle, grEssaiMatiere, grEssaiSansTable, grEssaiNonAutorise);
+#define CY_CHAMPS_TypeReservationEssaiCS(C) \
+  C(Cardinal, Ident)                       \
+  C(TypeGenreRessourceEssaiCS, Genre)      \
+  C(Cardinal, Ressource)                   \
+  C(String, Libelle)
+CY_DECLARER_RECORD(TypeReservationEssaiCS);
+#define CY_TABLE_TTableReservationsEssaiCS(I, R, G)                                              \
+  G("Ressource", "Genre", TypeGenreRessourceEssaiCS, NonNul, ParNumero, grEssaiSalle, grEssaiMatiere, \
+    grEssaiSansTable)
+CY_DECLARER_TABLE_CS(TTableReservationsEssaiCS, TypeReservationEssaiCS);
 
 }  // namespace cy

@@ -1,0 +1,130 @@
+// References whose destination table is chosen by a genre field of the row.
+#include <gtest/gtest.h>
+
+#include "TablesEssaiCS.h"
+#include "foundation/serialisation/InfosChamps.h"
+
+using namespace cy;
+
+namespace test_ReferencementParGenreTest {
+
+struct TBaseGenre {
+  TTableMatieresEssaiCS Matieres;
+  TTableSallesEssaiCS Salles;
+  TTableReservationsEssaiCS Reservations;
+  TBaseGenre() {
+    TTablesXi L;
+    L.Ajouter(&Matieres);
+    L.Ajouter(&Salles);
+    L.Ajouter(&Reservations);
+    const PTypeInfo G = TypeInfo<TypeGenreRessourceEssaiCS>();
+    L.Genres().Associer(G, grEssaiSalle, &Salles);
+    L.Genres().Associer(G, grEssaiMatiere, &Matieres);
+    L.Genres().Associer(G, grEssaiNonAutorise, &Salles);
+    L.DeclarerReferencements();
+  }
+  TReferencementParGenre* Ref() const { return static_cast<TReferencementParGenre*>(Reservations.Referencements()[0]); }
+  Cardinal Reserver(TypeGenreRessourceEssaiCS AGenre, Cardinal ARessource) {
+    TypeReservationEssaiCS R;
+    R.Genre = AGenre;
+    R.Ressource = ARessource;
+    return Reservations.Creer(R);
+  }
+};
+
+}  // namespace test_ReferencementParGenreTest
+
+using namespace test_ReferencementParGenreTest;
+
+TEST(ReferencementParGenre, Declaration) {
+  TBaseGenre B;
+  ASSERT_EQ(B.Reservations.Referencements().size(), 1u);
+  EXPECT_EQ(B.Ref()->ToString(), u"TTableReservationsEssaiCS : Ressource -> Table du genre Genre");
+  EXPECT_EQ(B.Ref()->MaxValGenre(), 4);
+  EXPECT_EQ(B.Ref()->TablesDestination(), (std::vector<TXiClientServeur_*>{&B.Salles, &B.Matieres}));
+  EXPECT_EQ(B.Salles.ReferencementsEntrants().size(), 1u);
+  EXPECT_EQ(B.Matieres.ReferencementsEntrants().size(), 1u);
+  EXPECT_FALSE(B.Ref()->EstAutoReference());
+  // Its search index: the genre, then the field.
+  const auto LCle = B.Ref()->IndexRecherche()->ChampsCle();
+  ASSERT_GE(LCle.size(), 2u);
+  EXPECT_EQ(LCle[0]->NomChamp(), u"Genre");
+  EXPECT_EQ(LCle[1]->NomChamp(), u"Ressource");
+}
+
+TEST(ReferencementParGenre, ValiditeSelonLeGenre) {
+  TBaseGenre B;
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = B.Salles.Creer(S);
+  TypeMatiereEssaiCS M;
+  M.Nom = u"Maths";
+  B.Matieres.Creer(M);
+  M.Nom = u"Physique";
+  const Cardinal NM2 = B.Matieres.Creer(M);
+  EXPECT_THROW(B.Reserver(grEssaiSalle, NM2), EExceptionReferencementInvalide);  // no second room
+  EXPECT_NE(B.Reserver(grEssaiSalle, NS), 0u);
+  EXPECT_NE(B.Reserver(grEssaiMatiere, NM2), 0u);
+  EXPECT_NE(B.Reserver(grEssaiSansTable, 12345), 0u);  // a genre without table: valid whatever the value
+  EXPECT_THROW(B.Reserver(grEssaiSalle, 0), EExceptionReferencementInvalide);
+  EXPECT_THROW(B.Reserver(grEssaiSalle, NS + 777), EExceptionReferencementInvalide);
+
+  TypeReservationEssaiCS R;
+  R.Genre = grEssaiNonAutorise;
+  R.Ressource = NS;
+  EXPECT_FALSE(B.Ref()->EstValide(&R));
+  EXPECT_TRUE(B.Ref()->ErreurGenre());
+  R.Genre = grEssaiSalle;
+  EXPECT_TRUE(B.Ref()->EstValide(&R));
+  EXPECT_FALSE(B.Ref()->ErreurGenre());
+  R.Genre = static_cast<TypeGenreRessourceEssaiCS>(200);  // outside the enumeration
+  EXPECT_FALSE(B.Ref()->EstValide(&R));
+  EXPECT_TRUE(B.Ref()->ErreurGenre());
+  EXPECT_EQ(B.Ref()->TableDestination(&R), nullptr);
+}
+
+TEST(ReferencementParGenre, SuppressionParTableDestination) {
+  TBaseGenre B;
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = B.Salles.Creer(S);
+  TypeMatiereEssaiCS M;
+  M.Nom = u"Maths";
+  const Cardinal NM = B.Matieres.Creer(M);
+  const Cardinal R1 = B.Reserver(grEssaiSalle, NS);
+  EXPECT_TRUE(B.Salles.EstArticleReference(NS));
+  EXPECT_EQ(B.Salles.NumerosArticlesReferencant(NS, &B.Reservations), std::vector<Cardinal>{R1});
+  // The subject with the same number is not referenced: the genre tells the tables apart.
+  EXPECT_FALSE(B.Matieres.EstArticleReference(NM));
+  B.Matieres.Supprimer({NM});
+  EXPECT_THROW(B.Salles.Supprimer({NS}), EExceptionReferencementArticleSurSuppression);
+  // Changing the genre alone is a change of the reference.
+  TypeReservationEssaiCS R = B.Reservations.GetValeur(R1);
+  R.Genre = grEssaiSansTable;
+  EXPECT_FALSE(B.Reservations.ModifierArticle(R1, &R));
+  B.Reservations.Modifier(R1, R);
+  B.Salles.Supprimer({NS});
+}
+
+TEST(ReferencementParGenre, GenresAutorises) {
+  TBaseGenre B;
+  B.Reservations.DeclarerGenresAutorises(u"Ressource", {grEssaiMatiere});
+  EXPECT_TRUE(B.Salles.ReferencementsEntrants().empty());
+  EXPECT_EQ(B.Matieres.ReferencementsEntrants().size(), 1u);
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = B.Salles.Creer(S);
+  EXPECT_THROW(B.Reserver(grEssaiSalle, NS), EExceptionReferencementInvalide);
+  try {
+    B.Reservations.DeclarerGenresAutorises(u"Libelle", {grEssaiSalle});
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Referencement non declare sur champ : Libelle");
+  }
+  try {
+    B.Reservations.DeclarerGenresAutorises(u"Inconnu", {grEssaiSalle});
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Reference champ invalide : Inconnu");
+  }
+}
