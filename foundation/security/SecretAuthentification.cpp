@@ -335,6 +335,34 @@ void TypeGestionDoubleAuthentification::AffecterCodePIN(const TypeChaineChiffree
   EmpreinteCodePIN = std::move(LEmpreinteChiffree);
 }
 
+TypeGestionDoubleAuthentification TypeNetGestionDoubleAuthentification::Deserialiser(
+    IChiffreurBase& AChiffreur, TypeSensibiliteDonnees AEcriteComme) const {
+  TypeGestionDoubleAuthentification R;
+  R.Mode = Mode;
+  R.DateModif_ = DateModif;
+  R.Temporaire_ = Temporaire;
+  R.Alea_ = Alea.EnChaineChiffreeSensible(AChiffreur, AEcriteComme);
+  R.EmpreinteCodePIN = EmpreinteCodePIN.EnChaineChiffreeSensible(AChiffreur, AEcriteComme);
+  return R;
+}
+
+TypeNetGestionDoubleAuthentification TypeNetGestionDoubleAuthentification::Depuis(
+    const TypeGestionDoubleAuthentification& AValeur) {
+  TypeNetGestionDoubleAuthentification R;
+  R.Mode = AValeur.Mode;
+  R.Alea = TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.Alea_);
+  R.EmpreinteCodePIN = TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.EmpreinteCodePIN);
+  R.DateModif = AValeur.DateModif_;
+  R.Temporaire = AValeur.Temporaire_;
+  return R;
+}
+
+TypeGestionDoubleAuthentification TypeNetGestionDoubleAuthentificationAvantPINTemporaire::Deserialiser(
+    IChiffreurBase& AChiffreur) const {
+  TypeNetGestionDoubleAuthentification LForme{Mode, Alea, EmpreinteCodePIN, DateModif, false};
+  return LForme.Deserialiser(AChiffreur, SD_Normale);
+}
+
 // ---- Password policy -----------------------------------------------------------------------
 
 namespace detail_SecretAuthentification {

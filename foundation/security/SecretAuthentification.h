@@ -7,6 +7,7 @@
 #include "foundation/base/ResourceString.h"
 #include "foundation/base/Types.h"
 #include "foundation/security/ChaineChiffree.h"
+#include "foundation/security/ChiffreurBase.h"
 #include "foundation/security/Offuscation.h"
 
 namespace cy {
@@ -130,6 +131,30 @@ struct TypeGestionDoubleAuthentification {
   // salt + PIN, both enciphered as sensitive data; a shorter one changes nothing.
   void AffecterCodePIN(const TypeChaineChiffreeSensible& ACodePIN, IFournisseurChiffreurs& AChiffreur,
                        bool ATemporaire);
+};
+
+// Stored forms of the two-factor settings.
+struct TypeNetGestionDoubleAuthentification {
+  TypeModeGestionDoubleAuthentification Mode = MGDA_PasEncoreChoisi;
+  TypeNetChaineChiffreeSensible Alea;
+  TypeNetChaineChiffreeSensible EmpreinteCodePIN;
+  TDateTime DateModif;
+  Boolean Temporaire = false;
+
+  // AEcriteComme: the sensitivity the stored values were written with; they
+  // are enciphered again with the base cipher when needed.
+  TypeGestionDoubleAuthentification Deserialiser(IChiffreurBase& AChiffreur,
+                                                 TypeSensibiliteDonnees AEcriteComme) const;
+  static TypeNetGestionDoubleAuthentification Depuis(const TypeGestionDoubleAuthentification& AValeur);
+};
+// The form before temporary PINs: values written as ordinary data.
+struct TypeNetGestionDoubleAuthentificationAvantPINTemporaire {
+  TypeModeGestionDoubleAuthentification Mode = MGDA_PasEncoreChoisi;
+  TypeNetChaineChiffreeSensible Alea;
+  TypeNetChaineChiffreeSensible EmpreinteCodePIN;
+  TDateTime DateModif;
+
+  TypeGestionDoubleAuthentification Deserialiser(IChiffreurBase& AChiffreur) const;
 };
 
 struct TypeInfosSecurisationCompte {

@@ -300,3 +300,50 @@ TEST(DoubleAuthentification, EnregistrementsDeSecurisation) {
 
 }  // namespace test_SecretAuthentificationTest
 }  // namespace cy
+
+namespace cy {
+namespace test_SecretAuthentificationTest {
+
+// A base cipher whose secret was never renewed: one ordinary and one
+// sensitive cipher, for reading and writing alike.
+class TChiffreurBaseEssai : public TFournisseurEssai, public virtual IChiffreurBase {
+  CY_CLASSE(TChiffreurBaseEssai, TFournisseurEssai)
+  CY_INTERFACES(IChiffreurBase)
+ public:
+  void SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>) override {}
+  IPtr<IGestionSecretChiffrementSymetrique> GetGestionSecret() override { return {}; }
+  bool NecessiteRechiffrement() override { return false; }
+  IPtr<IChiffreur> GetChiffreur(Integer, TypeSensibiliteDonnees S) override {
+    return S == SD_Sensible ? FSensible : FNormal;
+  }
+  void OublierAnciensChiffreurs() override {}
+  TBytes Dechiffrer(const TBytes& A, Integer U, TypeSensibiliteDonnees S) override {
+    return GetChiffreur(U, S)->Dechiffrer(A);
+  }
+  TBytes Chiffrer(const TBytes& A, TypeSensibiliteDonnees S) override { return GetChiffreur(1, S)->Chiffrer(A); }
+};
+
+TEST(DoubleAuthentification, FormesStockees) {
+  auto* B = Construire<TChiffreurBaseEssai>();
+  IPtr<IChiffreurBase> LRef(B);
+  TypeGestionDoubleAuthentification G;
+  G.AffecterCodePIN(TypeChaineChiffreeSensible::DepuisClair(u"98765", *B), *B, true);
+  const auto LStocke = TypeNetGestionDoubleAuthentification::Depuis(G);
+  const auto LRelu = LStocke.Deserialiser(*B, SD_Sensible);
+  EXPECT_EQ(LRelu.Mode, MGDA_SaisieCodePIN);
+  EXPECT_TRUE(LRelu.Temporaire_);
+  EXPECT_EQ(LRelu.Alea_, G.Alea_);
+  EXPECT_EQ(LRelu.EmpreinteCodePIN, G.EmpreinteCodePIN);
+  // The older form held its values as ordinary data: enciphered again as sensitive.
+  TypeNetGestionDoubleAuthentificationAvantPINTemporaire LAncien;
+  LAncien.Mode = MGDA_SaisieCodePIN;
+  LAncien.Alea.FValeurChiffree = TypeChaineChiffree::DepuisClairAvecChiffreur(u"sel-ancien", *B->FNormal).FValeurChiffree;
+  const auto LConverti = LAncien.Deserialiser(*B);
+  EXPECT_FALSE(LConverti.Temporaire_);
+  EXPECT_EQ(LConverti.Mode, MGDA_SaisieCodePIN);
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(LConverti.Alea_, *B), u"sel-ancien");
+  EXPECT_TRUE(LConverti.EmpreinteCodePIN.IsEmpty());
+}
+
+}  // namespace test_SecretAuthentificationTest
+}  // namespace cy
