@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "TablesEssaiCS.h"
+#include "foundation/base/Chaine.h"
 #include "foundation/base/OptionsLibrairies.h"
 #include "foundation/serialisation/InfosChamps.h"
 
