@@ -71,6 +71,26 @@ ESAEchecAuthentification::ESAEchecAuthentification(String AMessage)
 ESANonAutorise::ESANonAutorise(String) : EExceptionSerialisable(LoadResString(SNonAutorise)) {}
 
 namespace detail_InfosLogin {
+
+[[noreturn]] void NonDisponible(const char16_t* AOperation) { throw Exception(SServiceNonDisponible, String(AOperation)); }
+
+class TServiceASAuthentificationNonConstruit : public TObjetInterfacable,
+                                               public virtual IServiceASAuthentification,
+                                               public virtual IServiceASAuthentificationAsync {
+  CY_CLASSE(TServiceASAuthentificationNonConstruit, TObjetInterfacable)
+  CY_INTERFACES(IServiceASAuthentification, IServiceASAuthentificationAsync)
+ public:
+  TBytes AuthentificationNecessaire(Boolean, const TBytes&) override { NonDisponible(u"AuthentificationNecessaire"); }
+  TBytes InitialiserLogin() override { NonDisponible(u"InitialiserLogin"); }
+  TypeReponseIdentificationASUtilisateur IdentifierUtilisateur(const TBytes&, const TBytes&) override {
+    NonDisponible(u"IdentifierUtilisateur");
+  }
+  TBytes AuthentifierUtilisateur(const TBytes&, const TBytes&) override { NonDisponible(u"AuthentifierUtilisateur"); }
+  Boolean SeLoguer(const TBytes&, TypeJetonLogin&, String&) override { NonDisponible(u"SeLoguer"); }
+  TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { NonDisponible(u"BaseUtilisateursPrete"); }
+  void SeDeloguer() override { NonDisponible(u"SeDeloguer"); }
+};
+
 // Both exceptions can be read back from the client-server channel.
 const bool sDeclarations = [] {
   TSectionCritiqueMetaInfo L;
@@ -79,5 +99,14 @@ const bool sDeclarations = [] {
   return true;
 }();
 }  // namespace detail_InfosLogin
+
+IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit() {
+  return IPtr<IServiceASAuthentification>(Construire<detail_InfosLogin::TServiceASAuthentificationNonConstruit>());
+}
+
+IPtr<IServiceASAuthentificationAsync> CreerServiceASAuthentificationAsyncNonConstruit() {
+  return IPtr<IServiceASAuthentificationAsync>(
+      Construire<detail_InfosLogin::TServiceASAuthentificationNonConstruit>());
+}
 
 }  // namespace cy

@@ -130,6 +130,13 @@ struct IServiceASAuthentificationAsync : virtual IInterface {
   virtual void SeDeloguer() = 0;
 };
 
+// Stands for the authentication service until the user base provides it:
+// every operation raises "Service non disponible : <operation>", so that no
+// login can pass through a service that is not there.
+IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit();
+IPtr<IServiceASAuthentificationAsync> CreerServiceASAuthentificationAsyncNonConstruit();
+
+CY_RESOURCESTRING(InfosLogin, SServiceNonDisponible, u"Service non disponible : %s");
 CY_RESOURCESTRING(InfosLogin, SEchecAuthentificationDefaut, u"Identifiant ou mot de passe incorrect");
 CY_RESOURCESTRING(InfosLogin, SNonAutorise, u"Vos droits sont insuffisants.");
 CY_RESOURCESTRING(InfosLogin, SReponseAuthentificationTronquee, u"Réponse d'authentification tronquée");

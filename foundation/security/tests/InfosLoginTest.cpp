@@ -74,5 +74,22 @@ TEST(InfosLogin, Exceptions) {
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"ESANonAutorise"));
 }
 
+TEST(InfosLogin, ServiceNonConstruitRefuse) {
+  IPtr<IServiceASAuthentification> S = CreerServiceASAuthentificationNonConstruit();
+  TypeJetonLogin LJeton{};
+  String LRefus;
+  EXPECT_THROW(S->SeLoguer({}, LJeton, LRefus), Exception);
+  EXPECT_THROW(S->IdentifierUtilisateur({}, {}), Exception);
+  EXPECT_THROW(S->AuthentifierUtilisateur({}, {}), Exception);
+  EXPECT_THROW(S->BaseUtilisateursPrete(), Exception);
+  EXPECT_THROW(CreerServiceASAuthentificationAsyncNonConstruit()->SeDeloguer(), Exception);
+  try {
+    S->InitialiserLogin();
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Service non disponible : InitialiserLogin");
+  }
+}
+
 }  // namespace test_InfosLoginTest
 }  // namespace cy
