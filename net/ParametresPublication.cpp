@@ -124,7 +124,8 @@ TypePrefixeUrl TypePrefixeUrl::Decomposer(const String& APrefixe) {
 // ---- TTablePrefixesUrl -----------------------------------------------------
 
 void TTablePrefixesUrl::Ajouter(const String& APrefixe, UInt64 AContexte) {
-  TypeEntree LEntree{TypePrefixeUrl::Decomposer(APrefixe), APrefixe, AContexte};
+  TypeEntree LEntree{TypePrefixeUrl::Decomposer(APrefixe), APrefixe, AContexte, String()};
+  LEntree.RacineMaj = UpperCase(LEntree.Prefixe.Racine);
   for (const TypeEntree& E : FEntrees)
     if (E.Prefixe.Https == LEntree.Prefixe.Https && E.Prefixe.Port == LEntree.Prefixe.Port &&
         E.Prefixe.Hote == LEntree.Prefixe.Hote && SameText(E.Prefixe.Racine, LEntree.Prefixe.Racine))
@@ -155,7 +156,7 @@ const TTablePrefixesUrl::TypeEntree* TTablePrefixesUrl::Trouver(Boolean AHttps, 
     if (E.Prefixe.Https != AHttps || E.Prefixe.Port != APort) continue;
     const bool LTous = E.Prefixe.EstTousHotes();
     if (!LTous && E.Prefixe.Hote != LAdresse && (LNomHote.empty() || E.Prefixe.Hote != LNomHote)) continue;
-    if (!RacineCouvre(UpperCase(E.Prefixe.Racine), LChemin)) continue;
+    if (!RacineCouvre(E.RacineMaj, LChemin)) continue;
     if (R == nullptr || E.Prefixe.Racine.size() > R->Prefixe.Racine.size() ||
         (E.Prefixe.Racine.size() == R->Prefixe.Racine.size() && R->Prefixe.EstTousHotes() && !LTous))
       R = &E;

@@ -87,6 +87,8 @@ class TTablePrefixesUrl {
     TypePrefixeUrl Prefixe;
     String Texte;
     UInt64 Contexte = 0;
+    // The root upper-cased, compared with each request's path.
+    String RacineMaj;
   };
 
   // Raises on an invalid prefix, and EListError "... est déjà enregistré."
