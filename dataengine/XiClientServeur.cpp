@@ -203,6 +203,13 @@ void TXiClientServeur_::RestaurerEtat(const TEtatXi& AEtat) {
 
 Cardinal TXiClientServeur_::Creer(void* ALigne) {
   VerifierReferences(ALigne);
+  if (FPersistance) {
+    // The binding hands out the Ident and creates the article itself; the
+    // caller's row receives the Ident as it does without a binding.
+    const Cardinal N = FPersistance->Creer(ALigne);
+    if (FIndexParIdent_ && ExisteArticle(N)) SetIdentContenu(ALigne, NumeroEnIdent(N));
+    return N;
+  }
   FCompteurAvantCreation = FCompteurIdent;
   if (FIndexParIdent_) SetIdentContenu(ALigne, ProchainIdent());
   FCreationEnCours = true;
@@ -237,6 +244,10 @@ void TXiClientServeur_::VerifierModification(Cardinal ANumero, const void* ALign
 
 void TXiClientServeur_::Modifier(Cardinal ANumero, const void* ALigne) {
   VerifierModification(ANumero, ALigne);
+  if (FPersistance) {
+    FPersistance->Modifier(ANumero, ALigne);
+    return;
+  }
   if (!ModifierArticleControle(ANumero, ALigne, 1)) throw EExceptionModificationImpossible(SModificationArticleImpossible);
 }
 
@@ -257,7 +268,10 @@ Boolean TXiClientServeur_::ModifierArticleControle(Cardinal ANumero, const void*
 
 void TXiClientServeur_::Supprimer(const std::vector<Cardinal>& ANumeros) {
   VerifierReferencesSuppression(ANumeros);
-  SupprimerArticles(ANumeros);
+  if (FPersistance)
+    FPersistance->Supprimer(ANumeros);
+  else
+    SupprimerArticles(ANumeros);
 }
 
 Boolean TXiClientServeur_::VerifierValeursChamps(const void* ALigne, Integer ANiveau) const {

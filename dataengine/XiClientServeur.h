@@ -71,6 +71,20 @@ inline constexpr Cardinal cPremierIdentLocal = 4294767296u;
 inline Boolean EstIdentLocal(Cardinal AIdent) { return AIdent > 4294767295u; }
 inline Boolean EstIdentNonLocal(Cardinal AIdent) { return !EstIdentLocal(AIdent); }
 
+// The stored binding of a table, through which the guarded operations pass
+// when it is attached: it hands out the Ident, makes the change in the table
+// itself and raises when the change is refused. No GUID is given for it by the
+// system: the name-based (version 5) GUID of "cy:IPersistanceXi" under the URL namespace.
+struct IPersistanceXi : virtual IInterface {
+  CY_INTERFACE(IPersistanceXi, "{96D8F662-D36E-5157-A51E-32282EB2F7C4}")
+  // The number of the created article.
+  virtual Cardinal Creer(const void* ALigne) = 0;
+  virtual void Modifier(Cardinal ANumero, const void* ALigne) = 0;
+  virtual void Supprimer(const std::vector<Cardinal>& ANumeros) = 0;
+  // The name under which the table is stored.
+  virtual String GetNom() = 0;
+};
+
 // The tables of one base, where a table finds the destinations of its references.
 class TTablesXi {
  public:
@@ -126,6 +140,9 @@ class TXiClientServeur_ : public TCustomXi {
   TIndexComparaison_* GetIndexSurChamps(const std::vector<String>& AChamps);
 
   // ---- Guarded operations ---------------------------------------------------------------------
+  // With a persistence attached, the guarded operations pass the change through it.
+  const IPtr<IPersistanceXi>& GetPersistance() const noexcept { return FPersistance; }
+  void SetPersistance(IPtr<IPersistanceXi> APersistance) { FPersistance = std::move(APersistance); }
   // The new number; the row receives its Ident.
   Cardinal Creer(void* ALigne);
   void Modifier(Cardinal ANumero, const void* ALigne);
@@ -198,6 +215,7 @@ class TXiClientServeur_ : public TCustomXi {
   std::vector<TReferencement*> FReferencementsEntrants;
   const TInfoChamp* FChampIdent = nullptr;
   const TAssocParGenreValeurEtTable* FAssocGenres = nullptr;
+  IPtr<IPersistanceXi> FPersistance;
 };
 
 // A client-server table of rows of type T.
