@@ -21,6 +21,14 @@ Cardinal TReferencement::ValeurChamp(const void* ALigne) const {
   return V;
 }
 
+void TReferencement::TransformerReference(void* ALigne, const TRappelTransformationReference& ARappel) {
+  TXiClientServeur_* D = TableDestination(ALigne);
+  if (!D) return;
+  const Cardinal V = FParIdent ? NumeroReference(ALigne) : ValeurChamp(ALigne);
+  const Cardinal LNouvelle = ARappel(TTransformationReference{FChamp->NomChamp(), D, V, FParIdent, FNullAutorise, this});
+  std::memcpy(static_cast<Byte*>(ALigne) + FChamp->Offset(), &LNouvelle, sizeof LNouvelle);
+}
+
 Boolean TReferencement::MemeValeur(const void* ALigne1, const void* ALigne2) const {
   return ValeurChamp(ALigne1) == ValeurChamp(ALigne2);
 }
@@ -190,6 +198,23 @@ Cardinal TReferencementParGenre::NumeroReference(const void* ALigne) const {
   if (!FParIdent || V == 0) return V;
   TXiClientServeur_* D = TableDestination(ALigne);
   return D ? D->IdentEnNumero(V) : 0;
+}
+
+void TReferencementParGenre::TransformerReference(void* ALigne, const TRappelTransformationReference& ARappel) {
+  FAvecTransfo = false;
+  TReferencement::TransformerReference(ALigne, ARappel);
+  if (FAvecTransfo) *(static_cast<Byte*>(ALigne) + FChampGenre->Offset()) = FGenreCibleTransfo;
+  FAvecTransfo = false;
+}
+
+Boolean TReferencementParGenre::TableCompatible(TClass, TClass ACible) {
+  for (std::size_t G = 0; G < FTables.size(); ++G)
+    if (FAutorises[G] && FTables[G] && FTables[G]->ClassType() == ACible) {
+      FGenreCibleTransfo = static_cast<Byte>(G);
+      FAvecTransfo = true;
+      return true;
+    }
+  return false;
 }
 
 Boolean TReferencementParGenre::EstAutoReference() const {

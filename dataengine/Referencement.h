@@ -4,6 +4,7 @@
 // destination refuses to delete articles that are still referenced.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,22 @@ namespace cy {
 class TInfoChamp;
 class TIndexComparaison_;
 class TXiClientServeur_;
+
+class TReferencement;
+
+// What the rewriting of a reference gives its callback (the merge of two
+// bases): the field, the destination table, the referenced article number,
+// the flags, and the reference itself for TableCompatible.
+struct TTransformationReference {
+  String NomChamp;
+  TXiClientServeur_* Table;
+  Cardinal Valeur;
+  Boolean ParIdent;
+  Boolean NullAutorise;
+  TReferencement* Referencement;
+};
+// Answers the new value of the field.
+using TRappelTransformationReference = std::function<Cardinal(const TTransformationReference&)>;
 
 class TReferencement {
  public:
@@ -30,6 +47,10 @@ class TReferencement {
   virtual TXiClientServeur_* TableDestination(const void* ALigne) const = 0;
   // The referenced article number (converted from the Ident when by Ident; 0 when none).
   virtual Cardinal NumeroReference(const void* ALigne) const = 0;
+  // Rewrites the field with the callback's answer (nothing without destination).
+  virtual void TransformerReference(void* ALigne, const TRappelTransformationReference& ARappel);
+  // Whether a reference into ASource may lead into ACible instead.
+  virtual Boolean TableCompatible(TClass ASource, TClass ACible) = 0;
   virtual Boolean EstAutoReference() const = 0;
   // Registers the reference as incoming on its destination table(s).
   virtual void Enregistrer() = 0;
@@ -89,6 +110,7 @@ class TReferencementSimple final : public TImplReferencement {
   Boolean EstValide(const void* ALigne, Boolean AVecInterdites = true) override;
   Boolean GenreAutorise(const void*) override { return true; }
   TXiClientServeur_* TableDestination(const void*) const override { return FTableDest; }
+  Boolean TableCompatible(TClass ASource, TClass ACible) override { return ASource == ACible; }
   Cardinal NumeroReference(const void* ALigne) const override;
   Boolean EstAutoReference() const override;
   void Enregistrer() override;
@@ -132,6 +154,10 @@ class TReferencementParGenre final : public TImplReferencement {
   Boolean GenreAutorise(const void* ALigne) override;
   TXiClientServeur_* TableDestination(const void* ALigne) const override;
   Cardinal NumeroReference(const void* ALigne) const override;
+  void TransformerReference(void* ALigne, const TRappelTransformationReference& ARappel) override;
+  // True when a table of an allowed genre has the class ACible; that genre is
+  // then written into the genre field by the rewriting under way.
+  Boolean TableCompatible(TClass ASource, TClass ACible) override;
   Boolean EstAutoReference() const override;
   void Enregistrer() override;
   Boolean MemeValeur(const void* ALigne1, const void* ALigne2) const override;
@@ -156,6 +182,8 @@ class TReferencementParGenre final : public TImplReferencement {
 
  private:
   Integer FMaxValGenre;
+  Byte FGenreCibleTransfo = 0;
+  Boolean FAvecTransfo = false;
   const TInfoChamp* FChampGenre;
   PTypeInfo FTypeInfoChampGenre;
   std::vector<TXiClientServeur_*> FTables;

@@ -462,6 +462,12 @@ std::vector<const TInfoChamp*> TXiClientServeur_::ChampsAutoReference() const {
   return R;
 }
 
+void TXiClientServeur_::TransformerReferences(void* ALigne, const TRappelTransformationReference& ARappel,
+                                              Boolean AVerifier) {
+  if (AVerifier) VerifierReferences(ALigne);
+  for (TReferencement* R : FReferencements) R->TransformerReference(ALigne, ARappel);
+}
+
 TIndexComparaison_* TXiClientServeur_::IndexUniqueHorsIdent() const {
   for (TIndexComparaison_* I : IndexUniques(*this))
     if (I != FIndexParIdent_) return I;

@@ -189,6 +189,9 @@ class TXiClientServeur_ : public TCustomXi {
   Boolean GetReference(const String& AChamp, const void* ALigne, TXiClientServeur_*& ATable, Cardinal& ANumero) const;
   TXiClientServeur_* TrouverTableReferencee(TClass AClasse) const;
   std::vector<const TInfoChamp*> ChampsAutoReference() const;
+  // Rewrites every declared reference of the row through the callback; with
+  // AVerifier, invalid references raise EExceptionReferencementInvalide first.
+  void TransformerReferences(void* ALigne, const TRappelTransformationReference& ARappel, Boolean AVerifier);
   // The first plain unique index other than the Ident index; the first such
   // one none of whose key fields is a self-reference field. Nil when none.
   // (Idents differ between two bases, so neither answers the Ident index.)

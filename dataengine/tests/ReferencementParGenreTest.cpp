@@ -128,3 +128,42 @@ TEST(ReferencementParGenre, GenresAutorises) {
     EXPECT_EQ(E.Message(), u"Reference champ invalide : Inconnu");
   }
 }
+
+// The merge of bases rewrites references through a callback; a by-genre
+// reference also moves its genre to the genre whose table the callback chose.
+TEST(ReferencementParGenre, TransformationDesReferences) {
+  TBaseGenre B;
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = B.Salles.Creer(S);
+  TypeReservationEssaiCS R;
+  R.Genre = grEssaiSalle;
+  R.Ressource = NS;
+  std::vector<TTransformationReference> LVus;
+  B.Reservations.TransformerReferences(
+      &R,
+      [&](const TTransformationReference& T) {
+        LVus.push_back(T);
+        EXPECT_TRUE(T.Referencement->TableCompatible(&TTableSallesEssaiCS::ClassInfo(),
+                                                     &TTableMatieresEssaiCS::ClassInfo()));
+        return Cardinal(42);
+      },
+      true);
+  ASSERT_EQ(LVus.size(), 1u);
+  EXPECT_EQ(LVus[0].NomChamp, u"Ressource");
+  EXPECT_EQ(LVus[0].Table, &B.Salles);
+  EXPECT_EQ(LVus[0].Valeur, NS);
+  EXPECT_FALSE(LVus[0].ParIdent);
+  EXPECT_FALSE(LVus[0].NullAutorise);
+  EXPECT_EQ(R.Ressource, 42u);
+  EXPECT_EQ(R.Genre, grEssaiMatiere);
+  // Invalid now (no subject 42): checked first when asked.
+  EXPECT_THROW(B.Reservations.TransformerReferences(&R, [](const TTransformationReference& T) { return T.Valeur; }, true),
+               EExceptionReferencementInvalide);
+  // A genre without table: nothing to rewrite.
+  R.Genre = grEssaiSansTable;
+  int LAppels = 0;
+  B.Reservations.TransformerReferences(&R, [&](const TTransformationReference&) { ++LAppels; return Cardinal(1); }, false);
+  EXPECT_EQ(LAppels, 0);
+  EXPECT_EQ(R.Ressource, 42u);
+}

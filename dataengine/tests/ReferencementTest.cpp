@@ -349,3 +349,26 @@ TEST(Referencement, IndexUniquesPourLaFusion) {
   auto* LParLibelle = B.Cours.CreerIndex({u"Libelle", u"Matiere"}, true);
   EXPECT_EQ(B.Cours.IndexUniqueSansAutoReference(), LParLibelle);
 }
+
+// A reference by Ident hands the callback the article number; a simple
+// reference accepts only its own destination class.
+TEST(Referencement, TransformationParIdent) {
+  TBaseRef B;
+  const Cardinal M = B.Matiere(u"Maths");
+  B.Cours.SetCompteurIdent(500);
+  Cardinal IP = 0;
+  const Cardinal P = B.Cours1(u"père", M, 0, 0, &IP);
+  TypeCoursEssaiCS C = B.Cours.GetValeur(P);
+  C.Parent = IP;
+  std::vector<std::pair<String, Cardinal>> LVus;
+  B.Cours.TransformerReferences(
+      &C,
+      [&](const TTransformationReference& T) {
+        LVus.push_back({T.NomChamp, T.Valeur});
+        EXPECT_TRUE(T.Referencement->TableCompatible(T.Table->ClassType(), T.Table->ClassType()));
+        EXPECT_FALSE(T.Referencement->TableCompatible(T.Table->ClassType(), &TObject::ClassInfo()));
+        return T.Valeur;
+      },
+      false);
+  EXPECT_EQ(LVus, (std::vector<std::pair<String, Cardinal>>{{u"Matiere", M}, {u"Salle", 0}, {u"Parent", P}}));
+}
