@@ -30,43 +30,35 @@ void ExigerDroit(bool AAutorise) {
   if (!AAutorise) throw Exception(SDroitsInsuffisants);
 }
 
-namespace detail_Droits {
-
-// Names of the values set in the 16 bits of the set, in increasing order.
-template <class F>
-void PourChaqueNom(const TypeDroitsFonctionnelsElever& ADroits, F AAction) {
-  const PTypeInfo LInfo = TypeInfo<TypeDroitFonctionnelElever>();
-  for (int I = 0; I < 16; ++I) {
-    const Byte LOctet = ADroits.Octets[I >> 3];
-    if ((LOctet >> (I & 7)) & 1) {
-      const String LNom = LInfo->NomValeur(I);
-      if (!LNom.empty()) AAction(LNom);
-    }
-  }
+String TGestionnaireElevateurDroitsFonctionnels::Nom(Integer AValeur) const {
+  return FEnumeration ? FEnumeration->NomValeur(AValeur) : String();
 }
 
-}  // namespace detail_Droits
-
 void TGestionnaireElevateurDroitsFonctionnels::AjouterDroitsPourElevation(
-    const TypeDroitsFonctionnelsElever& ADroitFonctionnel) {
-  detail_Droits::PourChaqueNom(ADroitFonctionnel, [this](const String& N) { FListeString.push_back(N); });
+    TypeDroitsFonctionnelsEleverBits ADroitFonctionnel) {
+  for (Integer I = 0; I < 16; ++I)
+    if ((ADroitFonctionnel >> I) & 1) {
+      String LNom = Nom(I);
+      if (!LNom.empty()) FListeString.push_back(std::move(LNom));
+    }
 }
 
 void TGestionnaireElevateurDroitsFonctionnels::SupprimerDroitsPourElevation(
-    const TypeDroitsFonctionnelsElever& ADroitFonctionnel) {
-  detail_Droits::PourChaqueNom(ADroitFonctionnel, [this](const String& N) {
-    const auto It = std::find(FListeString.begin(), FListeString.end(), N);
-    if (It != FListeString.end()) FListeString.erase(It);
-  });
+    TypeDroitsFonctionnelsEleverBits ADroitFonctionnel) {
+  for (Integer I = 0; I < 16; ++I)
+    if ((ADroitFonctionnel >> I) & 1) {
+      const auto It = std::find(FListeString.begin(), FListeString.end(), Nom(I));
+      if (It != FListeString.end()) FListeString.erase(It);
+    }
 }
 
-bool TGestionnaireElevateurDroitsFonctionnels::EstUnDroitElever(TypeDroitFonctionnelElever ADroitFonctionnel) const {
-  const String LNom = TypeInfo<TypeDroitFonctionnelElever>()->NomValeur(ADroitFonctionnel);
+bool TGestionnaireElevateurDroitsFonctionnels::EstUnDroitElever(Integer ADroitFonctionnel) const {
+  const String LNom = Nom(ADroitFonctionnel);
   return !LNom.empty() && std::find(FListeString.begin(), FListeString.end(), LNom) != FListeString.end();
 }
 
 TElevateurDroitsFonctionnels::TElevateurDroitsFonctionnels(TGestionnaireElevateurDroitsFonctionnels* AGestionnaire,
-                                                           const TypeDroitsFonctionnelsElever& ADroitFonctionnel)
+                                                           TypeDroitsFonctionnelsEleverBits ADroitFonctionnel)
     : FGestionnaire(AGestionnaire), FDroits(ADroitFonctionnel) {
   if (FGestionnaire) FGestionnaire->AjouterDroitsPourElevation(FDroits);
 }

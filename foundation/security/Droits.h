@@ -153,23 +153,25 @@ bool AccesAutorise(IInterface* ADroits, Byte AAcces) noexcept;
 void ExigerDroit(bool AAutorise);
 
 // ---- Functional rights elevation ----------------------------------------------------------
-CY_ENUM(TypeDroitFonctionnelElever, dfe_ModificationDeCoursAutorisee, dfe_SuppressionDeCoursAutorisee,
-        dfe_ModificationDeEleveAutorise, dfe_AffecterFamillesAutorisee, dfe_AffecterEtudiantAPromotion,
-        dfe_GererPanneauLumineux, dfe_SallesLibresPointNet, dfe_GestionDeCalendrierNotationAutorisee,
-        dfe_GererRapprochementIdentite, dfe_ModificationInfoSondageAutorisee, dfe_GererCompetences);
-using TypeDroitsFonctionnelsElever = TSet<TypeDroitFonctionnelElever>;
-static_assert(sizeof(TypeDroitsFonctionnelsElever) == 2, "travels as a 16-bit value");
+// The functional rights that can be elevated are an enumeration of the
+// domain vocabulary (TypeDroitFonctionnelElever, values 0 to 10); a set of
+// them travels as a 16-bit value, bit v for value v. The registry is given
+// that enumeration's type information and keeps the names of the values.
+using TypeDroitsFonctionnelsEleverBits = Word;
 
 // Names of the elevated rights, one occurrence per live elevator: two
 // elevators of one right keep it elevated until both are gone.
 class TGestionnaireElevateurDroitsFonctionnels {
  public:
-  void AjouterDroitsPourElevation(const TypeDroitsFonctionnelsElever& ADroitFonctionnel);
-  void SupprimerDroitsPourElevation(const TypeDroitsFonctionnelsElever& ADroitFonctionnel);
-  bool EstUnDroitElever(TypeDroitFonctionnelElever ADroitFonctionnel) const;
+  explicit TGestionnaireElevateurDroitsFonctionnels(PTypeInfo AEnumeration) : FEnumeration(AEnumeration) {}
+  void AjouterDroitsPourElevation(TypeDroitsFonctionnelsEleverBits ADroitFonctionnel);
+  void SupprimerDroitsPourElevation(TypeDroitsFonctionnelsEleverBits ADroitFonctionnel);
+  bool EstUnDroitElever(Integer ADroitFonctionnel) const;
   const TArray<String>& Liste() const { return FListeString; }
 
  private:
+  String Nom(Integer AValeur) const;
+  PTypeInfo FEnumeration;
   TArray<String> FListeString;
 };
 
@@ -183,12 +185,12 @@ class TElevateurDroitsFonctionnels : public TObjetInterfacable, public virtual I
   CY_INTERFACES(IElevateurDroitsFonctionnels)
  public:
   TElevateurDroitsFonctionnels(TGestionnaireElevateurDroitsFonctionnels* AGestionnaire,
-                               const TypeDroitsFonctionnelsElever& ADroitFonctionnel);
+                               TypeDroitsFonctionnelsEleverBits ADroitFonctionnel);
   ~TElevateurDroitsFonctionnels() override;
 
  private:
   TGestionnaireElevateurDroitsFonctionnels* FGestionnaire;
-  TypeDroitsFonctionnelsElever FDroits;
+  TypeDroitsFonctionnelsEleverBits FDroits;
 };
 
 CY_RESOURCESTRING(Droits, SDroitsInsuffisants, u"Droits insuffisants");

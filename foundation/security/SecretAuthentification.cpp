@@ -367,12 +367,12 @@ TypeGestionDoubleAuthentification TypeNetGestionDoubleAuthentificationAvantPINTe
 
 namespace detail_SecretAuthentification {
 
-TypesPwdChar ClassesObligatoires(const TypeOptionsGenerationMotDePasse& AOptions) {
+TypesPwdChar ClassesObligatoires(TypeOptionsGenerationMotDePasseOctet AOptions) {
   TypesPwdChar R;
-  if (AOptions.Contains(OGMDP_AvecAuMoinsUneLettre)) R.Include(tcLet);
-  if (AOptions.Contains(OGMDP_AvecAuMoinsUnChiffre)) R.Include(tcNum);
-  if (AOptions.Contains(OGMDP_AvecAuMoinsUnCaractereSpecial)) R.Include(tcSpe);
-  if (AOptions.Contains(OGMDP_AvecMelangeMinusculeMajuscule)) {
+  if (AOptions & cOGMDP_AvecAuMoinsUneLettre) R.Include(tcLet);
+  if (AOptions & cOGMDP_AvecAuMoinsUnChiffre) R.Include(tcNum);
+  if (AOptions & cOGMDP_AvecAuMoinsUnCaractereSpecial) R.Include(tcSpe);
+  if (AOptions & cOGMDP_AvecMelangeMinusculeMajuscule) {
     R.Include(tcMin);
     R.Include(tcMaj);
   }
@@ -382,7 +382,7 @@ TypesPwdChar ClassesObligatoires(const TypeOptionsGenerationMotDePasse& AOptions
 }  // namespace detail_SecretAuthentification
 
 bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
-                                            const TypeOptionsGenerationMotDePasse& AOptions,
+                                            TypeOptionsGenerationMotDePasseOctet AOptions,
                                             const String& AMotDePasse, const TArray<String>& AChainesInterdites,
                                             bool AInterdireMDPIdentique, bool AMotDePasseIdentique,
                                             bool& AErrTypesManquants, bool& AErrTropCourt, bool& AErrRepetitions,
@@ -401,7 +401,7 @@ bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
 }
 
 bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
-                                            const TypeOptionsGenerationMotDePasse& AOptions,
+                                            TypeOptionsGenerationMotDePasseOctet AOptions,
                                             const String& AMotDePasse, const TArray<String>& AChainesInterdites,
                                             bool AInterdireMDPIdentique, bool AMotDePasseIdentique) {
   bool A = false, B = false, C = false, D = false;
@@ -411,16 +411,15 @@ bool TUtilitaireMotDePasse::VerifContrainte(Integer ATailleMinMotDePasse,
 
 TypeMotDePasseOffusque TUtilitaireMotDePasse::GenererMotDePasseAleatoire(
     const TypeParametresSaisieMotsDePasse& AParametres) {
-  const TypeOptionsGenerationMotDePasse& LOptions = AParametres.CaracteresObligatoires;
-  const bool LMelange = LOptions.Contains(OGMDP_AvecMelangeMinusculeMajuscule);
+  const TypeOptionsGenerationMotDePasseOctet LOptions = AParametres.CaracteresObligatoires;
+  const bool LMelange = LOptions & cOGMDP_AvecMelangeMinusculeMajuscule;
   TypesPwdChar LPossibles;
-  if (!LOptions.Contains(OGMDP_AvecAuMoinsUneLettre) || LMelange)
+  if (!(LOptions & cOGMDP_AvecAuMoinsUneLettre) || LMelange)
     LPossibles = {tcNum, tcMin};
   else
     LPossibles = {tcNum};
-  TypeOptionsGenerationMotDePasse LSansMelange = LOptions;
-  LSansMelange.Exclude(OGMDP_AvecMelangeMinusculeMajuscule);
-  TypesPwdChar LObligatoires = ClassesObligatoires(LSansMelange);
+  TypesPwdChar LObligatoires =
+      ClassesObligatoires(static_cast<Byte>(LOptions & ~cOGMDP_AvecMelangeMinusculeMajuscule));
   if (LMelange) {
     LObligatoires.Exclude(tcLet);
     LObligatoires.Include(tcMin);

@@ -114,7 +114,6 @@ CY_ENUM(TypeActionIHMSecurisationCompte, AIHMSC_PersonnalisationMotDePasse, AIHM
         AIHMSC_ChoixCodePINetSource, AIHMSC_SaisieCodePINetSource, AIHMSC_ReinitCodePINetSource,
         AIHMSC_SaisieSourcePourNotifSeulement);
 using TypeActionsIHMSecurisationCompte = TSet<TypeActionIHMSecurisationCompte>;
-CY_ENUM(TypeRaisonPersonnalisationMotDePasse, RPMDP_MdpInitial, RPMDP_ForcerPersonnalisation, RPMDP_Expiration);
 CY_ENUM(TypeGenreSourceConnexion, GSC_ClientLourd, GSC_ApplicationMobile, GSC_Navigateur);
 CY_ENUM(TypeContexteBaseClient, CBC_BaseClient, CBC_AuthentificationParTokenSAV);
 using TypesContexteBaseClient = TSet<TypeContexteBaseClient>;
@@ -162,7 +161,8 @@ struct TypeInfosSecurisationCompte {
   String FNom;
   String FEmailOcculte;
   TypeActionsIHMSecurisationCompte FActions;
-  TypeRaisonPersonnalisationMotDePasse FRaisonPersoMDP = RPMDP_MdpInitial;
+  // A TypeRaisonPersonnalisationMotDePasse of the domain vocabulary.
+  Byte FRaisonPersoMDP = 0;
   Boolean FReInitCodePINPossible = false;
   TypeMotDePasseOffusque FMotDePassePersonnalise;
   TypeModeGestionDoubleAuthentification FModeChoisi = MGDA_PasEncoreChoisi;
@@ -204,22 +204,28 @@ struct TypeIdentifiantsSourceConnexion {
 };
 
 // ---- Password policy ---------------------------------------------------------------------
-CY_ENUM(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre,
-        OGMDP_AvecAuMoinsUnCaractereSpecial, OGMDP_AvecMelangeMinusculeMajuscule,
-        OGMDP_AvecControleIdentifiantDifferent);
-using TypeOptionsGenerationMotDePasse = TSet<TypeOptionGenerationMotDePasse>;
+// The options are the domain vocabulary's TypeOptionsGenerationMotDePasse, a
+// one-byte set, given here as that byte: bit 0 at least one letter, bit 1 at
+// least one digit, bit 2 at least one special character, bit 3 mixed lower
+// and upper case, bit 4 identifier check.
+using TypeOptionsGenerationMotDePasseOctet = Byte;
+inline constexpr Byte cOGMDP_AvecAuMoinsUneLettre = 1 << 0;
+inline constexpr Byte cOGMDP_AvecAuMoinsUnChiffre = 1 << 1;
+inline constexpr Byte cOGMDP_AvecAuMoinsUnCaractereSpecial = 1 << 2;
+inline constexpr Byte cOGMDP_AvecMelangeMinusculeMajuscule = 1 << 3;
+inline constexpr Byte cOGMDP_AvecControleIdentifiantDifferent = 1 << 4;
 
 struct TypeParametresSaisieMotsDePasse {
   Integer TailleMin = 0;
-  TypeOptionsGenerationMotDePasse CaracteresObligatoires;
+  TypeOptionsGenerationMotDePasseOctet CaracteresObligatoires = 0;
 };
 
 class TUtilitaireMotDePasse {
  public:
-  static bool VerifContrainte(Integer ATailleMinMotDePasse, const TypeOptionsGenerationMotDePasse& AOptions,
+  static bool VerifContrainte(Integer ATailleMinMotDePasse, TypeOptionsGenerationMotDePasseOctet AOptions,
                               const String& AMotDePasse, const TArray<String>& AChainesInterdites,
                               bool AInterdireMDPIdentique, bool AMotDePasseIdentique);
-  static bool VerifContrainte(Integer ATailleMinMotDePasse, const TypeOptionsGenerationMotDePasse& AOptions,
+  static bool VerifContrainte(Integer ATailleMinMotDePasse, TypeOptionsGenerationMotDePasseOctet AOptions,
                               const String& AMotDePasse, const TArray<String>& AChainesInterdites,
                               bool AInterdireMDPIdentique, bool AMotDePasseIdentique, bool& AErrTypesManquants,
                               bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);

@@ -70,25 +70,33 @@ TEST(Droits, DroitsApiCopie) {
   EXPECT_EQ(D->GetDroits().Count(), 2);
 }
 
+// An enumeration laid out as the functional rights are (the registry only
+// reads its names).
+CY_ENUM(TypeDroitEssaiElever, dfeEssai_Cours, dfeEssai_Eleves, dfeEssai_Competences);
+
 TEST(Droits, ElevationParDoublons) {
-  TGestionnaireElevateurDroitsFonctionnels G;
-  const TypeDroitsFonctionnelsElever LDeux{dfe_ModificationDeCoursAutorisee, dfe_GererCompetences};
+  TGestionnaireElevateurDroitsFonctionnels G(TypeInfo<TypeDroitEssaiElever>());
+  const Word LDeux = (1 << dfeEssai_Cours) | (1 << dfeEssai_Competences);
   {
     IPtr<IElevateurDroitsFonctionnels> A(Construire<TElevateurDroitsFonctionnels>(&G, LDeux));
-    EXPECT_EQ(G.Liste(), (TArray<String>{u"dfe_ModificationDeCoursAutorisee", u"dfe_GererCompetences"}));
+    EXPECT_EQ(G.Liste(), (TArray<String>{u"dfeEssai_Cours", u"dfeEssai_Competences"}));
     {
-      IPtr<IElevateurDroitsFonctionnels> B(
-          Construire<TElevateurDroitsFonctionnels>(&G, TypeDroitsFonctionnelsElever{dfe_GererCompetences}));
-      EXPECT_TRUE(G.EstUnDroitElever(dfe_GererCompetences));
+      IPtr<IElevateurDroitsFonctionnels> B(Construire<TElevateurDroitsFonctionnels>(&G, Word(1 << dfeEssai_Competences)));
+      EXPECT_TRUE(G.EstUnDroitElever(dfeEssai_Competences));
+      EXPECT_EQ(G.Liste().size(), 3u);
     }
-    EXPECT_TRUE(G.EstUnDroitElever(dfe_GererCompetences));  // the first elevator still holds it
-    EXPECT_FALSE(G.EstUnDroitElever(dfe_GererPanneauLumineux));
+    EXPECT_TRUE(G.EstUnDroitElever(dfeEssai_Competences));  // the first elevator still holds it
+    EXPECT_FALSE(G.EstUnDroitElever(dfeEssai_Eleves));
     // Removing names no longer present changes nothing.
     G.SupprimerDroitsPourElevation(LDeux);
     EXPECT_TRUE(G.Liste().empty());
   }
   EXPECT_TRUE(G.Liste().empty());
-  EXPECT_FALSE(G.EstUnDroitElever(dfe_ModificationDeCoursAutorisee));
+  EXPECT_FALSE(G.EstUnDroitElever(dfeEssai_Cours));
+  // Bits without a value of the enumeration name nothing.
+  G.AjouterDroitsPourElevation(0xFFF8);
+  EXPECT_TRUE(G.Liste().empty());
+  EXPECT_FALSE(G.EstUnDroitElever(15));
 }
 
 }  // namespace test_DroitsTest

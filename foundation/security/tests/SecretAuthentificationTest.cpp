@@ -214,7 +214,7 @@ TEST(SecretAuthentification, LoginVideSansEmpreinte) {
 }
 
 TEST(UtilitaireMotDePasse, ContraintesEtGeneration) {
-  const TypeOptionsGenerationMotDePasse LOptions{OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecMelangeMinusculeMajuscule};
+  const Byte LOptions = cOGMDP_AvecAuMoinsUnChiffre | cOGMDP_AvecMelangeMinusculeMajuscule;
   EXPECT_TRUE(TUtilitaireMotDePasse::VerifContrainte(8, LOptions, u"Abcdefg7", {}, false, false));
   EXPECT_FALSE(TUtilitaireMotDePasse::VerifContrainte(8, LOptions, u"Abcdefg7", {}, true, true));
   bool T = false, C = false, R = false, I = false;
@@ -223,8 +223,7 @@ TEST(UtilitaireMotDePasse, ContraintesEtGeneration) {
   EXPECT_FALSE(TUtilitaireMotDePasse::VerifContrainte(12, LOptions, u"Abcdefg7", {}, false, false, T, C, R, I));
   EXPECT_TRUE(C);
   const String LGenere =
-      TUtilitaireMotDePasse::GenererMotDePasseAleatoire({10, {OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecMelangeMinusculeMajuscule}})
-          .EnClair();
+      TUtilitaireMotDePasse::GenererMotDePasseAleatoire({10, LOptions}).EnClair();
   EXPECT_EQ(LGenere.size(), 10u);
   EXPECT_TRUE(TUtilitaireMotDePasse::VerifContrainte(10, LOptions, LGenere, {}, false, false)) << LGenere.size();
   const String LPin = TUtilitaireMotDePasse::GenererCodePIN(6);
