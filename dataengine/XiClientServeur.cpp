@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "foundation/base/OptionsLibrairies.h"
+#include "foundation/security/ChaineChiffree.h"
 #include "foundation/serialisation/InfosChamps.h"
 
 namespace cy {
@@ -350,6 +351,35 @@ Cardinal TXiClientServeur_::NumeroEnIdentExistant(Cardinal ANumero) const {
 Cardinal TXiClientServeur_::IdentLocalLibreDepuis(Cardinal AIdent) {
   while (AIdent != 0 && IdentEnNumero(AIdent) != 0) --AIdent;
   return AIdent;
+}
+
+// ---- Ciphers ------------------------------------------------------------------------------------
+
+void TXiClientServeur_::SetFournisseurChiffreurs(IPtr<IFournisseurChiffreurs> AFournisseur) {
+  FFournisseurChiffreurs = std::move(AFournisseur);
+}
+
+namespace detail_XiClientServeur {
+IFournisseurChiffreurs& Fournisseur(const IPtr<IFournisseurChiffreurs>& AFournisseur) {
+  if (!AFournisseur) throw Exception(SChiffreurNonAssigne);
+  return *AFournisseur;
+}
+}  // namespace detail_XiClientServeur
+
+TypeChaineChiffree TXiClientServeur_::ChiffrerChaine(const String& ATexte) const {
+  return TypeChaineChiffree::DepuisClair(ATexte, Fournisseur(FFournisseurChiffreurs));
+}
+
+String TXiClientServeur_::DechiffrerChaine(const TypeChaineChiffree& AValeur) const {
+  return TypeChaineChiffree::EnClair(AValeur, Fournisseur(FFournisseurChiffreurs));
+}
+
+TypeChaineChiffreeSensible TXiClientServeur_::ChiffrerChaineSensible(const String& ATexte) const {
+  return TypeChaineChiffreeSensible::DepuisClair(ATexte, Fournisseur(FFournisseurChiffreurs));
+}
+
+String TXiClientServeur_::DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const {
+  return TypeChaineChiffreeSensible::EnClair(AValeur, Fournisseur(FFournisseurChiffreurs));
 }
 
 // ---- Reference checks and queries ---------------------------------------------------------------

@@ -11,6 +11,11 @@
 
 namespace cy {
 
+class TDictionnaireExtensions;
+struct IFournisseurChiffreurs;
+struct TypeChaineChiffree;
+struct TypeChaineChiffreeSensible;
+
 CY_RESOURCESTRING(XiClientServeur, SErreurReferencement, u"Erreur de référencement");
 CY_RESOURCESTRING(XiClientServeur, STentativeSuppressionArticleReference,
                   u"Tentative de suppression d'un article référencé");
@@ -170,6 +175,18 @@ class TXiClientServeur_ : public TCustomXi {
   Cardinal IdentLocalLibreDepuis(Cardinal AIdent);
   Cardinal PremierIdentLocalLibre() { return IdentLocalLibreDepuis(4294967295u); }
 
+  // ---- Base's extensions and ciphers --------------------------------------------------------
+  void SetExtensions(TDictionnaireExtensions* AExtensions) noexcept { FExtensions = AExtensions; }
+  TDictionnaireExtensions* GetExtensions() const noexcept { return FExtensions; }
+  void SetFournisseurChiffreurs(IPtr<IFournisseurChiffreurs> AFournisseur);
+  const IPtr<IFournisseurChiffreurs>& GetFournisseurChiffreurs() const noexcept { return FFournisseurChiffreurs; }
+  // Clear texts to and from the enciphered field values, through the table's
+  // cipher provider ("Chiffreur non assigné" without one).
+  TypeChaineChiffree ChiffrerChaine(const String& ATexte) const;
+  String DechiffrerChaine(const TypeChaineChiffree& AValeur) const;
+  TypeChaineChiffreeSensible ChiffrerChaineSensible(const String& ATexte) const;
+  String DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const;
+
   // ---- Reference checks and queries -----------------------------------------------------------
   std::vector<TReferencement*> ReferencesInvalides(const void* ALigne);
   void VerifierReferences(const void* ALigne);
@@ -219,6 +236,8 @@ class TXiClientServeur_ : public TCustomXi {
   const TInfoChamp* FChampIdent = nullptr;
   const TAssocParGenreValeurEtTable* FAssocGenres = nullptr;
   IPtr<IPersistanceXi> FPersistance;
+  TDictionnaireExtensions* FExtensions = nullptr;
+  IPtr<IFournisseurChiffreurs> FFournisseurChiffreurs;
 };
 
 // A client-server table of rows of type T.

@@ -4,6 +4,7 @@
 
 #include "TablesEssaiCS.h"
 #include "foundation/base/OptionsLibrairies.h"
+#include "foundation/security/ChaineChiffree.h"
 #include "foundation/serialisation/InfosChamps.h"
 
 using namespace cy;
@@ -265,4 +266,23 @@ TEST(XiClientServeur, TransactionRendLeCompteur) {
   B.Matiere(u"B");
   B.Matieres.ValiderTransaction();
   EXPECT_EQ(B.Matieres.CompteurIdent(), 2u);
+}
+
+TEST(XiClientServeur, ChainesChiffreesParLeFournisseurDeLaTable) {
+  TBaseEssai B;
+  try {
+    B.Matieres.ChiffrerChaine(u"Dupont");
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Chiffreur non assigné");
+  }
+  const TBytes LCle(32, 7), LIV(16, 3);
+  B.Matieres.SetFournisseurChiffreurs(
+      IPtr<IFournisseurChiffreurs>(Construire<TFournisseurChiffreurNormale>(CreerChiffreurAES(LCle, LIV))));
+  const TypeChaineChiffree C = B.Matieres.ChiffrerChaine(u"Éloïse Dupont");
+  EXPECT_FALSE(C.IsEmpty());
+  EXPECT_EQ(B.Matieres.DechiffrerChaine(C), u"Éloïse Dupont");
+  EXPECT_TRUE(B.Matieres.ChiffrerChaine(u"").IsEmpty());
+  // This provider has no sensitive cipher.
+  EXPECT_THROW(B.Matieres.ChiffrerChaineSensible(u"x"), Exception);
 }
