@@ -674,7 +674,9 @@ TEST(ChiffreurBase, ChiffreurNonAssigne) {
   EXPECT_FALSE(B->GetChiffreur(2, SD_Sensible));
   EXPECT_EQ(Message([&] { B->GetChiffreurNormal(true); }), LNonAssigne);
   // A value that does not decipher raises the cipher's failure.
-  EXPECT_THROW(B->Dechiffrer(TBytes(32, 7), cUsageChiffreurLecture, SD_Normale), EExceptionChiffrement);
+  // (A length that is no whole number of cipher blocks: random bytes of a
+  // whole length would now and then end in a valid padding.)
+  EXPECT_THROW(B->Dechiffrer(TBytes(31, 7), cUsageChiffreurLecture, SD_Normale), EExceptionChiffrement);
 }
 
 TEST(ChiffreurBase, VerificationDuDechiffrementALaLecture) {
