@@ -1,16 +1,12 @@
 #include "foundation/security/ChiffreurDefiLogin.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Hexadecimal.h"
 #include "foundation/security/Chiffreur.h"
+#include "foundation/security/FichierSecretDeploiement.h"
 #include "foundation/security/SecretAuthentification.h"
 
 namespace cy {
@@ -21,41 +17,6 @@ std::mutex gVerrouCle;
 TBytes gCleOffusquee;  // empty: none configured
 
 bool TailleCleValide(std::size_t N) { return N == 16 || N == 24 || N == 32; }
-
-// The whole file, read through one descriptor whose owner-only mode was
-// checked (a link is not followed, so the checked file is the file read).
-std::string LireFichierProtege(const String& AChemin) {
-  const int D = ::open(UTF8Encode(AChemin).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (D < 0) {
-    if (errno == ELOOP) throw Exception(SCleICalNonProtegee, AChemin);
-    throw Exception(SCleICalIntrouvable, AChemin);
-  }
-  struct stat S {};
-  if (::fstat(D, &S) != 0 || !S_ISREG(S.st_mode) || (S.st_mode & 077) != 0) {
-    ::close(D);
-    throw Exception(SCleICalNonProtegee, AChemin);
-  }
-  // A key file is a few lines; anything large is not one.
-  if (S.st_size > 4096) {
-    ::close(D);
-    throw Exception(SCleICalMalFormee, AChemin);
-  }
-  std::string R(static_cast<std::size_t>(S.st_size), '\0');
-  std::size_t LLu = 0;
-  while (LLu < R.size()) {
-    const ssize_t N = ::read(D, R.data() + LLu, R.size() - LLu);
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) break;
-    LLu += static_cast<std::size_t>(N);
-  }
-  ::close(D);
-  R.resize(LLu);
-  return R;
-}
-
-void EffacerStd(std::string& S) {
-  if (!S.empty()) Effacer(S.data(), S.size());
-}
 
 }  // namespace detail_ChiffreurDefiLogin
 
@@ -93,29 +54,10 @@ void DefinirCleChiffrementUrlICal(const TBytes& ACle) {
 }
 
 void ChargerCleChiffrementUrlICal(const String& AChemin) {
-  std::string LContenu = LireFichierProtege(AChemin);
-  TBytes LCle;
-  bool LLue = false, LValide = true;
-  std::size_t P = 0;
-  while (P < LContenu.size() && LValide) {
-    std::size_t LFin = LContenu.find('\n', P);
-    if (LFin == std::string::npos) LFin = LContenu.size();
-    String LLigne = Trim(UTF8ToString(std::string_view(LContenu).substr(P, LFin - P)));
-    P = LFin + 1;
-    if (LLigne.empty() || LLigne[0] == u'#') continue;
-    const std::size_t LEgal = LLigne.find(u'=');
-    if (LEgal == String::npos || LowerCase(Trim(LLigne.substr(0, LEgal))) != u"cle" || LLue) {
-      LValide = false;
-    } else {
-      String LValeur = Trim(LLigne.substr(LEgal + 1));
-      LValide = TryHexaEnOctets(LValeur, LCle);
-      LLue = LValide;
-      EffacerTexte(LValeur);
-    }
-    EffacerTexte(LLigne);
-  }
-  EffacerStd(LContenu);
-  if (!LValide || !LLue || !TailleCleValide(LCle.size())) {
+  std::vector<TBytes> LValeurs =
+      LireFichierSecretDeploiement(AChemin, {u"cle"}, {SCleICalIntrouvable, SCleICalNonProtegee, SCleICalMalFormee});
+  TBytes& LCle = LValeurs[0];
+  if (!TailleCleValide(LCle.size())) {
     EffacerEtVider(LCle);
     throw Exception(SCleICalMalFormee, AChemin);
   }

@@ -1,10 +1,8 @@
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -12,6 +10,7 @@
 #include "foundation/base/Hexadecimal.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/Aleatoire.h"
+#include "foundation/security/FichierSecretDeploiement.h"
 #include "foundation/security/Offuscation.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/system/BVPath.h"
@@ -58,34 +57,13 @@ void LireSecretDeploiement(TBytes& ACleOffusquee, TBytes& AVIOffusque) {
     LChemin = gFichierSecretDeploiement;
   }
   if (LChemin.empty()) throw Exception(SSecretDeploiementNonConfigure);
-  const std::string LNom = UTF8Encode(LChemin);
-  struct stat S {};
-  if (::stat(LNom.c_str(), &S) != 0) throw Exception(SSecretDeploiementIntrouvable, LChemin);
-  if ((S.st_mode & 077) != 0 || !S_ISREG(S.st_mode)) throw Exception(SSecretDeploiementNonProtege, LChemin);
-  std::ifstream F(LNom, std::ios::binary);
-  if (!F) throw Exception(SSecretDeploiementIntrouvable, LChemin);
-  std::string LContenu((std::istreambuf_iterator<char>(F)), std::istreambuf_iterator<char>());
-  TBytes LCle, LVI;
-  bool LCleLue = false, LVILue = false, LValide = true;
-  std::size_t P = 0;
-  while (P < LContenu.size() && LValide) {
-    std::size_t LFin = LContenu.find('\n', P);
-    if (LFin == std::string::npos) LFin = LContenu.size();
-    String LLigne = Trim(UTF8ToString(std::string_view(LContenu).substr(P, LFin - P)));
-    P = LFin + 1;
-    if (LLigne.empty() || LLigne[0] == u'#') continue;
-    const std::size_t LEgal = LLigne.find(u'=');
-    const String LNomCle = LEgal == String::npos ? String() : LowerCase(Trim(LLigne.substr(0, LEgal)));
-    const String LValeur = LEgal == String::npos ? String() : Trim(LLigne.substr(LEgal + 1));
-    TBytes* LCible = LNomCle == u"cle" ? &LCle : LNomCle == u"vi" ? &LVI : nullptr;
-    bool* LLue = LNomCle == u"cle" ? &LCleLue : &LVILue;
-    if (!LCible || *LLue || !TryHexaEnOctets(LValeur, *LCible)) LValide = false;
-    else *LLue = true;
-    EffacerTexte(LLigne);
-  }
-  Effacer(LContenu.data(), LContenu.size());
+  std::vector<TBytes> LValeurs = LireFichierSecretDeploiement(
+      LChemin, {u"cle", u"vi"},
+      {SSecretDeploiementIntrouvable, SSecretDeploiementNonProtege, SSecretDeploiementMalForme});
+  TBytes& LCle = LValeurs[0];
+  TBytes& LVI = LValeurs[1];
   // AES-128, -192 or -256 keys; a 16-byte initial vector.
-  if (!LValide || !LCleLue || !LVILue || (LCle.size() != 16 && LCle.size() != 24 && LCle.size() != 32) ||
+  if ((LCle.size() != 16 && LCle.size() != 24 && LCle.size() != 32) ||
       LVI.size() != 16) {
     Effacer(LCle);
     Effacer(LVI);
