@@ -29,6 +29,11 @@ void TReferencement::TransformerReference(void* ALigne, const TRappelTransformat
   std::memcpy(static_cast<Byte*>(ALigne) + FChamp->Offset(), &LNouvelle, sizeof LNouvelle);
 }
 
+Boolean TReferencement::ExisteReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                          Boolean AIgnorerAutoReference) const {
+  return !ListeNumerosReferencant(ADestination, ANumero, AIgnorerAutoReference).empty();
+}
+
 Boolean TReferencement::MemeValeur(const void* ALigne1, const void* ALigne2) const {
   return ValeurChamp(ALigne1) == ValeurChamp(ALigne2);
 }
@@ -99,17 +104,44 @@ std::vector<TXiClientServeur_*> TReferencementSimple::TablesDestination() const 
   return FTableDest ? std::vector<TXiClientServeur_*>{FTableDest} : std::vector<TXiClientServeur_*>{};
 }
 
+Boolean TReferencementSimple::ValeurRecherchee(Cardinal ANumero, Cardinal& AValeur) const {
+  AValeur = ANumero;
+  if (FParIdent && ANumero != 0) {
+    AValeur = FTableDest->NumeroEnIdent(ANumero);
+    // An article without Ident (or absent) is referenced by nobody: searching
+    // 0 would answer the rows that reference nothing.
+    if (AValeur == 0) return false;
+  }
+  return true;
+}
+
+// One count over the search index: the article itself is taken off when it
+// references itself and self-references are ignored.
+Boolean TReferencementSimple::ExisteReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                                Boolean AIgnorerAutoReference) const {
+  Cardinal LValeur;
+  if (!FTableDest || FTableDest != ADestination || !ValeurRecherchee(ANumero, LValeur)) return false;
+  void* LCle = FOwner->AllouerContenuTmp(true);
+  Integer N;
+  try {
+    std::memcpy(static_cast<Byte*>(LCle) + FChamp->Offset(), &LValeur, sizeof LValeur);
+    N = FIndexRecherche_->Compter(LCle, FNbChamps);
+  } catch (...) {
+    FOwner->LibererContenuTmp(LCle);
+    throw;
+  }
+  FOwner->LibererContenuTmp(LCle);
+  if (N > 0 && AIgnorerAutoReference && ADestination == FOwner && FOwner->ExisteArticle(ANumero) &&
+      ValeurChamp(FOwner->GetPtrContenuNumero(ANumero)) == LValeur)
+    --N;
+  return N > 0;
+}
+
 std::vector<Cardinal> TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ADestination,
                                                                     Cardinal ANumero,
                                                                     Boolean AIgnorerAutoReference) const {
-  if (!FTableDest || FTableDest != ADestination) return {};
-  Cardinal LValeur = ANumero;
-  if (FParIdent && ANumero != 0) {
-    LValeur = FTableDest->NumeroEnIdent(ANumero);
-    // An article without Ident (or absent) is referenced by nobody: searching
-    // 0 would answer the rows that reference nothing.
-    if (LValeur == 0) return {};
-  }
+  Cardinal LValeur;
+  if (!FTableDest || FTableDest != ADestination || !ValeurRecherchee(ANumero, LValeur)) return {};
   void* LCle = FOwner->AllouerContenuTmp(true);
   std::vector<Cardinal> R;
   try {

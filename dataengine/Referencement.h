@@ -61,6 +61,9 @@ class TReferencement {
   // with AIgnorerAutoReference and ADestination being the owner, ANumero itself is left out.
   virtual std::vector<Cardinal> ListeNumerosReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
                                                         Boolean AIgnorerAutoReference) const = 0;
+  // Whether ListeNumerosReferencant would answer some number, without building the list.
+  virtual Boolean ExisteReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                                    Boolean AIgnorerAutoReference) const;
   // The destination table is being destroyed: the reference leads nowhere from then on.
   virtual void OublierTable(const TXiClientServeur_* ATable) = 0;
 
@@ -118,6 +121,8 @@ class TReferencementSimple final : public TImplReferencement {
   void ViderValeursInterdites() override { FValsInterdites.clear(); }
   std::vector<Cardinal> ListeNumerosReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
                                                 Boolean AIgnorerAutoReference) const override;
+  Boolean ExisteReferencant(const TXiClientServeur_* ADestination, Cardinal ANumero,
+                            Boolean AIgnorerAutoReference) const override;
   void OublierTable(const TXiClientServeur_* ATable) override;
   // The article numbers the reference refuses although they exist.
   std::vector<Cardinal>& ValsInterdites() noexcept { return FValsInterdites; }
@@ -127,6 +132,10 @@ class TReferencementSimple final : public TImplReferencement {
   String TexteDestination() const override;
 
  private:
+  // The value the field holds for article ANumero of the destination (its
+  // Ident when by Ident); False when no row can hold it.
+  Boolean ValeurRecherchee(Cardinal ANumero, Cardinal& AValeur) const;
+
   TXiClientServeur_* FTableDest;
   std::vector<Cardinal> FValsInterdites;
 };

@@ -418,13 +418,13 @@ void TXiClientServeur_::VerifierReferencesSuppression(const std::vector<Cardinal
 
 Boolean TXiClientServeur_::EstArticleReference(Cardinal ANumero) const {
   for (TReferencement* R : FReferencementsEntrants)
-    if (!R->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+    if (R->ExisteReferencant(this, ANumero, true)) return true;
   return false;
 }
 
 Boolean TXiClientServeur_::EstArticleReferenceParTable(Cardinal ANumero, const TXiClientServeur_* ATable) const {
   for (TReferencement* R : FReferencementsEntrants)
-    if (R->Owner() == ATable && !R->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+    if (R->Owner() == ATable && R->ExisteReferencant(this, ANumero, true)) return true;
   return false;
 }
 

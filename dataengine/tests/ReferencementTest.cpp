@@ -372,3 +372,25 @@ TEST(Referencement, TransformationParIdent) {
       false);
   EXPECT_EQ(LVus, (std::vector<std::pair<String, Cardinal>>{{u"Matiere", M}, {u"Salle", 0}, {u"Parent", P}}));
 }
+
+// An article that references itself and is referenced by another stays
+// referenced; the count leaves out only the article itself.
+TEST(Referencement, AutoReferenceEtAutreReferencant) {
+  TBaseRef B;
+  const Cardinal M = B.Matiere(u"Maths");
+  TypeCoursEssaiCS C;
+  C.Libelle = u"a";
+  C.Matiere = M;
+  const Cardinal A = B.Cours.Creer(C);
+  C.Parent = C.Ident;
+  B.Cours.Modifier(A, C);
+  EXPECT_FALSE(B.Cours.EstArticleReference(A));
+  const Cardinal F = B.Cours1(u"b", M, 0, C.Ident);
+  EXPECT_TRUE(B.Cours.EstArticleReference(A));
+  EXPECT_TRUE(B.Cours.EstArticleReferenceParTable(A, &B.Cours));
+  EXPECT_EQ(B.Cours.NumerosArticlesReferencant(A, &B.Cours), std::vector<Cardinal>{F});
+  EXPECT_THROW(B.Cours.Supprimer({A}), EExceptionReferencementArticleSurSuppression);
+  B.Cours.Supprimer({F});
+  B.Cours.Supprimer({A});
+  EXPECT_EQ(B.Cours.GetNombreArticles(), 0u);
+}
