@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesEssaiCS.h"
+#include "foundation/base/OptionsLibrairies.h"
 #include "foundation/serialisation/InfosChamps.h"
 
 using namespace cy;
@@ -166,4 +167,24 @@ TEST(ReferencementParGenre, TransformationDesReferences) {
   B.Reservations.TransformerReferences(&R, [&](const TTransformationReference&) { ++LAppels; return Cardinal(1); }, false);
   EXPECT_EQ(LAppels, 0);
   EXPECT_EQ(R.Ressource, 42u);
+}
+
+// Search masks: a genre error passes only with its library option.
+TEST(ReferencementParGenre, MasqueDeRechercheEtErreurDeGenre) {
+  TBaseGenre B;
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = B.Salles.Creer(S);
+  TypeReservationEssaiCS R;
+  R.Genre = grEssaiNonAutorise;
+  R.Ressource = NS;
+  EXPECT_FALSE(B.Reservations.VerifierValeursChamps(&R, 0));
+  bool& LOption = OptionsLibrairies().xi.autoriseErreurGenreDansMasqueRecherche;
+  const bool LAvant = LOption;
+  LOption = true;
+  EXPECT_TRUE(B.Reservations.VerifierValeursChamps(&R, 0));
+  R.Genre = grEssaiSalle;
+  R.Ressource = NS + 70;  // not a genre error
+  EXPECT_FALSE(B.Reservations.VerifierValeursChamps(&R, 0));
+  LOption = LAvant;
 }
