@@ -1,12 +1,14 @@
-// libFuzzer target of the request-head reader of the HTTP server layer: any
+// libFuzzer target of the request readers of the HTTP server layer: any
 // bytes either are refused with an error status, wait for more, or give a
 // head whose size lies within the input and whose decoded path is rooted and
-// free of dot segments.
+// free of dot segments; the chunked-body reader gives the same result
+// whether the bytes come at once or in two pieces.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "net/AnalyseurRequeteHttp.h"
+#include "net/DecodeurMorceauxHttp.h"
 
 namespace {
 
@@ -41,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
       Verifier(!(LEntete.Cadrage == TypeCadrageCorpsHttp::Taille && LEntete.TailleCorps == 0));
       break;
     }
+  }
+  // The same bytes as a chunked body, fed in two pieces split where the first
+  // byte says: the pieces give the same result as the whole, and the body
+  // never exceeds its cap.
+  {
+    const std::size_t LCoupure = LTexte.empty() ? 0 : static_cast<unsigned char>(LTexte[0]) % (LTexte.size() + 1);
+    TDecodeurMorceauxHttp LEntier(1000, 64, 256), LEnDeux(1000, 64, 256);
+    TBytes LCorpsEntier, LCorpsEnDeux;
+    std::size_t LUtilisesEntier = 0, LUtilises1 = 0, LUtilises2 = 0;
+    const auto LEtatEntier = LEntier.Lire(LTexte, LCorpsEntier, LUtilisesEntier);
+    auto LEtatEnDeux = LEnDeux.Lire(LTexte.substr(0, LCoupure), LCorpsEnDeux, LUtilises1);
+    if (LEtatEnDeux == TDecodeurMorceauxHttp::TypeEtat::Incomplet)
+      LEtatEnDeux = LEnDeux.Lire(LTexte.substr(LCoupure), LCorpsEnDeux, LUtilises2);
+    Verifier(LEtatEntier == LEtatEnDeux && LCorpsEntier == LCorpsEnDeux && LEntier.Statut() == LEnDeux.Statut());
+    Verifier(LCorpsEntier.size() <= 1000 && LUtilisesEntier <= LTexte.size());
+    if (LEtatEntier == TDecodeurMorceauxHttp::TypeEtat::Termine) Verifier(LUtilises1 + LUtilises2 == LUtilisesEntier);
   }
   // The path reader alone, over the same bytes.
   String LChemin;
