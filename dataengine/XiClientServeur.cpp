@@ -47,6 +47,16 @@ const TInfoChamp* ChampCardinal(const TCustomXi& ATable, const String& AChamp) {
   return C;
 }
 
+std::vector<const TInfoChamp*> ChampsCardinaux(const TCustomXi& ATable, const String& AChamp) {
+  std::vector<const TInfoChamp*> R;
+  for (const TInfoChamp* C : ATable.GetInfosChamps()->GetChamps(AChamp)) {
+    if (!C || C->TypeInfo() != TypeInfo<Cardinal>()) throw Exception(SReferenceChampInvalide, AChamp);
+    R.push_back(C);
+  }
+  if (R.empty()) throw Exception(SReferenceChampInvalide, AChamp);
+  return R;
+}
+
 }  // namespace detail_XiClientServeur
 
 using namespace detail_XiClientServeur;
@@ -111,18 +121,29 @@ void TXiClientServeur_::ViderValeursInterdites() {
   for (TReferencement* R : FReferencements) R->ViderValeursInterdites();
 }
 
+// A name may designate several fields (an array field with "[*]"): one
+// reference on each; the first is answered. Every field is checked before
+// any reference is made.
 TReferencement* TXiClientServeur_::DeclarerReferencement(const String& AChamp, TXiClientServeur_* ADestination,
                                                          Boolean ANullAutorise) {
-  auto* R = new TReferencementSimple(this, ChampCardinal(*this, AChamp), ADestination, ANullAutorise, false);
-  AjouterReferencement(R);
-  return R;
+  TReferencement* LPremiere = nullptr;
+  for (const TInfoChamp* C : ChampsCardinaux(*this, AChamp)) {
+    auto* R = new TReferencementSimple(this, C, ADestination, ANullAutorise, false);
+    AjouterReferencement(R);
+    if (!LPremiere) LPremiere = R;
+  }
+  return LPremiere;
 }
 
 TReferencement* TXiClientServeur_::DeclarerReferencementParIdent(const String& AChamp, TXiClientServeur_* ADestination,
                                                                  Boolean ANullAutorise) {
-  auto* R = new TReferencementSimple(this, ChampCardinal(*this, AChamp), ADestination, ANullAutorise, true);
-  AjouterReferencement(R);
-  return R;
+  TReferencement* LPremiere = nullptr;
+  for (const TInfoChamp* C : ChampsCardinaux(*this, AChamp)) {
+    auto* R = new TReferencementSimple(this, C, ADestination, ANullAutorise, true);
+    AjouterReferencement(R);
+    if (!LPremiere) LPremiere = R;
+  }
+  return LPremiere;
 }
 
 TReferencement* TXiClientServeur_::DeclarerReferencementParGenre(PTypeInfo ATypeGenre, Boolean AParIdent,

@@ -188,3 +188,24 @@ TEST(ReferencementParGenre, MasqueDeRechercheEtErreurDeGenre) {
   EXPECT_FALSE(B.Reservations.VerifierValeursChamps(&R, 0));
   LOption = LAvant;
 }
+
+// A name that designates several fields declares a reference on each.
+TEST(ReferencementParGenre, ReferenceSurChaqueCaseDUnTableau) {
+  TTableSallesEssaiCS Salles;
+  TTablePlanningsEssaiCS Plannings;
+  TTablesXi L;
+  L.Ajouter(&Salles);
+  L.Ajouter(&Plannings);
+  L.DeclarerReferencements();
+  ASSERT_EQ(Plannings.Referencements().size(), 4u);
+  EXPECT_EQ(Plannings.Referencements()[3]->Champ()->NomChamp(), u"Salles[grEssaiNonAutorise]");
+  TypeSalleEssaiCS S;
+  S.Nom = u"S1";
+  const Cardinal NS = Salles.Creer(S);
+  TypePlanningEssaiCS P;
+  P.Salles[grEssaiMatiere] = NS;
+  Plannings.Creer(P);
+  P.Salles[grEssaiSalle] = NS + 5;
+  EXPECT_THROW(Plannings.Creer(P), EExceptionReferencementInvalide);
+  EXPECT_THROW(Salles.Supprimer({NS}), EExceptionReferencementArticleSurSuppression);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dataengine/XiClientServeur.h"
+#include "foundation/serialisation/TableauStatique.h"
 
 namespace cy {
 
@@ -65,5 +66,12 @@ CY_DECLARER_RECORD(TypeReservationEssaiCS);
   G("Ressource", "Genre", TypeGenreRessourceEssaiCS, NonNul, ParNumero, grEssaiSalle, grEssaiMatiere, \
     grEssaiSansTable)
 CY_DECLARER_TABLE_CS(TTableReservationsEssaiCS, TypeReservationEssaiCS);
+
+// A row with one room per genre: a reference on "Salles[*]" stands on each.
+using TypeSallesParGenreEssaiCS = TTableauStatique<TypeGenreRessourceEssaiCS, Cardinal>;
+#define CY_CHAMPS_TypePlanningEssaiCS(C) C(Cardinal, Ident) C(TypeSallesParGenreEssaiCS, Salles)
+CY_DECLARER_RECORD(TypePlanningEssaiCS);
+#define CY_TABLE_TTablePlanningsEssaiCS(I, R, G) R("Salles[*]", TTableSallesEssaiCS, NulAutorise, ParNumero)
+CY_DECLARER_TABLE_CS(TTablePlanningsEssaiCS, TypePlanningEssaiCS);
 
 }  // namespace cy
