@@ -170,7 +170,7 @@ struct TypeReponseHttpPreparee {
 
 // Builds the HTML of error pages for a publication.
 struct IGestionnaireErreurHttp : virtual IInterface {
-  CY_INTERFACE(IGestionnaireErreurHttp, "{3F3450B5-BA6E-545A-AC24-0CE72C6B2FDF}")
+  CY_INTERFACE(IGestionnaireErreurHttp, "{48E50F50-A38E-5EAA-9C03-8BE4C48F1D27}")
   // ADetail is already XML-escaped; an empty result lets the default page be used.
   virtual String GetPageErreur(Integer AStatut, const String& ARacine, const String& ADetail) = 0;
 };
