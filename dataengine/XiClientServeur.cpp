@@ -84,7 +84,7 @@ TXiClientServeur_* TTablesXi::Trouver(TClass AClasse) const {
 }
 
 void TTablesXi::DeclarerReferencements() const {
-  for (TXiClientServeur_* T : FTables) T->SetAssocGenres(&FGenres);
+  for (TXiClientServeur_* T : FTables) T->SetAssocGenres(FGenres);
   for (TXiClientServeur_* T : FTables) T->DeclarerReferencements(*this);
 }
 

@@ -4,6 +4,7 @@
 // operations Creer, Modifier and Supprimer that raise instead of answering codes.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "dataengine/DeclarationTable.h"
@@ -98,14 +99,15 @@ class TTablesXi {
   TXiClientServeur_* Trouver(TClass AClasse) const;
   const std::vector<TXiClientServeur_*>& Tables() const noexcept { return FTables; }
   // The tables of each genre value, filled before the references are declared.
-  TAssocParGenreValeurEtTable& Genres() noexcept { return FGenres; }
-  const TAssocParGenreValeurEtTable& Genres() const noexcept { return FGenres; }
+  TAssocParGenreValeurEtTable& Genres() noexcept { return *FGenres; }
+  const TAssocParGenreValeurEtTable& Genres() const noexcept { return *FGenres; }
   // Asks each table to declare its references, in the order of the list.
   void DeclarerReferencements() const;
 
  private:
   std::vector<TXiClientServeur_*> FTables;
-  TAssocParGenreValeurEtTable FGenres;
+  // Shared with the tables, which may outlive this list.
+  std::shared_ptr<TAssocParGenreValeurEtTable> FGenres = std::make_shared<TAssocParGenreValeurEtTable>();
 };
 
 class TXiClientServeur_ : public TCustomXi {
@@ -133,7 +135,9 @@ class TXiClientServeur_ : public TCustomXi {
   // Restricts the by-genre reference of that field to the given genres.
   void DeclarerGenresAutorises(const String& AChamp, const std::vector<Integer>& AGenres);
   // The base's association of genre values to tables (nil before the base gives it).
-  void SetAssocGenres(const TAssocParGenreValeurEtTable* AAssoc) noexcept { FAssocGenres = AAssoc; }
+  void SetAssocGenres(std::shared_ptr<const TAssocParGenreValeurEtTable> AAssoc) noexcept {
+    FAssocGenres = std::move(AAssoc);
+  }
   // The table owns it from then on; it is registered on its destinations.
   void AjouterReferencement(TReferencement* AReferencement);
   void AjouterReferencementEntrant(TReferencement* AReferencement);
@@ -234,7 +238,7 @@ class TXiClientServeur_ : public TCustomXi {
   std::vector<TReferencement*> FReferencements;
   std::vector<TReferencement*> FReferencementsEntrants;
   const TInfoChamp* FChampIdent = nullptr;
-  const TAssocParGenreValeurEtTable* FAssocGenres = nullptr;
+  std::shared_ptr<const TAssocParGenreValeurEtTable> FAssocGenres;
   IPtr<IPersistanceXi> FPersistance;
   TDictionnaireExtensions* FExtensions = nullptr;
   IPtr<IFournisseurChiffreurs> FFournisseurChiffreurs;

@@ -209,3 +209,21 @@ TEST(ReferencementParGenre, ReferenceSurChaqueCaseDUnTableau) {
   EXPECT_THROW(Plannings.Creer(P), EExceptionReferencementInvalide);
   EXPECT_THROW(Salles.Supprimer({NS}), EExceptionReferencementArticleSurSuppression);
 }
+
+// The association of genres stays with the tables once the list that built
+// the base is gone.
+TEST(ReferencementParGenre, AssociationGardeeParLesTables) {
+  TBaseGenre B;  // its list of tables was local to its constructor
+  TReferencement* R = B.Reservations.DeclarerReferencementParGenre(TypeInfo<TypeGenreRessourceEssaiCS>(), false,
+                                                                   u"Ressource", u"Genre", true);
+  // Every genre allowed: the two tables, each once (two genres lead to the rooms).
+  EXPECT_EQ(R->TablesDestination(), (std::vector<TXiClientServeur_*>{&B.Salles, &B.Matieres}));
+  EXPECT_EQ(B.Salles.ReferencementsEntrants().size(), 2u);
+  try {
+    B.Reservations.DeclarerReferencementParGenre(TypeInfo<TypeGenreRessourceEssaiCS>(), false, u"Ressource",
+                                                 u"Libelle", true);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Reference champ invalide : Libelle");
+  }
+}
