@@ -23,7 +23,7 @@
 set(CY_NO_UNITY_LIBRARIES "" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
 # 0 puts a whole library in one batch: the check that no two of its files clash.
 set(CY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: the whole library)")
-set(CY_UNITY_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per unity batch (0: all the tests of a library)")
+set(CY_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch (0: all the tests of a library)")
 option(CY_PCH_TESTS "Compile the tests with a precompiled header" ON)
 option(CY_UNITY_TESTS "With CY_UNITY, compile the tests in unity batches too" ON)
 
