@@ -24,15 +24,6 @@ bool EstJeton(std::string_view S) {
   return true;
 }
 
-char Minuscule(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
-
-bool MemeJetonHttp(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I)
-    if (Minuscule(A[I]) != Minuscule(B[I])) return false;
-  return true;
-}
-
 std::string_view SansBlancs(std::string_view S) {
   while (!S.empty() && (S.front() == ' ' || S.front() == '\t')) S.remove_prefix(1);
   while (!S.empty() && (S.back() == ' ' || S.back() == '\t')) S.remove_suffix(1);
@@ -228,7 +219,7 @@ TypeResultatAnalyseHttp AnalyserEnteteRequeteHttp(std::string_view ATampon, cons
       if ((C < 0x20 && C != '\t') || C == 0x7F) return Refuser(400);
     AEntete.Entetes.emplace_back(std::string(LNom), std::string(LValeur));
 
-    if (MemeJetonHttp(LNom, "Content-Length")) {
+    if (SameTextAscii(LNom, "Content-Length")) {
       bool LValide = true, LLue = false;
       PourChaqueElement(LValeur, [&](std::string_view E) {
         UInt64 N = 0;
@@ -237,28 +228,28 @@ TypeResultatAnalyseHttp AnalyserEnteteRequeteHttp(std::string_view ATampon, cons
         LTailleVue2 = LLue = true;
       });
       if (!LValide || !LLue) return Refuser(400);
-    } else if (MemeJetonHttp(LNom, "Transfer-Encoding")) {
+    } else if (SameTextAscii(LNom, "Transfer-Encoding")) {
       bool LSeulementChunked = true;
       int LNombre = 0;
       PourChaqueElement(LValeur, [&](std::string_view E) {
         ++LNombre;
-        if (!MemeJetonHttp(E, "chunked")) LSeulementChunked = false;
+        if (!SameTextAscii(E, "chunked")) LSeulementChunked = false;
       });
       if (LNombre == 0 || LTransfert) return Refuser(400);
       if (!LSeulementChunked) return Refuser(501);
       if (LNombre > 1) return Refuser(400);  // chunked twice
       LTransfert = true;
-    } else if (MemeJetonHttp(LNom, "Host")) {
+    } else if (SameTextAscii(LNom, "Host")) {
       if (LHoteVu || !EstHoteValide(LValeur)) return Refuser(400);
       LHoteVu = true;
       AEntete.Hote = LValeur;
-    } else if (MemeJetonHttp(LNom, "Expect")) {
-      if (!MemeJetonHttp(LValeur, "100-continue")) return Refuser(417);
+    } else if (SameTextAscii(LNom, "Expect")) {
+      if (!SameTextAscii(LValeur, "100-continue")) return Refuser(417);
       AEntete.Continuer100 = true;
-    } else if (MemeJetonHttp(LNom, "Connection")) {
+    } else if (SameTextAscii(LNom, "Connection")) {
       PourChaqueElement(LValeur, [&](std::string_view E) {
-        if (MemeJetonHttp(E, "close")) LFermer = true;
-        if (MemeJetonHttp(E, "keep-alive")) LGarder = true;
+        if (SameTextAscii(E, "close")) LFermer = true;
+        if (SameTextAscii(E, "keep-alive")) LGarder = true;
       });
     }
   }
@@ -282,8 +273,8 @@ TypeResultatAnalyseHttp AnalyserEnteteRequeteHttp(std::string_view ATampon, cons
   }
   if (LCible[0] != '/') {
     std::size_t LSchema = 0;
-    if (LCible.size() > 7 && MemeJetonHttp(LCible.substr(0, 7), "http://")) LSchema = 7;
-    else if (LCible.size() > 8 && MemeJetonHttp(LCible.substr(0, 8), "https://")) LSchema = 8;
+    if (LCible.size() > 7 && SameTextAscii(LCible.substr(0, 7), "http://")) LSchema = 7;
+    else if (LCible.size() > 8 && SameTextAscii(LCible.substr(0, 8), "https://")) LSchema = 8;
     else return Refuser(400);
     const std::size_t LBarre = LCible.find_first_of("/?", LSchema);
     if (LBarre == LSchema) return Refuser(400);

@@ -68,17 +68,6 @@ constexpr std::string_view cVerbes[HttpVerbMaximum] = {
     "", "", "", "OPTIONS", "GET", "HEAD", "POST", "PUT", "DELETE", "TRACE", "CONNECT", "TRACK",
     "MOVE", "COPY", "PROPFIND", "PROPPATCH", "MKCOL", "LOCK", "UNLOCK", "SEARCH"};
 
-bool EgalSansCasse(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I) {
-    char X = A[I], Y = B[I];
-    if (X >= 'A' && X <= 'Z') X = static_cast<char>(X - 'A' + 'a');
-    if (Y >= 'A' && Y <= 'Z') Y = static_cast<char>(Y - 'A' + 'a');
-    if (X != Y) return false;
-  }
-  return true;
-}
-
 // Header values and reason phrases go on the wire as ASCII. A CR, LF or other
 // control character taken from a caller's text (a redirection URL, a file
 // name) would let it write headers of its own, so it becomes "?" as well.
@@ -135,7 +124,7 @@ std::string_view IdentifiantEnteteRequeteHttp(Integer AId) {
 
 Integer IdEnteteRequeteHttp(std::string_view ANom) {
   for (Integer I = 0; I < HttpHeaderRequestMaximum; ++I)
-    if (EgalSansCasse(cNomsEntetes[I], ANom)) return I;
+    if (SameTextAscii(cNomsEntetes[I], ANom)) return I;
   return -1;
 }
 
@@ -185,7 +174,7 @@ String TEchangeServeurHttp::GetEnteteRequete(Integer AId) const {
 String TEchangeServeurHttp::GetEnteteRequeteInconnue(const String& ANom) const {
   const std::string LNom = UTF8Encode(ANom);
   for (const auto& [LCle, LValeur] : FAutresEntetesRequete)
-    if (EgalSansCasse(LCle, LNom)) return DepuisOctets(LValeur);
+    if (SameTextAscii(LCle, LNom)) return DepuisOctets(LValeur);
   return String();
 }
 

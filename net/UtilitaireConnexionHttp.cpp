@@ -96,19 +96,6 @@ bool LireAsctime(std::u16string_view S, TDateTime& R) {
   return true;
 }
 
-// The field name as the body writes it: the UTF-8 bytes, compared ignoring
-// ASCII case.
-bool MemeNomAscii(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I) {
-    char X = A[I], Y = B[I];
-    if (X >= 'A' && X <= 'Z') X = static_cast<char>(X - 'A' + 'a');
-    if (Y >= 'A' && Y <= 'Z') Y = static_cast<char>(Y - 'A' + 'a');
-    if (X != Y) return false;
-  }
-  return true;
-}
-
 // The split rule of header values: blanks before an item skipped; an item in
 // double quotes runs to the matching quote (two quotes stand for one); any
 // other item runs to the next blank or separator; a separator at the very end
@@ -287,13 +274,13 @@ Boolean TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(const Stri
       P = E + 2;
       if (LLigne.empty()) break;
       if (LTrouve || LLigne.size() < cDisposition.size() ||
-          !MemeNomAscii(LLigne.substr(0, cDisposition.size()), cDisposition))
+          !SameTextAscii(LLigne.substr(0, cDisposition.size()), cDisposition))
         continue;
       const std::size_t N = LLigne.find(cMarqueNom);
       if (N == std::string_view::npos) continue;
       const std::size_t LDebutNom = N + cMarqueNom.size();
       const std::size_t LFinNom = LLigne.find('"', LDebutNom);
-      if (LFinNom != std::string_view::npos && MemeNomAscii(LLigne.substr(LDebutNom, LFinNom - LDebutNom), LNom)) {
+      if (LFinNom != std::string_view::npos && SameTextAscii(LLigne.substr(LDebutNom, LFinNom - LDebutNom), LNom)) {
         LTrouve = true;
         LLigneTrouvee = LLigne;
       }

@@ -319,6 +319,17 @@ Integer CompareText(std::u16string_view A, std::u16string_view B) {
 
 bool SameText(std::u16string_view A, std::u16string_view B) { return A.size() == B.size() && CompareText(A, B) == 0; }
 
+bool SameTextAscii(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I) {
+    char X = A[I], Y = B[I];
+    if (X >= 'A' && X <= 'Z') X = static_cast<char>(X - 'A' + 'a');
+    if (Y >= 'A' && Y <= 'Z') Y = static_cast<char>(Y - 'A' + 'a');
+    if (X != Y) return false;
+  }
+  return true;
+}
+
 Integer CompareStr(std::u16string_view A, std::u16string_view B) {
   const int R = A.compare(B);
   return R < 0 ? -1 : (R > 0 ? 1 : 0);

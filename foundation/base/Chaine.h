@@ -61,6 +61,9 @@ bool TryStrToFloat(std::u16string_view S, Double& AValeur, Char ASeparateur = u'
 String UpperCase(std::u16string_view S);
 String LowerCase(std::u16string_view S);
 bool SameText(std::u16string_view A, std::u16string_view B);
+// The same for bytes off the wire (HTTP header and field names): ASCII letters
+// compared without case, every other byte as it is.
+bool SameTextAscii(std::string_view A, std::string_view B);
 // Code-unit comparison: negative, 0 or positive.
 Integer CompareStr(std::u16string_view A, std::u16string_view B);
 // ASCII case-insensitive comparison.

@@ -49,6 +49,10 @@ TEST(Chaine, OneBasedHelpers) {
   EXPECT_EQ(StringReplace(u"aXbxc", u"x", u"-", true, true), u"a-b-c");
   EXPECT_EQ(StringReplace(u"aXbxc", u"x", u"-"), u"aXb-c");
   EXPECT_TRUE(SameText(u"Abc", u"aBC"));
+  EXPECT_TRUE(SameTextAscii("Content-Length", "content-LENGTH"));
+  EXPECT_FALSE(SameTextAscii("Host", "Hos"));
+  EXPECT_FALSE(SameTextAscii("\xC9t\xE9", "\xE9t\xE9"));  // only ASCII letters fold
+  EXPECT_FALSE(SameTextAscii("[", "{"));                     // no folding outside the letters
 }
 
 TEST(Chaine, Numbers) {
