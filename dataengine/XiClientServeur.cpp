@@ -88,6 +88,23 @@ void TTablesXi::DeclarerReferencements() const {
   for (TXiClientServeur_* T : FTables) T->DeclarerReferencements(*this);
 }
 
+// The comparer a table gives its fields of enciphered texts, ordinary or
+// sensitive: clear texts ignoring case, with the table's cipher of that
+// sensitivity. Held by the table's field descriptions and indexes only, so
+// it never outlives its table.
+class TComparateurChaineChiffreeXi : public TComparateurChaineChiffree_ {
+  CY_CLASSE(TComparateurChaineChiffreeXi, TComparateurChaineChiffree_)
+ public:
+  TComparateurChaineChiffreeXi(const TXiClientServeur_* ATable, TypeSensibiliteDonnees ASensibilite);
+
+ protected:
+  IPtr<IChiffreur> GetChiffreur() override;
+
+ private:
+  const TXiClientServeur_* FTable;
+  TypeSensibiliteDonnees FSensibilite;
+};
+
 // ---- Construction -------------------------------------------------------------------------------
 
 TXiClientServeur_::TXiClientServeur_(const TDescripteurLigne& ADescripteur, Integer AGenreIndexIdent)
@@ -98,6 +115,28 @@ TXiClientServeur_::TXiClientServeur_(const TDescripteurLigne& ADescripteur, Inte
     FChampIdent = C;
   }
   if (!AvecIdent()) FGenreIndexIdent = 0;
+  DonnerComparateursChainesChiffrees();
+}
+
+// Enciphered bytes carry a random prefix, so their order means nothing: the
+// fields of enciphered texts (sub-record fields and array cells included) are
+// compared by their clear texts, deciphered through this table's cipher
+// provider at the time of the comparison (the base gives the provider after
+// the table is built). A field that already has a comparer keeps it. Done
+// before any index is built, since indexes copy the comparers of their keys.
+void TXiClientServeur_::DonnerComparateursChainesChiffrees() {
+  IPtr<IComparateurNonType> LNormal, LSensible;
+  for (TInfoChamp* C : GetInfosChamps()->GetListeChamps()) {
+    if (C->Comparateur()) continue;
+    if (C->TypeInfo() == TypeInfo<TypeChaineChiffree>()) {
+      if (!LNormal) LNormal = IPtr<IComparateurNonType>(Construire<TComparateurChaineChiffreeXi>(this, SD_Normale));
+      C->SetComparateur(LNormal);
+    } else if (C->TypeInfo() == TypeInfo<TypeChaineChiffreeSensible>()) {
+      if (!LSensible)
+        LSensible = IPtr<IComparateurNonType>(Construire<TComparateurChaineChiffreeXi>(this, SD_Sensible));
+      C->SetComparateur(LSensible);
+    }
+  }
 }
 
 // Destruction in any order of the tables of a base: the destinations stop
@@ -375,6 +414,18 @@ Cardinal TXiClientServeur_::IdentLocalLibreDepuis(Cardinal AIdent) {
 }
 
 // ---- Ciphers ------------------------------------------------------------------------------------
+
+TComparateurChaineChiffreeXi::TComparateurChaineChiffreeXi(const TXiClientServeur_* ATable,
+                                                           TypeSensibiliteDonnees ASensibilite)
+    : FTable(ATable), FSensibilite(ASensibilite) {}
+
+// The table's current cipher of the field's sensitivity; none without a
+// provider, which the comparison reports as "Chiffreur non assigné".
+IPtr<IChiffreur> TComparateurChaineChiffreeXi::GetChiffreur() {
+  const IPtr<IFournisseurChiffreurs>& F = FTable->GetFournisseurChiffreurs();
+  if (!F) return nullptr;
+  return FSensibilite == SD_Sensible ? F->GetChiffreurSensible(false) : F->GetChiffreurNormal(false);
+}
 
 void TXiClientServeur_::SetFournisseurChiffreurs(IPtr<IFournisseurChiffreurs> AFournisseur) {
   FFournisseurChiffreurs = std::move(AFournisseur);

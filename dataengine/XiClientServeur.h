@@ -226,6 +226,7 @@ class TXiClientServeur_ : public TCustomXi {
   void RestaurerEtat(const TEtatXi& AEtat) override;
 
  private:
+  void DonnerComparateursChainesChiffrees();
   void VerifierModification(Cardinal ANumero, const void* ALigne);
   Boolean IdentChange(const void* AAncienne, const void* ANouvelle) const;
 

@@ -198,6 +198,16 @@ String TypeTelephoneChiffre::GetNumero(IFournisseurChiffreurs& AFournisseur) con
   return T.GetNumero();
 }
 
+// ---------------------------------------------------------------- Type descriptors
+
+// The enciphered bytes live in the shared base; the records hold nothing else.
+#define CY_CHAMPS_TypeChaineChiffree(C) C(TBytes, FValeurChiffree)
+#define CY_CHAMPS_TypeChaineChiffreeSensible(C) C(TBytes, FValeurChiffree)
+#define CY_CHAMPS_TypeTelephoneChiffre(C) C(TypeChaineChiffreeSensible, FIndicatif) C(TypeChaineChiffreeSensible, FNumero)
+CY_DEFINIR_RECORD(TypeChaineChiffree)
+CY_DEFINIR_RECORD(TypeChaineChiffreeSensible)
+CY_DEFINIR_RECORD(TypeTelephoneChiffre)
+
 // ---------------------------------------------------------------- TComparateurChaineChiffree_
 
 Integer TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {

@@ -77,6 +77,10 @@ struct TypeChaineChiffree : detail_chainechiffree::TChaineChiffreeBase<TypeChain
   static bool EgalTexteSansCasse(const TypeChaineChiffree& AValeur, const String& ATexte,
                                  IFournisseurChiffreurs& AFournisseur);
 };
+// A record of one field (FValeurChiffree, the bytes), so that row records can
+// hold it; its fields get no comparer of their own type: tables give them one
+// that deciphers through their cipher provider.
+CY_DECLARER_TYPEINFO_RECORD(TypeChaineChiffree);
 
 // A sensitive personal text, enciphered with the provider's second key.
 struct TypeChaineChiffreeSensible : detail_chainechiffree::TChaineChiffreeBase<TypeChaineChiffreeSensible> {
@@ -91,6 +95,7 @@ struct TypeChaineChiffreeSensible : detail_chainechiffree::TChaineChiffreeBase<T
   static bool ComparerPourTri(const TypeChaineChiffreeSensible& AGauche, const TypeChaineChiffreeSensible& ADroite,
                               IFournisseurChiffreurs& AFournisseur, Integer& AResultat);
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeChaineChiffreeSensible);
 
 // A telephone number as two sensitive fields, digits only; every operation
 // uses the provider's current sensitive cipher.
@@ -114,6 +119,7 @@ struct TypeTelephoneChiffre {
   void SetNumero(const String& ATexte, IFournisseurChiffreurs& AFournisseur);
   String GetNumero(IFournisseurChiffreurs& AFournisseur) const;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeTelephoneChiffre);
 
 // The untyped comparer of ordinary enciphered fields (values of
 // TypeChaineChiffree given by address): their clear texts compared ignoring

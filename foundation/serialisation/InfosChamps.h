@@ -38,6 +38,10 @@ class TInfoChamp {
   PTypeInfo TypeInfo() const { return FTypeInfo; }
   TTypeKind TypeKind() const { return FTypeKind; }
   const IPtr<IComparateurNonType>& Comparateur() const { return FComparateur; }
+  // Gives the field the comparer of its owner (a table whose field values need
+  // the table's own state to compare, such as its cipher). Field comparers
+  // copy the comparer when they are built, so the owner sets it first.
+  void SetComparateur(IPtr<IComparateurNonType> AComparateur) { FComparateur = std::move(AComparateur); }
   TSerialiseur_ Serialiseur() const { return FSerialiseur; }
   TClassStringReprDecl StringRepr() const { return FStringRepr; }
   const TArray<String>& ValeursEnum() const { return FValeursEnum; }
