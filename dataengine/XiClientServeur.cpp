@@ -96,6 +96,8 @@ class TComparateurChaineChiffreeXi : public TComparateurChaineChiffree_ {
   CY_CLASSE(TComparateurChaineChiffreeXi, TComparateurChaineChiffree_)
  public:
   TComparateurChaineChiffreeXi(const TXiClientServeur_* ATable, TypeSensibiliteDonnees ASensibilite);
+  // Sensitive values are read as their own type (the base reads ordinary ones).
+  Integer Comparer(const void* A, const void* B) override;
 
  protected:
   IPtr<IChiffreur> GetChiffreur() override;
@@ -418,6 +420,14 @@ Cardinal TXiClientServeur_::IdentLocalLibreDepuis(Cardinal AIdent) {
 TComparateurChaineChiffreeXi::TComparateurChaineChiffreeXi(const TXiClientServeur_* ATable,
                                                            TypeSensibiliteDonnees ASensibilite)
     : FTable(ATable), FSensibilite(ASensibilite) {}
+
+Integer TComparateurChaineChiffreeXi::Comparer(const void* A, const void* B) {
+  if (FSensibilite != SD_Sensible) return inherited::Comparer(A, B);
+  const IPtr<IChiffreur> LChiffreur = detail_chainechiffree::Verifier(GetChiffreur());
+  return detail_chainechiffree::ComparerValeurs(static_cast<const TypeChaineChiffreeSensible*>(A)->FValeurChiffree,
+                                                static_cast<const TypeChaineChiffreeSensible*>(B)->FValeurChiffree,
+                                                *LChiffreur, true);
+}
 
 // The table's current cipher of the field's sensitivity; none without a
 // provider, which the comparison reports as "Chiffreur non assigné".
