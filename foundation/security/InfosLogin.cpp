@@ -3,8 +3,14 @@
 #include "foundation/base/CodageLE.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/MetaInfo.h"
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+#include "foundation/serialisation/ServiceInvocable.h"
 
 namespace cy {
+
+CY_DEFINIR_RECORD(TypeReponseIdentificationASUtilisateur)
+CY_IMPLEMENTER_SERVICE(IServiceASAuthentification)
+CY_IMPLEMENTER_SERVICE(IServiceASAuthentificationAsync)
 
 TInfosLogin::TInfosLogin(const String& ATexte1, Byte ANombre, const String& ATexte2, Byte ACode1, Byte ACode2,
                          Byte ACode3, Byte ACode4)
@@ -74,21 +80,32 @@ namespace detail_InfosLogin {
 
 [[noreturn]] void NonDisponible(const char16_t* AOperation) { throw Exception(SServiceNonDisponible, String(AOperation)); }
 
-class TServiceASAuthentificationNonConstruit : public TObjetInterfacable,
+class TServiceASAuthentificationNonConstruit : public TServiceInvocable,
                                                public virtual IServiceASAuthentification,
                                                public virtual IServiceASAuthentificationAsync {
-  CY_CLASSE(TServiceASAuthentificationNonConstruit, TObjetInterfacable)
+  CY_CLASSE(TServiceASAuthentificationNonConstruit, TServiceInvocable)
   CY_INTERFACES(IServiceASAuthentification, IServiceASAuthentificationAsync)
  public:
-  TBytes AuthentificationNecessaire(Boolean, const TBytes&) override { NonDisponible(u"AuthentificationNecessaire"); }
+  // Without a proxy list it answers direct calls only.
+  explicit TServiceASAuthentificationNonConstruit(TListeProxiesServicesInvocables* AServeur = nullptr)
+      : TServiceInvocable(AServeur) {}
+  TBytes AuthentificationNecessaire(Boolean, TBytes) override { NonDisponible(u"AuthentificationNecessaire"); }
   TBytes InitialiserLogin() override { NonDisponible(u"InitialiserLogin"); }
-  TypeReponseIdentificationASUtilisateur IdentifierUtilisateur(const TBytes&, const TBytes&) override {
+  TypeReponseIdentificationASUtilisateur IdentifierUtilisateur(TBytes, TBytes) override {
     NonDisponible(u"IdentifierUtilisateur");
   }
-  TBytes AuthentifierUtilisateur(const TBytes&, const TBytes&) override { NonDisponible(u"AuthentifierUtilisateur"); }
-  Boolean SeLoguer(const TBytes&, TypeJetonLogin&, String&) override { NonDisponible(u"SeLoguer"); }
+  TBytes AuthentifierUtilisateur(TBytes, TBytes) override { NonDisponible(u"AuthentifierUtilisateur"); }
+  Boolean SeLoguer(TBytes, TypeJetonLogin&, String&) override { NonDisponible(u"SeLoguer"); }
   TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { NonDisponible(u"BaseUtilisateursPrete"); }
   void SeDeloguer() override { NonDisponible(u"SeDeloguer"); }
+
+ protected:
+  void DefinirProxies() override {
+    if (!Liste()) return;
+    AjouterProxyGenerique<IServiceASAuthentification>();
+    // Logging out awaits no answer.
+    AjouterProxyGenerique<IServiceASAuthentificationAsync>(0xFFFFFFFFu, true);
+  }
 };
 
 // Both exceptions can be read back from the client-server channel.
@@ -107,6 +124,11 @@ IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit() {
 IPtr<IServiceASAuthentificationAsync> CreerServiceASAuthentificationAsyncNonConstruit() {
   return IPtr<IServiceASAuthentificationAsync>(
       Construire<detail_InfosLogin::TServiceASAuthentificationNonConstruit>());
+}
+
+IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit(TListeProxiesServicesInvocables* AServeur) {
+  if (!AServeur) throw EArgumentNilException(SArgumentInvalid);
+  return IPtr<IServiceASAuthentification>(Construire<detail_InfosLogin::TServiceASAuthentificationNonConstruit>(AServeur));
 }
 
 }  // namespace cy

@@ -7,9 +7,12 @@
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/ResourceString.h"
 #include "foundation/security/Offuscation.h"
+#include "foundation/serialisation/DeclarationServiceInvocable.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
 
 namespace cy {
+
+class TListeProxiesServicesInvocables;
 
 struct IInfosLogin : virtual IInterface {
   CY_INTERFACE(IInfosLogin, "{205A16A1-158F-42CA-95FC-B45E72DAD9EE}")
@@ -91,11 +94,11 @@ class TInfosLoginParToken : public TInfosLogin, public virtual IInfosLoginParTok
 };
 
 // ---- Authentication service records ---------------------------------------------------------
-struct TypeReponseIdentificationASUtilisateur {
-  TypeModeComparaison ModeComparaisonLogin;
-  TypeModeComparaison ModeComparaisonMotDePasse;
-  TypeMotDePasseOffusque AleaPourEmpreinteMotDePasse;
-};
+#define CY_CHAMPS_TypeReponseIdentificationASUtilisateur(C) \
+  C(TypeModeComparaison, ModeComparaisonLogin)              \
+  C(TypeModeComparaison, ModeComparaisonMotDePasse)         \
+  C(TypeMotDePasseOffusque, AleaPourEmpreinteMotDePasse)
+CY_DECLARER_RECORD(TypeReponseIdentificationASUtilisateur);
 
 struct TypeReponseAuthentificationASUtilisateur {
   Cardinal IdentUtilisateur = 0;
@@ -113,28 +116,31 @@ CY_ENUM(TypeEtatBaseUtilisateurPrete, EBUP_Prete, EBUP_NonConnecte, EBUP_EnAtten
 using TypeJetonLogin = TGUID;
 
 // The authentication service of the servers' clients; implemented by the
-// user base. Slots follow the declaration order.
-struct IServiceASAuthentification : virtual IInterface {
-  CY_INTERFACE(IServiceASAuthentification, "{35143BFD-4BAD-4E23-8AD2-11427289EE97}")
-  virtual TBytes AuthentificationNecessaire(Boolean ACasHeberge, const TBytes& ADonneesOpaques) = 0;
-  virtual TBytes InitialiserLogin() = 0;
-  virtual TypeReponseIdentificationASUtilisateur IdentifierUtilisateur(const TBytes& ADonneesOpaques,
-                                                                       const TBytes& AEmpreinteLoginOffusquee) = 0;
-  virtual TBytes AuthentifierUtilisateur(const TBytes& ADonneesOpaques, const TBytes& AReponseDefiAuthentification) = 0;
-  virtual Boolean SeLoguer(const TBytes& ADonneesOpaques, TypeJetonLogin& AJetonObtenu, String& AMessageRefus) = 0;
-  virtual TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() = 0;
-};
+// user base. The wire knows each operation by its slot, in declaration order.
+#define CY_SERVICE_IServiceASAuthentification(M)                                                              \
+  M(3, AuthentificationNecessaire, TBytes, (val, Boolean, ACasHeberge), (val, TBytes, ADonneesOpaques))       \
+  M(4, InitialiserLogin, TBytes)                                                                              \
+  M(5, IdentifierUtilisateur, TypeReponseIdentificationASUtilisateur, (val, TBytes, ADonneesOpaques),         \
+    (val, TBytes, AEmpreinteLoginOffusquee))                                                                  \
+  M(6, AuthentifierUtilisateur, TBytes, (val, TBytes, ADonneesOpaques), (val, TBytes, AReponseDefiAuthentification)) \
+  M(7, SeLoguer, Boolean, (val, TBytes, ADonneesOpaques), (out, TypeJetonLogin, AJetonObtenu),                \
+    (out, String, AMessageRefus))                                                                             \
+  M(8, BaseUtilisateursPrete, TypeEtatBaseUtilisateurPrete)
+CY_DECLARER_SERVICE(IServiceASAuthentification, "{35143BFD-4BAD-4E23-8AD2-11427289EE97}");
 
-struct IServiceASAuthentificationAsync : virtual IInterface {
-  CY_INTERFACE(IServiceASAuthentificationAsync, "{034C78DA-0657-49EB-A164-FBD8377FE47E}")
-  virtual void SeDeloguer() = 0;
-};
+// Its asynchronous partner (no answer awaited).
+#define CY_SERVICE_IServiceASAuthentificationAsync(M) M(3, SeDeloguer, void)
+CY_DECLARER_SERVICE(IServiceASAuthentificationAsync, "{034C78DA-0657-49EB-A164-FBD8377FE47E}");
 
 // Stands for the authentication service until the user base provides it:
 // every operation raises "Service non disponible : <operation>", so that no
 // login can pass through a service that is not there.
 IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit();
 IPtr<IServiceASAuthentificationAsync> CreerServiceASAuthentificationAsyncNonConstruit();
+// The same stand-in as the server side of a channel: it registers the proxies
+// of both interfaces in AServeur, so that calls received there reach it and
+// its refusal travels back to the caller.
+IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit(TListeProxiesServicesInvocables* AServeur);
 
 CY_RESOURCESTRING(InfosLogin, SServiceNonDisponible, u"Service non disponible : %s");
 CY_RESOURCESTRING(InfosLogin, SEchecAuthentificationDefaut, u"Identifiant ou mot de passe incorrect");

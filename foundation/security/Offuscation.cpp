@@ -9,6 +9,7 @@
 #include "foundation/security/Aleatoire.h"
 #include "foundation/base/Hexadecimal.h"
 #include "foundation/base/CodageLE.h"
+#include "foundation/serialisation/AttributsTypes.h"
 
 namespace cy {
 
@@ -219,6 +220,40 @@ std::ostream& operator<<(std::ostream& AFlux, const TypeLoginOffusque&) {
 
 std::ostream& operator<<(std::ostream& AFlux, const TypeMotDePasseOffusque&) {
   return AFlux << UTF8Encode(cMasqueValeurSecrete);
+}
+
+namespace detail_offuscation {
+
+// The text form of an obfuscated value: the mask, whatever the value.
+class TReprMasqueDecl : public TStringReprDecl {
+ public:
+  String ToStringRepr(const void*) const override { return cMasqueValeurSecrete; }
+};
+
+// Both records are the shared shape and add no field of their own, so the
+// descriptor lists the shape's two fields.
+template <class T>
+PTypeInfo CreerTypeInfoTexteOffusque(const char16_t* ANom) {
+  static_assert(sizeof(T) == sizeof(TTexteOffusque<T>), "an obfuscated record holds only the shared fields");
+  PTypeInfo R = detail_typeinfo::CreerRecord<T>(
+      ANom, {TChampInfo{u"ValeurOffusquee", TypeInfo<TBytes>(), offsetof(T, ValeurOffusquee)},
+             TChampInfo{u"ModeComparaison", TypeInfo<TypeModeComparaison>(), offsetof(T, ModeComparaison)}});
+  DeclarerStringReprType(R, ClasseDeclaration<TReprMasqueDecl>());
+  return R;
+}
+
+}  // namespace detail_offuscation
+
+PTypeInfo TypeInfoDe(const TypeLoginOffusque*) {
+  static const PTypeInfo sInfo =
+      detail_offuscation::CreerTypeInfoTexteOffusque<TypeLoginOffusque>(u"TypeLoginOffusque");
+  return sInfo;
+}
+
+PTypeInfo TypeInfoDe(const TypeMotDePasseOffusque*) {
+  static const PTypeInfo sInfo =
+      detail_offuscation::CreerTypeInfoTexteOffusque<TypeMotDePasseOffusque>(u"TypeMotDePasseOffusque");
+  return sInfo;
 }
 
 }  // namespace cy

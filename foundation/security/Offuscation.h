@@ -123,4 +123,12 @@ Integer ComparerMotsDePasseAvecMode(const TypeMotDePasseOffusque& AGauche, const
 std::ostream& operator<<(std::ostream& AFlux, const TypeLoginOffusque& AValeur);
 std::ostream& operator<<(std::ostream& AFlux, const TypeMotDePasseOffusque& AValeur);
 
+// Type information of both records, so that they can be parameters of service
+// interfaces and fields of records. They travel field by field: the obfuscated
+// bytes as a byte array, then the mode as its one-byte code (bit 0 ignore
+// case, bit 1 ignore accents). Their text form (field descriptions, traces)
+// is the mask, never the value.
+PTypeInfo TypeInfoDe(const TypeLoginOffusque*);
+PTypeInfo TypeInfoDe(const TypeMotDePasseOffusque*);
+
 }  // namespace cy
