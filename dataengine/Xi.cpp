@@ -549,6 +549,14 @@ void TCustomXi::Vider() {
   FNombreArticles = 0;
 }
 
+Cardinal TCustomXi::NumeroSuivant(Cardinal ANumero) const noexcept {
+  // Slot i holds local number i + 1: the slot after ANumero's is its local number.
+  std::size_t I = ANumero <= FTranslationNum ? 0 : static_cast<std::size_t>(ANumero - FTranslationNum);
+  for (; I < FItems.size(); ++I)
+    if (FItems[I]) return static_cast<Cardinal>(I + 1) + FTranslationNum;
+  return 0;
+}
+
 // ---- Transactions -------------------------------------------------------------------------------
 
 void TCustomXi::SauverEtat(TEtatXi& AEtat) const {

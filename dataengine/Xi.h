@@ -191,6 +191,8 @@ class TCustomXi : public TObjetInterfacable {
   Cardinal GetNombreArticles() const noexcept { return FNombreArticles; }
   Cardinal ProchainNumero() const;
   std::vector<Cardinal> NumerosArticles() const;
+  // The first existing number above ANumero (0: the first article); 0 when none.
+  Cardinal NumeroSuivant(Cardinal ANumero) const noexcept;
   std::vector<Cardinal> FiltrerNumerosExistants(const std::vector<Cardinal>& ANumeros) const;
   // Calls AVisiteur(number) for each existing article in number order.
   template <class F>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "dataengine/DeclarationTable.h"
@@ -91,6 +92,16 @@ struct IPersistanceXi : virtual IInterface {
   virtual String GetNom() = 0;
 };
 
+// What other units see of a client-server table: its persistence. No GUID is
+// given for it by the system: the name-based (version 5) GUID of
+// "cy:IXiClientServeur" under the URL namespace.
+struct IXiClientServeur : virtual IInterface {
+  CY_INTERFACE(IXiClientServeur, "{20F84DBB-A858-5AB0-943F-E37774B47ED6}")
+  // Nil when none is attached.
+  virtual IPtr<IPersistanceXi> GetPersistance() = 0;
+  virtual void SetPersistance(IPtr<IPersistanceXi> APersistance) = 0;
+};
+
 // The tables of one base, where a table finds the destinations of its references.
 class TTablesXi {
  public:
@@ -110,8 +121,9 @@ class TTablesXi {
   std::shared_ptr<TAssocParGenreValeurEtTable> FGenres = std::make_shared<TAssocParGenreValeurEtTable>();
 };
 
-class TXiClientServeur_ : public TCustomXi {
+class TXiClientServeur_ : public TCustomXi, public virtual IXiClientServeur {
   CY_CLASSE(TXiClientServeur_, TCustomXi)
+  CY_INTERFACES(IXiClientServeur)
  public:
   // AGenreIndexIdent: 0 no Ident index, 1 unique, 2 non-unique. The typed
   // table builds the index (CreerIndexIdent).
@@ -150,8 +162,8 @@ class TXiClientServeur_ : public TCustomXi {
 
   // ---- Guarded operations ---------------------------------------------------------------------
   // With a persistence attached, the guarded operations pass the change through it.
-  const IPtr<IPersistanceXi>& GetPersistance() const noexcept { return FPersistance; }
-  void SetPersistance(IPtr<IPersistanceXi> APersistance) { FPersistance = std::move(APersistance); }
+  IPtr<IPersistanceXi> GetPersistance() override { return FPersistance; }
+  void SetPersistance(IPtr<IPersistanceXi> APersistance) override { FPersistance = std::move(APersistance); }
   // The new number; the row receives its Ident.
   Cardinal Creer(void* ALigne);
   void Modifier(Cardinal ANumero, const void* ALigne);
@@ -245,6 +257,53 @@ class TXiClientServeur_ : public TCustomXi {
   IPtr<IFournisseurChiffreurs> FFournisseurChiffreurs;
 };
 
+// A walk over a table's articles in creation order (increasing number), typed
+// by the row. It survives changes of the table: the next article is the first
+// existing one after the current number, even when the current one was
+// deleted. Usable in a range-for over the rows.
+template <class T>
+struct TEnumerateurCreationXi {
+  Integer Etat = 0;  // 0 not started, 1 running, 2 ended
+  Cardinal Courant = 0;
+  const TCustomXi* Table = nullptr;
+
+  explicit TEnumerateurCreationXi(const TCustomXi* ATable) : Table(ATable) {}
+  Boolean MoveNext() {
+    if (Etat == 2) return false;
+    Courant = Table->NumeroSuivant(Courant);
+    Etat = Courant ? 1 : 2;
+    return Etat == 1;
+  }
+  // The current row; raises EExceptionArticleInexistant when it was deleted meanwhile.
+  const T& Current() const { return *static_cast<const T*>(Table->GetArticle(Courant, 1)->Contenu()); }
+  Cardinal Numero() const noexcept { return Courant; }
+
+  struct TFin {};
+  struct TIterateur {
+    TEnumerateurCreationXi* Enumerateur;
+    const T& operator*() const { return Enumerateur->Current(); }
+    TIterateur& operator++() {
+      Enumerateur->MoveNext();
+      return *this;
+    }
+    bool operator!=(TFin) const { return Enumerateur->Etat != 2; }
+  };
+  TIterateur begin() {
+    MoveNext();
+    return TIterateur{this};
+  }
+  TFin end() const noexcept { return {}; }
+};
+
+namespace detail_XiClientServeur {
+template <class M>
+struct TClasseMembre;
+template <class C, class R, class A>
+struct TClasseMembre<R (C::*)(A) const> {
+  using Type = C;
+};
+}  // namespace detail_XiClientServeur
+
 // A client-server table of rows of type T.
 template <class T>
 class TXiClientServeur : public TXiClientServeur_ {
@@ -273,6 +332,31 @@ class TXiClientServeur : public TXiClientServeur_ {
   TIndexComparaison<T>* CreerIndex(const std::vector<String>& AChamps, Boolean AUnique,
                                    const String& AFiltre = String(), const String& ANom = String()) {
     return new TIndexComparaison<T>(this, AChamps, CreerFiltreChampBooleen(*this, AFiltre, AUnique), ANom);
+  }
+  // An index over the named fields whose rows take their mode from a mode
+  // procedure of the table's own class, AProcMode (a const member taking the
+  // row and answering 0 not indexed, 1 indexed uniquely, 2 duplicates
+  // allowed): T.CreerIndexAvecProcMode<&TTableCours::ModeIndexActifs>({u"Nom"}).
+  template <auto AProcMode>
+  TIndexComparaison<T>* CreerIndexAvecProcMode(const std::vector<String>& AChamps, const String& ANom = String()) {
+    using TClasse = typename detail_XiClientServeur::TClasseMembre<decltype(AProcMode)>::Type;
+    static_assert(std::is_base_of_v<TXiClientServeur, TClasse>, "the mode procedure is one of the table's class");
+    // The procedure is called on this table: it must be of the procedure's class.
+    if (!dynamic_cast<const TClasse*>(this))
+      throw EInvalidOperation(u"Procédure de mode d'une autre classe que la table");
+    TModeIndex LMode;
+    LMode.Procedure = &AppelerProcMode<TClasse, AProcMode>;
+    LMode.Contexte = static_cast<const TXiClientServeur*>(this);
+    return new TIndexComparaison<T>(this, AChamps, LMode, ANom);
+  }
+  // The articles in creation order.
+  TEnumerateurCreationXi<T> GetEnumerator() const { return TEnumerateurCreationXi<T>(this); }
+
+ private:
+  template <class TClasse, auto AProcMode>
+  static Byte AppelerProcMode(const void* AContexte, const void* ALigne) {
+    const auto* LTable = static_cast<const TClasse*>(static_cast<const TXiClientServeur*>(AContexte));
+    return (LTable->*AProcMode)(*static_cast<const T*>(ALigne));
   }
 };
 
