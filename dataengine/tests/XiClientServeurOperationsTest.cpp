@@ -181,3 +181,28 @@ TEST(XiClientServeurOperations, InterfaceDonneLaPersistance) {
   TXi<TypeSalleEssaiCS> LSimple;
   EXPECT_FALSE(Supports<IXiClientServeur>(static_cast<IInterface*>(&LSimple), LAutre));
 }
+
+// ---- The Ident counter is part of the state a transaction level keeps ----------------------------
+
+TEST(XiClientServeurOperations, NiveauxPartagesRendentLeCompteur) {
+  TSallesModeEssai T;
+  T.Salle(u"A", false);
+  T.DebuterTransaction();  // outer level
+  T.Salle(u"B", false);
+  T.DebuterTransaction();  // two levels opened without a change in between share one snapshot
+  T.DebuterTransaction();
+  T.Salle(u"C", false);
+  EXPECT_EQ(T.CompteurIdent(), 3u);
+  T.AnnulerTransaction();  // innermost: C and its Ident go back
+  EXPECT_EQ(T.CompteurIdent(), 2u);
+  EXPECT_EQ(T.IdentEnNumero(3), 0u);
+  T.Salle(u"D", false);  // the middle level is again in force and keeps this change
+  EXPECT_EQ(T.CompteurIdent(), 3u);
+  T.AnnulerTransaction();
+  EXPECT_EQ(T.CompteurIdent(), 2u);
+  EXPECT_EQ(T.GetNombreArticles(), 2u);
+  T.AnnulerTransaction();  // outer
+  EXPECT_EQ(T.CompteurIdent(), 1u);
+  EXPECT_EQ(T.GetNombreArticles(), 1u);
+  EXPECT_FALSE(T.EnTransaction());
+}
