@@ -397,12 +397,12 @@ TEST(ServiceASAuthentification, SlotsEtDescription) {
   ASSERT_EQ(D.Methodes.size(), 6u);
   for (std::size_t K = 0; K < 6; ++K) {
     EXPECT_EQ(D.Methodes[K].Slot, static_cast<Integer>(K + 3));
-    EXPECT_EQ(D.Methodes[K].Nom, cNoms[K]);
+    EXPECT_EQ(std::u16string_view(D.Methodes[K].Nom), std::u16string_view(cNoms[K]));
   }
   const TDescriptionInterfaceService& DA = IServiceASAuthentificationAsync::EntreeService().Description();
   EXPECT_TRUE(DA.Guid == GUID("{034C78DA-0657-49EB-A164-FBD8377FE47E}"));
   ASSERT_EQ(DA.Methodes.size(), 1u);
-  EXPECT_EQ(DA.Methodes[0].Nom, u"SeDeloguer");
+  EXPECT_EQ(std::u16string_view(DA.Methodes[0].Nom), u"SeDeloguer");
   EXPECT_EQ(DA.Methodes[0].Slot, 3);
 }
 
