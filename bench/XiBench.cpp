@@ -142,26 +142,20 @@ void BM_BaseCreation(benchmark::State& S) {
 }
 BENCHMARK(BM_BaseCreation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-TTableBenchXi& TableRemplie() {
-  static TTableBenchXi* s = [] {
-    auto* T = new TTableBenchXi;
-    for (const TypeLigneBenchXi& R : Lignes()) T->Creer(R);
-    return T;
-  }();
-  return *s;
-}
-
-TBase& BaseRemplie() {
-  static TBase* s = [] {
-    auto* B = new TBase;
-    for (const TypeLigneBenchXi& R : Lignes()) B->Creer(R);
-    return B;
+// One filled table (or baseline) per type, built on first use and kept for
+// the find and modify benchmarks.
+template <class T>
+T& Remplie() {
+  static T* s = [] {
+    auto* LTable = new T;
+    for (const TypeLigneBenchXi& R : Lignes()) LTable->Creer(R);
+    return LTable;
   }();
   return *s;
 }
 
 void BM_XiTrouverParIndexUnique(benchmark::State& S) {
-  TTableBenchXi& T = TableRemplie();
+  TTableBenchXi& T = Remplie<TTableBenchXi>();
   const std::vector<Integer> LCodes = CodesCherches();
   TypeLigneBenchXi LCle;
   std::size_t K = 0;
@@ -174,7 +168,7 @@ void BM_XiTrouverParIndexUnique(benchmark::State& S) {
 BENCHMARK(BM_XiTrouverParIndexUnique);
 
 void BM_BaseTrouverParIndexUnique(benchmark::State& S) {
-  TBase& B = BaseRemplie();
+  TBase& B = Remplie<TBase>();
   const std::vector<Integer> LCodes = CodesCherches();
   std::size_t K = 0;
   for (auto _ : S) {
@@ -187,7 +181,7 @@ BENCHMARK(BM_BaseTrouverParIndexUnique);
 // 100,000 rows spread over the table get a new weight and total (no key
 // moves) inside one transaction, which is then rolled back.
 void BM_XiModifierPuisAnnuler(benchmark::State& S) {
-  TTableBenchXi& T = TableRemplie();
+  TTableBenchXi& T = Remplie<TTableBenchXi>();
   for (auto _ : S) {
     T.DebuterTransaction();
     for (int I = 0; I < kModifiees; ++I) {
@@ -204,7 +198,7 @@ BENCHMARK(BM_XiModifierPuisAnnuler)->Unit(benchmark::kMillisecond);
 
 // The baseline keeps each row before its first change and puts them back.
 void BM_BaseModifierPuisAnnuler(benchmark::State& S) {
-  TBase& B = BaseRemplie();
+  TBase& B = Remplie<TBase>();
   for (auto _ : S) {
     std::vector<std::pair<std::size_t, TypeLigneBenchXi>> LSauvegardes;
     for (int I = 0; I < kModifiees; ++I) {
@@ -222,7 +216,7 @@ BENCHMARK(BM_BaseModifierPuisAnnuler)->Unit(benchmark::kMillisecond);
 
 // The same with the name (a key of the non-unique index) changed as well.
 void BM_XiModifierCleesPuisAnnuler(benchmark::State& S) {
-  TTableBenchXi& T = TableRemplie();
+  TTableBenchXi& T = Remplie<TTableBenchXi>();
   for (auto _ : S) {
     T.DebuterTransaction();
     for (int I = 0; I < kModifiees; ++I) {
@@ -237,7 +231,7 @@ void BM_XiModifierCleesPuisAnnuler(benchmark::State& S) {
 BENCHMARK(BM_XiModifierCleesPuisAnnuler)->Unit(benchmark::kMillisecond);
 
 void BM_BaseModifierCleesPuisAnnuler(benchmark::State& S) {
-  TBase& B = BaseRemplie();
+  TBase& B = Remplie<TBase>();
   auto Deplacer = [&](std::size_t P, const String& AAncien, const String& ANouveau) {
     auto [D, F] = B.ParNom.equal_range(AAncien);
     for (; D != F; ++D)
