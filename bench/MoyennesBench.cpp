@@ -188,10 +188,6 @@ void CalculerMoteur(TypeMoyennes& AM, TCombineur& AC) {
 // One value per student (index 1..300), NaN for none.
 using TLigne = std::vector<Double>;
 
-struct TTermes {
-  std::vector<std::pair<const TLigne*, Double>> Termes;
-};
-
 void Moyenne(const std::vector<std::pair<const TLigne*, Double>>& ATermes, TLigne& AResultat) {
   AResultat.assign(kEleves + 1, std::nan(""));
   for (Cardinal E = 1; E <= kEleves; ++E) {
