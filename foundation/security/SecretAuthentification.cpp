@@ -43,12 +43,6 @@ TBytes OctetsTexte(const String& ATexte) {
   return R;
 }
 
-TBytes Sha256Verifie(const String& ATexte) {
-  TBytes R = CalculerSHA256(ATexte);
-  if (R.size() != 32) throw ErreurTailleHachage();
-  return R;
-}
-
 }  // namespace detail_SecretAuthentification
 
 using namespace detail_SecretAuthentification;
@@ -62,7 +56,7 @@ TBytes CalculerEmpreinteLogin(const TypeLoginOffusque& ALogin) {
   String LTexte = u"$" + ReplierTexteAuthentification(LClair, cModeRepliComplet) + u"$";
   TBytes R;
   try {
-    R = Sha256Verifie(LTexte);
+    R = CalculerSHA256(LTexte);
   } catch (...) {
     EffacerTexte(LClair);
     EffacerTexte(LTexte);
@@ -77,7 +71,6 @@ TBytes CalculerEmpreinteEmpreinteLogin(const TypeLoginOffusque& ALogin) {
   TBytes LEmpreinte = CalculerEmpreinteLogin(ALogin);
   TBytes R = CalculerSHA256(LEmpreinte);
   Effacer(LEmpreinte);
-  if (R.size() != 32) throw ErreurTailleHachage();
   return R;
 }
 
@@ -102,7 +95,6 @@ TypeMotDePasseOffusque CalculerEmpreinteMotDePasse(const TypeMotDePasseOffusque&
   }
   TBytes LEmpreinte = CalculerSHA256(LTexte);
   EffacerTexte(LTexte);
-  if (LEmpreinte.size() != 32) throw ErreurTailleHachage();
   String LHexa = OctetsEnHexa(LEmpreinte, true);
   Effacer(LEmpreinte);
   TypeMotDePasseOffusque R = TypeMotDePasseOffusque::Create(LHexa);
@@ -322,7 +314,6 @@ void TypeGestionDoubleAuthentification::AffecterCodePIN(const TypeChaineChiffree
   EffacerTexte(LPin);
   TBytes LEmpreinte = CalculerSHA256(LTexte);
   EffacerTexte(LTexte);
-  if (LEmpreinte.size() != 32) throw ErreurTailleHachage();
   String LHexa = OctetsEnHexa(LEmpreinte, true);
   Effacer(LEmpreinte);
   TypeChaineChiffreeSensible LAleaChiffre = TypeChaineChiffreeSensible::DepuisClair(LAlea, AChiffreur);
