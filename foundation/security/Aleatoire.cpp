@@ -4,8 +4,6 @@
 
 namespace cy {
 
-void RemplirOctetsAleatoires(void* ABuffer, std::size_t ATaille) { RemplirAleatoire(ABuffer, ATaille); }
-
 TBytes GenererOctetsAleatoires(Integer ACompte) {
   if (ACompte <= 0) return {};
   TBytes R(static_cast<std::size_t>(ACompte));

@@ -12,7 +12,5 @@ namespace cy {
 
 // ACompte bytes from the kernel's generator; an empty array for 0 or less.
 TBytes GenererOctetsAleatoires(Integer ACompte);
-// Fills ATaille bytes of ABuffer from the kernel's generator.
-void RemplirOctetsAleatoires(void* ABuffer, std::size_t ATaille);
 
 }  // namespace cy
