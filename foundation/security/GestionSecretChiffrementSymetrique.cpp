@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
 #include "foundation/base/Hexadecimal.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/Aleatoire.h"
@@ -334,8 +335,7 @@ void TGestionSecretChiffrementSymetrique::RemplacerBlocDansFlux(TStream& ASource
   Byte LLongueur[4];
   if (ASource.GetSize() - LOffset < 4 + cTailleBlocSecret) throw Exception(SIncoherenceTaillesBloc);
   ASource.ReadBuffer(LLongueur, 4);
-  const Cardinal LAncienne = Cardinal(LLongueur[0]) | Cardinal(LLongueur[1]) << 8 | Cardinal(LLongueur[2]) << 16 |
-                             Cardinal(LLongueur[3]) << 24;
+  const Cardinal LAncienne = LireLE<Cardinal>(LLongueur);
   if (LAncienne != static_cast<Cardinal>(cTailleBlocSecret)) throw Exception(SIncoherenceTaillesBloc);
   // Everything that can fail comes before the target is touched.
   const TBytes LBloc = EcrireBlocSecret(AFinValiditeSAV, AStrategie, 0);
