@@ -43,6 +43,18 @@ TBytes OctetsTexte(const String& ATexte) {
   return R;
 }
 
+// Compares two clear texts in constant time, then wipes both of them and
+// every copy made for the comparison.
+bool TextesIdentiquesPuisEffaces(String& AGauche, String& ADroite) {
+  TBytes A = OctetsTexte(AGauche), B = OctetsTexte(ADroite);
+  EffacerTexte(AGauche);
+  EffacerTexte(ADroite);
+  const bool R = OctetsIdentiques(A, B);
+  Effacer(A);
+  Effacer(B);
+  return R;
+}
+
 }  // namespace detail_SecretAuthentification
 
 using namespace detail_SecretAuthentification;
@@ -112,13 +124,7 @@ TypeMotDePasseOffusque NouvelAleaMotDePasse() {
 bool ValeursOffusqueesIdentiques(const TBytes& AGauche, const TBytes& ADroite) {
   String LGauche = DesoffusquerChaine(AGauche);
   String LDroite = DesoffusquerChaine(ADroite);
-  TBytes A = OctetsTexte(LGauche), B = OctetsTexte(LDroite);
-  EffacerTexte(LGauche);
-  EffacerTexte(LDroite);
-  const bool R = OctetsIdentiques(A, B);
-  Effacer(A);
-  Effacer(B);
-  return R;
+  return TextesIdentiquesPuisEffaces(LGauche, LDroite);
 }
 
 // ---- TypeSecretAuthentification -------------------------------------------------------------
@@ -187,13 +193,7 @@ bool TypeSecretAuthentification::VerifierMotDePasse(const TypeMotDePasseOffusque
       LDonne = std::move(A);
       LInitial = std::move(B);
     }
-    TBytes A = OctetsTexte(LDonne), B = OctetsTexte(LInitial);
-    EffacerTexte(LDonne);
-    EffacerTexte(LInitial);
-    const bool R = OctetsIdentiques(A, B);
-    Effacer(A);
-    Effacer(B);
-    return R;
+    return TextesIdentiquesPuisEffaces(LDonne, LInitial);
   }
   return VerifierAvecEmpreinteMotDePasse(AMotDePasse, StatutMDP_ == SMDP_PersonnaliseProjete);
 }
