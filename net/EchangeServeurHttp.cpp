@@ -18,36 +18,18 @@ namespace cy {
 
 namespace detail_EchangeServeurHttp {
 
-constexpr std::string_view cNomsEntetes[HttpHeaderRequestMaximum] = {
-    "Cache-Control",     "Connection",       "Date",           "Keep-Alive",          "Pragma",
-    "Trailer",           "Transfer-Encoding", "Upgrade",       "Via",                 "Warning",
-    "Allow",             "Content-Length",   "Content-Type",   "Content-Encoding",    "Content-Language",
-    "Content-Location",  "Content-MD5",      "Content-Range",  "Expires",             "Last-Modified",
-    "Accept",            "Accept-Charset",   "Accept-Encoding", "Accept-Language",    "Authorization",
-    "Cookie",            "Expect",           "From",           "Host",                "If-Match",
-    "If-Modified-Since", "If-None-Match",    "If-Range",       "If-Unmodified-Since", "Max-Forwards",
-    "Proxy-Authorization", "Referer",        "Range",          "TE",                  "Translate",
-    "User-Agent"};
+#define CY_NOM_ENTETE_HTTP(ANom, ATexte) ATexte,
+constexpr std::string_view cNomsEntetes[HttpHeaderRequestMaximum] = {CY_ENTETES_REQUETE_HTTP(CY_NOM_ENTETE_HTTP)};
+#undef CY_NOM_ENTETE_HTTP
 
 constexpr std::string_view cNomsEntetesReponse[HttpHeaderResponseMaximum - HttpHeaderAcceptRanges] = {
     "Accept-Ranges", "Age", "ETag", "Location", "Proxy-Authenticate",
     "Retry-After",   "Server", "Set-Cookie", "Vary", "WWW-Authenticate"};
 
+#define CY_IDENTIFIANT_ENTETE_HTTP(ANom, ATexte) "HttpHeader" #ANom,
 constexpr std::string_view cIdentifiantsEntetes[HttpHeaderRequestMaximum] = {
-    "HttpHeaderCacheControl",       "HttpHeaderConnection",       "HttpHeaderDate",
-    "HttpHeaderKeepAlive",          "HttpHeaderPragma",           "HttpHeaderTrailer",
-    "HttpHeaderTransferEncoding",   "HttpHeaderUpgrade",          "HttpHeaderVia",
-    "HttpHeaderWarning",            "HttpHeaderAllow",            "HttpHeaderContentLength",
-    "HttpHeaderContentType",        "HttpHeaderContentEncoding",  "HttpHeaderContentLanguage",
-    "HttpHeaderContentLocation",    "HttpHeaderContentMd5",       "HttpHeaderContentRange",
-    "HttpHeaderExpires",            "HttpHeaderLastModified",     "HttpHeaderAccept",
-    "HttpHeaderAcceptCharset",      "HttpHeaderAcceptEncoding",   "HttpHeaderAcceptLanguage",
-    "HttpHeaderAuthorization",      "HttpHeaderCookie",           "HttpHeaderExpect",
-    "HttpHeaderFrom",               "HttpHeaderHost",             "HttpHeaderIfMatch",
-    "HttpHeaderIfModifiedSince",    "HttpHeaderIfNoneMatch",      "HttpHeaderIfRange",
-    "HttpHeaderIfUnmodifiedSince",  "HttpHeaderMaxForwards",      "HttpHeaderProxyAuthorization",
-    "HttpHeaderReferer",            "HttpHeaderRange",            "HttpHeaderTe",
-    "HttpHeaderTranslate",          "HttpHeaderUserAgent"};
+    CY_ENTETES_REQUETE_HTTP(CY_IDENTIFIANT_ENTETE_HTTP)};
+#undef CY_IDENTIFIANT_ENTETE_HTTP
 
 constexpr std::string_view cNomsAutresEntetes[cNombreAutresEntetesReponseHttp] = {
     "Proxy-Connection",

@@ -51,50 +51,56 @@ enum TypeVerbeHttp : Byte {
   HttpVerbMaximum
 };
 
+// The known request headers in id order, each as its name after "HttpHeader"
+// and its wire name: expanded into the ids below and into the name tables.
+#define CY_ENTETES_REQUETE_HTTP(X)             \
+  X(CacheControl, "Cache-Control")             \
+  X(Connection, "Connection")                  \
+  X(Date, "Date")                              \
+  X(KeepAlive, "Keep-Alive")                   \
+  X(Pragma, "Pragma")                          \
+  X(Trailer, "Trailer")                        \
+  X(TransferEncoding, "Transfer-Encoding")     \
+  X(Upgrade, "Upgrade")                        \
+  X(Via, "Via")                                \
+  X(Warning, "Warning")                        \
+  X(Allow, "Allow")                            \
+  X(ContentLength, "Content-Length")           \
+  X(ContentType, "Content-Type")               \
+  X(ContentEncoding, "Content-Encoding")       \
+  X(ContentLanguage, "Content-Language")       \
+  X(ContentLocation, "Content-Location")       \
+  X(ContentMd5, "Content-MD5")                 \
+  X(ContentRange, "Content-Range")             \
+  X(Expires, "Expires")                        \
+  X(LastModified, "Last-Modified")             \
+  X(Accept, "Accept")                          \
+  X(AcceptCharset, "Accept-Charset")           \
+  X(AcceptEncoding, "Accept-Encoding")         \
+  X(AcceptLanguage, "Accept-Language")         \
+  X(Authorization, "Authorization")            \
+  X(Cookie, "Cookie")                          \
+  X(Expect, "Expect")                          \
+  X(From, "From")                              \
+  X(Host, "Host")                              \
+  X(IfMatch, "If-Match")                       \
+  X(IfModifiedSince, "If-Modified-Since")      \
+  X(IfNoneMatch, "If-None-Match")              \
+  X(IfRange, "If-Range")                       \
+  X(IfUnmodifiedSince, "If-Unmodified-Since")  \
+  X(MaxForwards, "Max-Forwards")               \
+  X(ProxyAuthorization, "Proxy-Authorization") \
+  X(Referer, "Referer")                        \
+  X(Range, "Range")                            \
+  X(Te, "TE")                                  \
+  X(Translate, "Translate")                    \
+  X(UserAgent, "User-Agent")
+
 // Known headers: 0-40 on the request side; on the response side 0-19 are the
 // same and 20-29 are response headers of their own.
+#define CY_ID_ENTETE_HTTP(ANom, ATexte) HttpHeader##ANom,
 enum TypeIdEnteteHttp : Byte {
-  HttpHeaderCacheControl = 0,
-  HttpHeaderConnection,
-  HttpHeaderDate,
-  HttpHeaderKeepAlive,
-  HttpHeaderPragma,
-  HttpHeaderTrailer,
-  HttpHeaderTransferEncoding,
-  HttpHeaderUpgrade,
-  HttpHeaderVia,
-  HttpHeaderWarning,
-  HttpHeaderAllow,
-  HttpHeaderContentLength,
-  HttpHeaderContentType,
-  HttpHeaderContentEncoding,
-  HttpHeaderContentLanguage,
-  HttpHeaderContentLocation,
-  HttpHeaderContentMd5,
-  HttpHeaderContentRange,
-  HttpHeaderExpires,
-  HttpHeaderLastModified,
-  HttpHeaderAccept,
-  HttpHeaderAcceptCharset,
-  HttpHeaderAcceptEncoding,
-  HttpHeaderAcceptLanguage,
-  HttpHeaderAuthorization,
-  HttpHeaderCookie,
-  HttpHeaderExpect,
-  HttpHeaderFrom,
-  HttpHeaderHost,
-  HttpHeaderIfMatch,
-  HttpHeaderIfModifiedSince,
-  HttpHeaderIfNoneMatch,
-  HttpHeaderIfRange,
-  HttpHeaderIfUnmodifiedSince,
-  HttpHeaderMaxForwards,
-  HttpHeaderProxyAuthorization,
-  HttpHeaderReferer,
-  HttpHeaderRange,
-  HttpHeaderTe,
-  HttpHeaderTranslate,
-  HttpHeaderUserAgent,
+  CY_ENTETES_REQUETE_HTTP(CY_ID_ENTETE_HTTP)
   HttpHeaderRequestMaximum,
 
   HttpHeaderAcceptRanges = 20,
@@ -109,6 +115,7 @@ enum TypeIdEnteteHttp : Byte {
   HttpHeaderWwwAuthenticate,
   HttpHeaderResponseMaximum
 };
+#undef CY_ID_ENTETE_HTTP
 
 // Response headers sent besides the known ones, in the order they are sent.
 enum TypeAutreEnteteReponseHttp : Byte {
