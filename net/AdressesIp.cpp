@@ -11,6 +11,7 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Hexadecimal.h"
+#include "foundation/base/UtilitairesBase.h"
 #include "net/UtilitairesWinsock.h"
 
 namespace cy {
@@ -412,15 +413,7 @@ TArray<String> GetAdressesIPv4Poste() {
   return R;
 }
 
-String ListeAdressesPosteEnTexte() {
-  const TArray<String> L = GetAdressesIPv4Poste();
-  String R;
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    if (I > 0) R += u", ";
-    R += L[I];
-  }
-  return R;
-}
+String ListeAdressesPosteEnTexte() { return JoindreNonVides(GetAdressesIPv4Poste(), u", "); }
 
 Boolean EstTexteAdresseBoucleLocale(const String& ATexte) {
   TBytes A;
