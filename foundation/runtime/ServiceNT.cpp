@@ -557,8 +557,7 @@ bool TServiceControlManager::InstallerServiceNT(const String& AIdentifiant, cons
                                                 AAjouterPrefixeBrenva));
     const String LFichier = FichierUnite(AIdentifiant);
     if (TFile::Exists(LFichier)) return false;  // already installed
-    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0600);
-    chmod(UTF8Encode(LFichier).c_str(), 0644);
+    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0644);
   } catch (const Exception&) {
     return false;
   }
@@ -602,8 +601,7 @@ bool TServiceControlManager::ChangerDescriptionServiceNT(const String& AIdentSer
   R.pop_back();
   try {
     const std::string L = UTF8Encode(R);
-    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0600);
-    chmod(UTF8Encode(LFichier).c_str(), 0644);
+    TFile::EcrireAtomique(LFichier, L.data(), L.size(), 0644);
   } catch (const Exception&) {
     return false;
   }
