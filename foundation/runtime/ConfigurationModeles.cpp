@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Format.h"
 #include "foundation/runtime/I_DossiersProgramme.h"
@@ -195,8 +196,7 @@ TBytes TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(const String
   if (TFile::Exists(LImp) && TFile::TryLireTout(LImp, LCompagnon)) {
     const Byte LMarque[] = {0x46, 0x69, 0x6D, 0x50};
     R.insert(R.end(), LMarque, LMarque + 4);
-    const Cardinal N = static_cast<Cardinal>(LCompagnon.size());
-    for (int I = 0; I < 4; ++I) R.push_back(static_cast<Byte>(N >> (8 * I)));
+    AjouterLE<Cardinal>(R, static_cast<Cardinal>(LCompagnon.size()));
     R.insert(R.end(), LCompagnon.begin(), LCompagnon.end());
   }
   return R;
