@@ -193,7 +193,7 @@ TBytes TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(const String
   if (!TFile::TryLireTout(LUtil, R)) throw EFOpenError(SFOpenErrorEx, LUtil, String());
   const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
   TBytes LCompagnon;
-  if (TFile::Exists(LImp) && TFile::TryLireTout(LImp, LCompagnon)) {
+  if (TFile::TryLireTout(LImp, LCompagnon)) {
     const Byte LMarque[] = {0x46, 0x69, 0x6D, 0x50};
     R.insert(R.end(), LMarque, LMarque + 4);
     AjouterLE<Cardinal>(R, static_cast<Cardinal>(LCompagnon.size()));
@@ -209,7 +209,7 @@ void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const TBytes& AFl
   TDirectory::CreateDirectory(TPath::GetDirectoryName(LUtil), 0700);
   TFile::EcrireAtomique(LUtil, AFlux.data(), AFlux.size(), 0600);
   const String LImp = NomFichier(ANomBase, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, u"imp");
-  if (TFile::Exists(LImp)) TFile::Delete(LImp);
+  TFile::Delete(LImp);
 }
 
 void TGestionnaireFluxPersonnalisationsUtilisateur::EffacerFlux(const String& ANomBase, Byte AGenreUtilisateur,
