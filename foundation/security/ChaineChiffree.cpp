@@ -52,6 +52,19 @@ String DechiffrerTexte(const TBytes& AValeur, IChiffreur& AChiffreur) {
   return R;
 }
 
+TBytes RechiffrerTexte(const TBytes& AValeur, IChiffreur& AAncien, IChiffreur& ANouveau) {
+  String LClair = DechiffrerTexte(AValeur, AAncien);
+  TBytes R;
+  try {
+    R = ChiffrerTexte(LClair, ANouveau);
+  } catch (...) {
+    EffacerTexte(LClair);
+    throw;
+  }
+  EffacerTexte(LClair);
+  return R;
+}
+
 Integer ComparerValeurs(const TBytes& AGauche, const TBytes& ADroite, IChiffreur& AChiffreur, bool ASansCasse) {
   if (&AGauche == &ADroite || AGauche == ADroite) return 0;
   String LGauche = DechiffrerTexte(AGauche, AChiffreur);

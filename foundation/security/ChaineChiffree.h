@@ -33,6 +33,9 @@ String DechiffrerTexte(const TBytes& AValeur, IChiffreur& AChiffreur);
 // collation, ignoring case or not.
 Integer ComparerValeurs(const TBytes& AGauche, const TBytes& ADroite, IChiffreur& AChiffreur, bool ASansCasse);
 IPtr<IChiffreur> Verifier(IPtr<IChiffreur> AChiffreur);
+// Deciphers with the old cipher and enciphers again (new prefix) with the new
+// one; the clear text in between is wiped.
+TBytes RechiffrerTexte(const TBytes& AValeur, IChiffreur& AAncien, IChiffreur& ANouveau);
 
 // The layout and record methods shared by the three enciphered string types.
 template <class T>
@@ -47,8 +50,7 @@ struct TChaineChiffreeBase {
   bool IsEmpty() const { return FValeurChiffree.empty(); }
   // Deciphers with the old cipher and enciphers again (new prefix) with the new one.
   void ModifierChiffrement(IChiffreur& AAncien, IChiffreur& ANouveau) {
-    String LClair = DechiffrerTexte(FValeurChiffree, AAncien);
-    FValeurChiffree = ChiffrerTexte(LClair, ANouveau);
+    FValeurChiffree = RechiffrerTexte(FValeurChiffree, AAncien, ANouveau);
   }
   friend bool operator==(const T& A, const T& B) { return A.FValeurChiffree == B.FValeurChiffree; }
 };

@@ -6,6 +6,7 @@
 namespace cy {
 
 using detail_chainechiffree::DechiffrerTexte;
+using detail_chainechiffree::RechiffrerTexte;
 using detail_chainechiffree::Verifier;
 
 IPtr<IChiffreur> TChiffreurBase::GetChiffreurNormal(bool APrecedent) {
@@ -74,15 +75,9 @@ TypeNetChaineChiffree TypeNetChaineChiffree::DepuisChaineChiffree(const TypeChai
 TypeChaineChiffree TypeNetChaineChiffree::EnChaineChiffree(IChiffreurBase& AChiffreurBase) const {
   TypeChaineChiffree R;
   if (AChiffreurBase.NecessiteRechiffrement() && !FValeurChiffree.empty()) {
-    String LClair = DechiffrerTexte(FValeurChiffree, *Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurLecture, SD_Normale)));
-    try {
-      R = TypeChaineChiffree::DepuisClairAvecChiffreur(
-          LClair, *Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurEcriture, SD_Normale)));
-    } catch (...) {
-      EffacerTexte(LClair);
-      throw;
-    }
-    EffacerTexte(LClair);
+    const IPtr<IChiffreur> LLecture = Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurLecture, SD_Normale));
+    const IPtr<IChiffreur> LEcriture = Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurEcriture, SD_Normale));
+    R.FValeurChiffree = RechiffrerTexte(FValeurChiffree, *LLecture, *LEcriture);
   } else {
     R.FValeurChiffree = FValeurChiffree;
   }
@@ -107,18 +102,11 @@ TypeChaineChiffreeSensible TypeNetChaineChiffreeSensible::EnChaineChiffreeSensib
   if ((AChiffreurBase.NecessiteRechiffrement() || AEcriteComme == SD_Normale) && !FValeurChiffree.empty()) {
     // Written as sensitive: the sensitive reading cipher (a renewal); written
     // as ordinary: the ordinary cipher the value was stored with.
-    String LClair = AEcriteComme == SD_Sensible
-                        ? DechiffrerTexte(FValeurChiffree,
-                                          *Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurLecture, SD_Sensible)))
-                        : DechiffrerTexte(FValeurChiffree, *ChiffreurDesValeursStockees(AChiffreurBase, SD_Normale));
-    try {
-      R.FValeurChiffree = detail_chainechiffree::ChiffrerTexte(
-          LClair, *Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurEcriture, SD_Sensible)));
-    } catch (...) {
-      EffacerTexte(LClair);
-      throw;
-    }
-    EffacerTexte(LClair);
+    const IPtr<IChiffreur> LLecture = AEcriteComme == SD_Sensible
+                                          ? Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurLecture, SD_Sensible))
+                                          : ChiffreurDesValeursStockees(AChiffreurBase, SD_Normale);
+    const IPtr<IChiffreur> LEcriture = Verifier(AChiffreurBase.GetChiffreur(cUsageChiffreurEcriture, SD_Sensible));
+    R.FValeurChiffree = RechiffrerTexte(FValeurChiffree, *LLecture, *LEcriture);
   } else {
     R.FValeurChiffree = FValeurChiffree;
   }
