@@ -1,12 +1,11 @@
 #include "foundation/runtime/LancementADistance.h"
 
-#include <sys/vfs.h>
-
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/system/BVPartition.h"
 #include "foundation/system/BVPath.h"
 #include "foundation/system/LigneDeCommande.h"
 
@@ -25,28 +24,12 @@ struct TLancementADistance {
 std::mutex gVerrouLancement;
 std::unique_ptr<TLancementADistance> gLancement;
 
-// A folder on a network file system (NFS, SMB/CIFS, SSHFS and the like).
-bool EstDisqueDistant(const String& ADossier) {
-  struct statfs S;
-  if (statfs(UTF8Encode(ADossier).c_str(), &S) != 0) return false;
-  switch (static_cast<unsigned long>(S.f_type)) {
-    case 0x6969:      // NFS
-    case 0xFF534D42:  // CIFS
-    case 0xFE534D42:  // SMB2
-    case 0x517B:      // SMB
-    case 0x65735546:  // FUSE (sshfs...)
-      return true;
-    default:
-      return false;
-  }
-}
-
 TLancementADistance& Lancement() {
   std::lock_guard<std::mutex> L(gVerrouLancement);
   if (!gLancement) {
     gLancement = std::make_unique<TLancementADistance>();
     gLancement->FEstLanceSurDisqueDistant =
-        TLigneDeCommande::ParametrePresent(u"DebugSimulerDistant") || EstDisqueDistant(GetDossierBin());
+        TLigneDeCommande::ParametrePresent(u"DebugSimulerDistant") || TBVPartition::EstDisqueDistant(GetDossierBin());
     gLancement->FEstInitialementLanceSurDisqueDistant = TLigneDeCommande::ParametrePresent(u"CopieLocale");
     String V;
     if (TLigneDeCommande::ValeurParam(u"ExeOriginal", V)) gLancement->FExeOriginalDistant = V;
