@@ -45,20 +45,14 @@ void TChampTri::MettreAJour() {
                Valeur(FTable.GetPtrContenuNumero(FNumeros[I - 1])) < Valeur(FTable.GetPtrContenuNumero(FNumeros[I]));
   if (LEnOrdre) return;
   std::stable_sort(FNumeros.begin(), FNumeros.end(), [&](Cardinal A, Cardinal B) { return Comparer(A, B) < 0; });
-  void* LLigne = FTable.AllouerContenuTmp(true);
-  try {
-    for (std::size_t I = 0; I < FNumeros.size(); ++I) {
-      const Integer LRang = static_cast<Integer>(I + 1);
-      if (Valeur(FTable.GetPtrContenuNumero(FNumeros[I])) == LRang) continue;
-      FTable.CopierContenu(FTable.GetPtrContenuNumero(FNumeros[I]), LLigne);
-      std::memcpy(static_cast<Byte*>(LLigne) + FChamp->Offset(), &LRang, sizeof LRang);
-      FTable.ModifierArticle(FNumeros[I], LLigne);
-    }
-  } catch (...) {
-    FTable.LibererContenuTmp(LLigne, true);
-    throw;
+  TContenuTmpXi LLigne(FTable);
+  for (std::size_t I = 0; I < FNumeros.size(); ++I) {
+    const Integer LRang = static_cast<Integer>(I + 1);
+    if (Valeur(FTable.GetPtrContenuNumero(FNumeros[I])) == LRang) continue;
+    FTable.CopierContenu(FTable.GetPtrContenuNumero(FNumeros[I]), LLigne.Ligne());
+    std::memcpy(static_cast<Byte*>(LLigne.Ligne()) + FChamp->Offset(), &LRang, sizeof LRang);
+    FTable.ModifierArticle(FNumeros[I], LLigne.Ligne());
   }
-  FTable.LibererContenuTmp(LLigne, true);
 }
 
 TChampTriAvecParente::TChampTriAvecParente(TCustomXi& ATable, const String& AChamp, const String& AChampParent,

@@ -121,16 +121,12 @@ Boolean TReferencementSimple::ExisteReferencant(const TXiClientServeur_* ADestin
                                                 Boolean AIgnorerAutoReference) const {
   Cardinal LValeur;
   if (!FTableDest || FTableDest != ADestination || !ValeurRecherchee(ANumero, LValeur)) return false;
-  void* LCle = FOwner->AllouerContenuTmp(true);
   Integer N;
-  try {
-    std::memcpy(static_cast<Byte*>(LCle) + FChamp->Offset(), &LValeur, sizeof LValeur);
-    N = FIndexRecherche_->Compter(LCle, FNbChamps);
-  } catch (...) {
-    FOwner->LibererContenuTmp(LCle);
-    throw;
+  {
+    TContenuTmpXi LCle(*FOwner);
+    std::memcpy(static_cast<Byte*>(LCle.Ligne()) + FChamp->Offset(), &LValeur, sizeof LValeur);
+    N = FIndexRecherche_->Compter(LCle.Ligne(), FNbChamps);
   }
-  FOwner->LibererContenuTmp(LCle);
   if (N > 0 && AIgnorerAutoReference && ADestination == FOwner && FOwner->ExisteArticle(ANumero) &&
       ValeurChamp(FOwner->GetPtrContenuNumero(ANumero)) == LValeur)
     --N;
@@ -142,16 +138,12 @@ std::vector<Cardinal> TReferencementSimple::ListeNumerosReferencant(const TXiCli
                                                                     Boolean AIgnorerAutoReference) const {
   Cardinal LValeur;
   if (!FTableDest || FTableDest != ADestination || !ValeurRecherchee(ANumero, LValeur)) return {};
-  void* LCle = FOwner->AllouerContenuTmp(true);
   std::vector<Cardinal> R;
-  try {
-    std::memcpy(static_cast<Byte*>(LCle) + FChamp->Offset(), &LValeur, sizeof LValeur);
-    R = FIndexRecherche_->GetNumeros(LCle, FNbChamps);
-  } catch (...) {
-    FOwner->LibererContenuTmp(LCle);
-    throw;
+  {
+    TContenuTmpXi LCle(*FOwner);
+    std::memcpy(static_cast<Byte*>(LCle.Ligne()) + FChamp->Offset(), &LValeur, sizeof LValeur);
+    R = FIndexRecherche_->GetNumeros(LCle.Ligne(), FNbChamps);
   }
-  FOwner->LibererContenuTmp(LCle);
   if (AIgnorerAutoReference && ADestination == FOwner) R.erase(std::remove(R.begin(), R.end(), ANumero), R.end());
   return R;
 }
@@ -291,20 +283,17 @@ std::vector<Cardinal> TReferencementParGenre::ListeNumerosReferencant(const TXiC
     LValeur = ADestination->NumeroEnIdent(ANumero);
     if (LValeur == 0) return R;
   }
-  void* LCle = FOwner->AllouerContenuTmp(true);
-  try {
-    std::memcpy(static_cast<Byte*>(LCle) + FChamp->Offset(), &LValeur, sizeof LValeur);
+  {
+    TContenuTmpXi LCle(*FOwner);
+    Byte* const LOctets = static_cast<Byte*>(LCle.Ligne());
+    std::memcpy(LOctets + FChamp->Offset(), &LValeur, sizeof LValeur);
     for (std::size_t G = 0; G < FTables.size(); ++G) {
       if (!FAutorises[G] || FTables[G] != ADestination) continue;
-      *(static_cast<Byte*>(LCle) + FChampGenre->Offset()) = static_cast<Byte>(G);
-      const std::vector<Cardinal> L = FIndexRecherche_->GetNumeros(LCle, FNbChamps);
+      LOctets[FChampGenre->Offset()] = static_cast<Byte>(G);
+      const std::vector<Cardinal> L = FIndexRecherche_->GetNumeros(LOctets, FNbChamps);
       R.insert(R.end(), L.begin(), L.end());
     }
-  } catch (...) {
-    FOwner->LibererContenuTmp(LCle);
-    throw;
   }
-  FOwner->LibererContenuTmp(LCle);
   if (AIgnorerAutoReference && ADestination == FOwner) R.erase(std::remove(R.begin(), R.end(), ANumero), R.end());
   return R;
 }

@@ -285,6 +285,23 @@ class TCustomXi : public TObjetInterfacable {
   Integer FDernierResultat = 0;
 };
 
+// A scratch row of a table, given back to the table when the holder goes out
+// of scope, also when the work done with it raises.
+class TContenuTmpXi {
+ public:
+  explicit TContenuTmpXi(TCustomXi& ATable, Boolean AFinaliser = true)
+      : FTable(ATable), FLigne(ATable.AllouerContenuTmp(true)), FFinaliser(AFinaliser) {}
+  ~TContenuTmpXi() { FTable.LibererContenuTmp(FLigne, FFinaliser); }
+  TContenuTmpXi(const TContenuTmpXi&) = delete;
+  TContenuTmpXi& operator=(const TContenuTmpXi&) = delete;
+  void* Ligne() const { return FLigne; }
+
+ private:
+  TCustomXi& FTable;
+  void* FLigne;
+  Boolean FFinaliser;
+};
+
 // The process-wide counter from which tables take their ranges of numbers
 // when the library option shifts numbers (the list of open bases sets it).
 Cardinal& CompteurDecalageNumeros();
