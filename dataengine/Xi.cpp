@@ -682,10 +682,6 @@ UInt64 TCustomXi::OctetsOccupes() const {
          FJournalItems->Octets();
 }
 
-}  // namespace cy
-
-namespace cy {
-
 UInt64 TCustomXi::OctetsUtilises() const {
   return static_cast<UInt64>(FAllocArticles->NbElemsAlloues()) * static_cast<UInt64>(FAllocArticles->TailleBloc()) +
          FItems.size() * sizeof(TArticleXi_*) + static_cast<UInt64>(FTableauTrous->Count()) * sizeof(Cardinal);
