@@ -343,26 +343,16 @@ struct TDictionnaireTraductions::TEtat {
   bool TextesCharges = false;    // the base or the definitions gave at least one text
 };
 
-TDictionnaireTraductions::TDictionnaireTraductions() : FEtat(new TEtat) {
-  try {
-    IPtr<IRessourcesModule> LModule = ModuleDeRessourcesAttache();
-    Construire(LModule.get());
-  } catch (...) {
-    delete FEtat;
-    throw;
-  }
+TDictionnaireTraductions::TDictionnaireTraductions() : FEtat(std::make_unique<TEtat>()) {
+  IPtr<IRessourcesModule> LModule = ModuleDeRessourcesAttache();
+  Construire(LModule.get());
 }
 
-TDictionnaireTraductions::TDictionnaireTraductions(IRessourcesModule* AModule) : FEtat(new TEtat) {
-  try {
-    Construire(AModule);
-  } catch (...) {
-    delete FEtat;
-    throw;
-  }
+TDictionnaireTraductions::TDictionnaireTraductions(IRessourcesModule* AModule) : FEtat(std::make_unique<TEtat>()) {
+  Construire(AModule);
 }
 
-TDictionnaireTraductions::~TDictionnaireTraductions() { delete FEtat; }
+TDictionnaireTraductions::~TDictionnaireTraductions() = default;
 
 bool TDictionnaireTraductions::LangueDevAjoutee() const { return FEtat->LangueDevAjoutee; }
 

@@ -4,6 +4,8 @@
 // preferred languages, French when none of them is translated.
 #pragma once
 
+#include <memory>
+
 #include "foundation/base/ClasseFinalisable.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/ResourceString.h"
@@ -144,7 +146,7 @@ class TDictionnaireTraductions : public TObjetInterfacable, public virtual IDict
   // The languages, the texts by key and by module identifier and their lock,
   // kept in the .cpp: this header is included widely.
   struct TEtat;
-  TEtat* FEtat;  // owned
+  std::unique_ptr<TEtat> FEtat;
 };
 
 // The process-wide dictionary: created once, on the program's main thread, at
