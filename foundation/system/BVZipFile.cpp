@@ -12,6 +12,7 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/CodageLE.h"
 #include "foundation/base/ErreurSysteme.h"
+#include "foundation/base/MethodesMathematique.h"
 #include "foundation/base/DateUtils.h"
 
 namespace cy {
@@ -78,18 +79,6 @@ void AjouterEnteteLocal(TBytes& B, const TZipHeader& H) {
   AjouterLE<Word>(B, static_cast<Word>(H.ExtraField.size()));
   AjouterOctets(B, H.FileName);
   AjouterOctets(B, H.ExtraField);
-}
-
-Cardinal Crc(Cardinal ACrc, const void* P, std::size_t N) {
-  uLong C = ACrc;
-  const Byte* Q = static_cast<const Byte*>(P);
-  while (N > 0) {
-    const uInt M = static_cast<uInt>(std::min<std::size_t>(N, 1u << 30));
-    C = crc32(C, Q, M);
-    Q += M;
-    N -= M;
-  }
-  return static_cast<Cardinal>(C);
 }
 
 Cardinal DosDepuisTm(const std::tm& T) {
@@ -429,7 +418,7 @@ void TBVZipFile::Add(TStream& AFlux, const String& ANom, Word ACompression) {
     while (true) {
       const Int64 N = AFlux.Read(Entree.get(), kTailleTampon);
       if (N < 0) throw EZipException(SErreurLectureZip);
-      LCrc = Crc(LCrc, Entree.get(), static_cast<std::size_t>(N));
+      LCrc = TMethodesMathematique::Crc32(Entree.get(), static_cast<Integer>(N), LCrc);
       LLu += static_cast<UInt64>(N);
       if (ACompression == 0) {
         Ecrire(Entree.get(), N);
@@ -540,7 +529,7 @@ void TBVZipFile::Read(Integer AIndex, TStream& ADestination) {
       Lire(Entree.get(), N);
       LReste -= N;
       if (H.CompressionMethod == 0) {
-        LCrc = Crc(LCrc, Entree.get(), static_cast<std::size_t>(N));
+        LCrc = TMethodesMathematique::Crc32(Entree.get(), static_cast<Integer>(N), LCrc);
         ADestination.WriteBuffer(Entree.get(), N);
         LProduit += static_cast<UInt64>(N);
         LFini = LReste == 0;
@@ -555,7 +544,7 @@ void TBVZipFile::Read(Integer AIndex, TStream& ADestination) {
           const UInt64 M = static_cast<UInt64>(kTailleTampon - Z.avail_out);
           // Never more than the declared size: a bomb or a lying header stops here.
           if (LProduit + M > H.UncompressedSize) throw EZipException(SZipDonneesCorrompues, LNom);
-          LCrc = Crc(LCrc, Sortie.get(), static_cast<std::size_t>(M));
+          LCrc = TMethodesMathematique::Crc32(Sortie.get(), static_cast<Integer>(M), LCrc);
           ADestination.WriteBuffer(Sortie.get(), static_cast<Int64>(M));
           LProduit += M;
           if (R == Z_STREAM_END) {
@@ -700,7 +689,7 @@ bool TBVZipFile::TesterExtraFields(const TZipHeader& AEntete) {
       const Byte* D = &X[K + 4];
       if (LTaille < 5 || D[0] != 1) return false;
       if (!Utf8Valide(D + 5, LTaille - 5u)) return false;
-      if (LireLE<Cardinal>(D + 1) != Crc(0, AEntete.FileName.data(), AEntete.FileName.size())) return false;
+      if (LireLE<Cardinal>(D + 1) != TMethodesMathematique::Crc32(AEntete.FileName.data(), static_cast<Integer>(AEntete.FileName.size()))) return false;
     }
     K += 4 + LTaille;
   }
