@@ -184,25 +184,56 @@ static_assert(sizeof(TypeDomaine) == 8 && sizeof(TypeNumerosCycles) == 8);
 PTypeInfo TypeInfoDe(const TypeDomaine*);
 
 // The runs of consecutive weeks of a set, ascending, held in place (at most
-// 31 runs fit in weeks 1..62), so that cutting a set never allocates.
+// 31 runs fit in weeks 1..62), so that cutting a set never allocates. Only
+// the slots in use are ever written, read or copied.
 class TypePlagesDomaine {
  public:
   static constexpr Integer CMaxPlages = 31;
 
-  constexpr Integer Count() const noexcept { return FNombre; }
-  constexpr Integer size() const noexcept { return FNombre; }
-  constexpr Boolean EstVide() const noexcept { return FNombre == 0; }
-  constexpr const TypeDomaine& operator[](Integer I) const noexcept { return FPlages[static_cast<std::size_t>(I)]; }
-  constexpr const TypeDomaine* begin() const noexcept { return FPlages.data(); }
-  constexpr const TypeDomaine* end() const noexcept { return FPlages.data() + FNombre; }
-  // A copy as a dynamic array.
-  TArray<TypeDomaine> EnTableau() const { return TArray<TypeDomaine>(begin(), end()); }
+  class TIterateur {
+   public:
+    constexpr explicit TIterateur(const UInt64* P) noexcept : FP(P) {}
+    constexpr TypeDomaine operator*() const noexcept { return TypeDomaine(*FP); }
+    constexpr TIterateur& operator++() noexcept {
+      ++FP;
+      return *this;
+    }
+    friend constexpr bool operator==(TIterateur, TIterateur) = default;
 
-  constexpr void Ajouter(TypeDomaine APlage) noexcept { FPlages[static_cast<std::size_t>(FNombre++)] = APlage; }
+   private:
+    const UInt64* FP;
+  };
+
+  constexpr TypePlagesDomaine() noexcept {}
+  constexpr TypePlagesDomaine(const TypePlagesDomaine& A) noexcept : FNombre(A.FNombre) {
+    for (Integer I = 0; I < FNombre; ++I) FPlages[I] = A.FPlages[I];
+  }
+  constexpr TypePlagesDomaine& operator=(const TypePlagesDomaine& A) noexcept {
+    FNombre = A.FNombre;
+    for (Integer I = 0; I < FNombre; ++I) FPlages[I] = A.FPlages[I];
+    return *this;
+  }
+
+  constexpr Integer Count() const noexcept { return FNombre; }
+  constexpr Boolean EstVide() const noexcept { return FNombre == 0; }
+  // Run I, 0 <= I < Count().
+  constexpr TypeDomaine operator[](Integer I) const noexcept { return TypeDomaine(FPlages[I]); }
+  constexpr TIterateur begin() const noexcept { return TIterateur(FPlages); }
+  constexpr TIterateur end() const noexcept { return TIterateur(FPlages + FNombre); }
+  // A copy as a dynamic array.
+  TArray<TypeDomaine> EnTableau() const {
+    TArray<TypeDomaine> R;
+    R.reserve(static_cast<std::size_t>(FNombre));
+    for (TypeDomaine D : *this) R.push_back(D);
+    return R;
+  }
+
+  // Appends a run; the caller never goes beyond CMaxPlages.
+  constexpr void Ajouter(TypeDomaine APlage) noexcept { FPlages[FNombre++] = APlage.Valeur; }
 
  private:
   Integer FNombre = 0;
-  std::array<TypeDomaine, CMaxPlages> FPlages{};
+  UInt64 FPlages[CMaxPlages];
 };
 
 // ARelation := TypeDomaine::Comparer(A, B); true when it is not 0.
