@@ -1,7 +1,9 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace cy {
 
@@ -10,6 +12,11 @@ namespace {
 struct TTableDeclarations {
   std::mutex Verrou;
   std::unordered_map<TClass, TFonctionDeclarerMetaInfo> ParClasse;
+  // Classes declared before any function of their chain was registered: the
+  // static initialisers of the libraries run in link order, so a layer may
+  // declare its classes before the foundation has registered the functions
+  // they inherit. They are declared again when such a function arrives.
+  std::vector<TClass> EnAttente;
 };
 TTableDeclarations& Table() {
   static TTableDeclarations* s = new TTableDeclarations;  // lives to the end of the process
@@ -24,8 +31,20 @@ thread_local bool tLibererAZero = true;
 
 bool TDeclarationsMetaInfo::Enregistrer(TClass AClasse, TFonctionDeclarerMetaInfo AFonction) {
   auto& T = Table();
-  std::lock_guard<std::mutex> L(T.Verrou);
-  T.ParClasse[AClasse] = AFonction;
+  std::vector<TClass> LADeclarer;
+  {
+    std::lock_guard<std::mutex> L(T.Verrou);
+    T.ParClasse[AClasse] = AFonction;
+    std::erase_if(T.EnAttente, [&](TClass C) {
+      if (!C->HeriteDe(AClasse)) return false;
+      LADeclarer.push_back(C);
+      return true;
+    });
+  }
+  if (!LADeclarer.empty()) {
+    TSectionCritiqueMetaInfo LSection;
+    for (TClass C : LADeclarer) DeclarerMetaInfoClasse(C);
+  }
   return true;
 }
 
@@ -41,8 +60,15 @@ TFonctionDeclarerMetaInfo TDeclarationsMetaInfo::Chercher(TClass AClasse) {
 
 IPtr<IMetaInfoClasse> TDeclarationsMetaInfo::DeclarerMetaInfoClasse(TClass AClasse) {
   IPtr<IMetaInfoClasse> M = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
-  if (M && !Supports<IInstanciateur>(static_cast<IInterface*>(M.get())))
-    if (TFonctionDeclarerMetaInfo F = Chercher(AClasse)) F(AClasse, M.get());
+  if (M && !Supports<IInstanciateur>(static_cast<IInterface*>(M.get()))) {
+    if (TFonctionDeclarerMetaInfo F = Chercher(AClasse)) {
+      F(AClasse, M.get());
+    } else {
+      auto& T = Table();
+      std::lock_guard<std::mutex> L(T.Verrou);
+      if (std::find(T.EnAttente.begin(), T.EnAttente.end(), AClasse) == T.EnAttente.end()) T.EnAttente.push_back(AClasse);
+    }
+  }
   return M;
 }
 
