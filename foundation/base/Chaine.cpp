@@ -207,6 +207,29 @@ Integer StrToInt(std::u16string_view S) {
   return V;
 }
 
+bool TryStrToBool(std::u16string_view S, bool& AValeur) {
+  Int64 LNombre;
+  if (TryStrToInt64(S, LNombre)) {
+    AValeur = LNombre != 0;
+    return true;
+  }
+  if (SameText(S, u"True")) {
+    AValeur = true;
+    return true;
+  }
+  if (SameText(S, u"False")) {
+    AValeur = false;
+    return true;
+  }
+  return false;
+}
+
+bool StrToBool(std::u16string_view S) {
+  bool V;
+  if (!TryStrToBool(S, V)) throw EConvertError(SInvalidBoolean, S);
+  return V;
+}
+
 Int64 StrToInt64(std::u16string_view S) {
   Int64 V;
   if (!TryStrToInt64(S, V)) throw EConvertError(SInvalidInteger, S);

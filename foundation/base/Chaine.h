@@ -49,6 +49,11 @@ bool TryStrToInt64(std::u16string_view S, Int64& AValeur);
 Integer StrToInt(std::u16string_view S);
 Int64 StrToInt64(std::u16string_view S);
 Integer StrToIntDef(std::u16string_view S, Integer ADefaut);
+// The platform's text-to-Boolean rule: a number (non-zero is true, as read by
+// TryStrToInt64) or the words "True" and "False" in any case.
+bool TryStrToBool(std::u16string_view S, bool& AValeur);
+// Raises EConvertError "'%s' n'est pas une valeur booléenne correcte".
+bool StrToBool(std::u16string_view S);
 Int64 StrToInt64Def(std::u16string_view S, Int64 ADefaut);
 // The general floating form: at most 15 significant digits, trailing zeros
 // dropped, '.' as decimal separator, exponent form ("1E20", "1.5E-7") only

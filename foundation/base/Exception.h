@@ -106,6 +106,7 @@ CY_RESOURCESTRING(SysConst, SInitialisationManquante, u"Initialisation manquante
 CY_RESOURCESTRING(SysConst, SDuplicateItem, u"Doublons non autorisés");
 CY_RESOURCESTRING(SysConst, SReaffectationDouble, u"Réaffectation double non autorisée");
 CY_RESOURCESTRING(SysConst, SInvalidInteger, u"'%s' n'est pas une valeur entière correcte");
+CY_RESOURCESTRING(SysConst, SInvalidBoolean, u"'%s' n'est pas une valeur booléenne correcte");
 CY_RESOURCESTRING(SysConst, SInvalidFloat, u"'%s' n'est pas une valeur en virgule flottante correcte");
 CY_RESOURCESTRING(SysConst, SInvalidFormat, u"Format '%s' incorrect ou incompatible avec l'argument");
 CY_RESOURCESTRING(SysConst, SArgumentMissing, u"Aucun argument pour le format '%s'");

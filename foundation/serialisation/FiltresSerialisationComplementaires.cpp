@@ -41,6 +41,29 @@ void TFSSerialisationXml::SerialiserDansXml(TNoeudXml ANoeudPere, IInterface* AI
   LSerialisable->SerialiserDansXml(ANoeudPere);
 }
 
+IPtr<IFSSerialisableXml> TFSSerialisationXml::DeserialiserDepuisXml(TNoeudXml AElement) {
+  const String LNom = AElement.GetAttribute(u"metainfo");
+  TClass LClasse = nullptr;
+  {
+    TSectionCritiqueMetaInfo LSection;
+    IPtr<IMetaInfoClasse> LMetaInfo;
+    if (!LNom.empty()) LMetaInfo = InterfaceDe<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(LNom));
+    if (LMetaInfo) LClasse = LMetaInfo->GetClasse();
+  }
+  if (!LClasse || !LClasse->Constructeur) throw EClasseXmlInconnue(SClasseXmlInconnue, LNom);
+  TObject* LObjet = LClasse->Creer();
+  auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(LObjet);
+  if (!LInterfacable) {
+    LObjet->Free();
+    throw EClasseXmlInconnue(SClasseXmlInconnue, LNom);
+  }
+  const IPtr<IInterface> LDetenteur(LInterfacable);  // frees the object unless kept below
+  IPtr<IFSSerialisableXml> LResultat;
+  if (!Supports<IFSSerialisableXml>(LDetenteur, LResultat)) throw EClasseXmlInconnue(SClasseXmlInconnue, LNom);
+  LResultat->DeserialiserDepuisXml(AElement);
+  return LResultat;
+}
+
 namespace {
 const bool sDemarrageFiltres = [] {
   TSectionCritiqueMetaInfo LSection;

@@ -31,6 +31,7 @@ struct IFSFichierCommandes : virtual IInterface {
 struct IFSSerialisableXml : virtual IAvecMetaInfoClasse {
   CY_INTERFACE(IFSSerialisableXml, "{23BB7126-8B8B-4CB9-BE79-090D70ECFAD3}")
   virtual void SerialiserDansXml(TNoeudXml AElement) = 0;
+  virtual void DeserialiserDepuisXml(TNoeudXml AElement) = 0;
 };
 
 // Reading a base's stored parameters: IFSPersistanceParametresBase when the
@@ -57,6 +58,15 @@ struct TFSSerialisationXml {
   // Nothing for no object; raises EInvalidCast for an object that gives
   // neither interface.
   static void SerialiserDansXml(TNoeudXml ANoeudPere, IInterface* AInterface);
+  // The object the element holds: created by its "metainfo" name through the
+  // meta-information registry, then read from the element. Raises
+  // EClasseXmlInconnue when the name is missing, unknown or not a class that
+  // reads itself from XML.
+  static IPtr<IFSSerialisableXml> DeserialiserDepuisXml(TNoeudXml AElement);
 };
+
+class EClasseXmlInconnue : public Exception { CY_EXCEPTION(EClasseXmlInconnue, Exception) };
+CY_RESOURCESTRING(FiltresSerialisationComplementaires, SClasseXmlInconnue,
+                  u"La classe \"%s\" n'est pas connue ou ne se lit pas depuis le XML");
 
 }  // namespace cy

@@ -162,7 +162,10 @@ class TEvenementXml : public TObjetSerialisable, public virtual IFSSerialisableX
  public:
   void SerialiserDansXml(TNoeudXml AElement) override {
     AElement.AppendChild(AElement.OwnerDocument().CreateElement(u"Detail"));
+    AElement.SetAttribute(u"valeur", FValeur);
   }
+  void DeserialiserDepuisXml(TNoeudXml AElement) override { FValeur = AElement.GetAttribute(u"valeur"); }
+  String FValeur = u"v";
 };
 
 TEST(FiltresSerialisationTest, ObjetDansUnElementXml) {
@@ -178,6 +181,16 @@ TEST(FiltresSerialisationTest, ObjetDansUnElementXml) {
   TFSSerialisationXml::SerialiserDansXml(E, nullptr);  // nothing
   IPtr<IInterface> LAutre(static_cast<IFSTout*>(Construire<TObjetToutSeul>()));
   EXPECT_THROW(TFSSerialisationXml::SerialiserDansXml(E, LAutre.get()), EInvalidCast);
+  // Read back by its meta-information name.
+  E.SetAttribute(u"valeur", u"relu");
+  const IPtr<IFSSerialisableXml> LRelu = TFSSerialisationXml::DeserialiserDepuisXml(E);
+  ASSERT_TRUE(LRelu);
+  EXPECT_EQ(dynamic_cast<TEvenementXml*>(LRelu.get())->FValeur, u"relu");
+  // A missing, unknown or not readable class is refused.
+  for (const char16_t* LNom : {u"", u"TClasseQuiNExistePas", u"TObjetToutSeul"}) {
+    E.SetAttribute(u"metainfo", LNom);
+    EXPECT_THROW(TFSSerialisationXml::DeserialiserDepuisXml(E), EClasseXmlInconnue) << UTF8Encode(LNom);
+  }
 }
 
 // ---- Journal formatter cache ---------------------------------------------------------------
