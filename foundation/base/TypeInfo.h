@@ -258,11 +258,26 @@ constexpr std::size_t TailleEnsemble(int AMax) {
   return N == 3 ? 4 : N;
 }
 
+// Byte count of a set of E in memory and in stored records: the platform's
+// (TailleEnsemble) unless E's declaration gives its own width with
+// OctetsEnsemble(const E*), found by argument-dependent lookup. The product's
+// enumerations do: their sets of more than 32 values take eight bytes.
+template <class E>
+constexpr std::size_t OctetsEnsembleDe() {
+  if constexpr (requires { OctetsEnsemble(static_cast<const E*>(nullptr)); })
+    return OctetsEnsemble(static_cast<const E*>(nullptr));
+  else
+    return TailleEnsemble(MaxEnumeration(static_cast<const E*>(nullptr)));
+}
+
 // A set of the values of enumeration E: bit v of the bytes holds value v.
+// Bytes beyond the one of the highest value (the padding of a wider layout)
+// stay 0.
 template <class E>
 struct TSet {
   static constexpr int Max = MaxEnumeration(static_cast<const E*>(nullptr));
-  Byte Octets[TailleEnsemble(Max)] = {};
+  static_assert(OctetsEnsembleDe<E>() >= TailleEnsemble(Max), "a set's width holds every value");
+  Byte Octets[OctetsEnsembleDe<E>()] = {};
 
   constexpr TSet() = default;
   constexpr TSet(std::initializer_list<E> AValeurs) {

@@ -52,6 +52,13 @@ bool TypeDispositionEnsemble::ContientHorsBornes(const Byte* AOctets) const {
   return (AOctets[0] & MasqueDebut) != 0 || (AOctets[NombreOctets - 1] & MasqueFin) != 0;
 }
 
+bool TypeDispositionEnsemble::ContientHorsBornes(const Byte* AOctets, std::size_t ATaille) const {
+  if (ContientHorsBornes(AOctets)) return true;
+  for (std::size_t I = static_cast<std::size_t>(NombreOctets); I < ATaille; ++I)
+    if (AOctets[I] != 0) return true;
+  return false;
+}
+
 void TypeDispositionEnsemble::EffacerHorsBornes(Byte* AOctets) const {
   AOctets[0] = static_cast<Byte>(AOctets[0] & ~MasqueDebut);
   AOctets[NombreOctets - 1] = static_cast<Byte>(AOctets[NombreOctets - 1] & ~MasqueFin);
@@ -183,7 +190,7 @@ void TCustomFormateur::Write(const void* AValeur, Byte, PTypeInfo ATypeInfo) {
     case tkSet: {
       const TypeDispositionEnsemble D = TypeDispositionEnsemble::De(ATypeInfo);
       const Byte* O = static_cast<const Byte*>(AValeur);
-      if (D.ContientHorsBornes(O)) throw ERangeError(SErreurEcritureFlux);
+      if (D.ContientHorsBornes(O, ATypeInfo->Taille)) throw ERangeError(SErreurEcritureFlux);
       Integer N = 0;
       for (Integer V = D.Min; V <= D.Max; ++V)
         if (D.Contient(O, V)) ++N;
