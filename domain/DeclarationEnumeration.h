@@ -148,7 +148,10 @@ void EnregistrerCatalogue(const TInfoEnumeration* const* AInfos, std::size_t ANo
 #define CY_ENUM_DECL_E(Module, T, Prefixe, ...)                                                      \
   enum T : ::cy::Byte { __VA_ARGS__ };                                                               \
   ::cy::PTypeInfo TypeInfoDe(const T*);                                                              \
-  constexpr int MaxEnumeration(const T*) { return ::cy::detail_typeinfo::CompterNoms(#__VA_ARGS__) - 1; }
+  constexpr int MaxEnumeration(const T*) { return ::cy::detail_typeinfo::CompterNoms(#__VA_ARGS__) - 1; } \
+  constexpr std::size_t OctetsEnsemble(const T*) {                                                   \
+    return ::cy::LargeurEnsembleEnumeration(::cy::detail_typeinfo::CompterNoms(#__VA_ARGS__));       \
+  }
 #define CY_ENUM_DECL_N(Module, T, Prefixe, Noms, ...) CY_ENUM_DECL_E(Module, T, Prefixe, __VA_ARGS__)
 #define CY_ENUM_DECL_X(Module, T, Prefixe)
 #define CY_ENUM_DECL_S(TS, T)                                                                  \

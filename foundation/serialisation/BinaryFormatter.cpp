@@ -208,7 +208,7 @@ void TBinaryFormatter::Write(const void* AValeur, Byte AOptions, PTypeInfo AType
         break;
       }
       const TypeDispositionEnsemble D = TypeDispositionEnsemble::De(ATypeInfo);
-      if (D.ContientHorsBornes(static_cast<const Byte*>(AValeur))) throw ERangeError(SErreurEcritureFlux);
+      if (D.ContientHorsBornes(static_cast<const Byte*>(AValeur), ATypeInfo->Taille)) throw ERangeError(SErreurEcritureFlux);
       Ecrire(AValeur, D.NombreOctets);
       break;
     }

@@ -137,6 +137,9 @@ struct TypeDispositionEnsemble {
   void Initialiser(Integer L, Integer H);
   static TypeDispositionEnsemble De(PTypeInfo AEnsemble);
   bool ContientHorsBornes(const Byte* AOctets) const;
+  // The same over a set of ATaille bytes in memory: the bytes beyond
+  // NombreOctets (the padding of an eight-byte set of 40 values) must be 0 too.
+  bool ContientHorsBornes(const Byte* AOctets, std::size_t ATaille) const;
   void EffacerHorsBornes(Byte* AOctets) const;
   bool Contient(const Byte* AOctets, Integer AValeur) const;
   void Inclure(Byte* AOctets, Integer AValeur) const;
