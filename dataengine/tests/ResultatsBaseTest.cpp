@@ -13,8 +13,8 @@
 
 namespace test_ResultatsBaseTest {
 
-using namespace cy;
-using namespace cy::test;
+using namespace ::cy;
+using namespace ::cy::test;
 
 // A table binding that only gives its stored name.
 class TNetXiEssai : public TObjetInterfacable, public virtual IPersistanceXi {
