@@ -280,7 +280,8 @@ TEchangeConnexionHttp::~TEchangeConnexionHttp() {
 void TEchangeConnexionHttp::DecomposerRequete() {
   FAdresseLocale = AdresseDepuisSocket(FAdresseSocketLocale);
   FAdresseDistante = AdresseDepuisSocket(FAdresseSocketDistante);
-  FUrl.SetUrlComplete(FUrlComplete);
+  if (FAvecUrlDecomposee) FUrl = FUrlDecomposee;
+  else FUrl.SetUrlComplete(FUrlComplete);
 }
 
 String TEchangeConnexionHttp::GetXForwardedFor() const { return GetEnteteRequeteInconnue(u"x-forwarded-for"); }

@@ -199,6 +199,13 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // decoded path and the query as received.
   void AffecterUrlComplete(const String& AUrl) { FUrlComplete = AUrl; }
   const String& GetUrlComplete() const { return FUrlComplete; }
+  // The URL's parts as the server already decoded them: DecomposerRequete
+  // then takes them as they are instead of splitting the full URL again (a
+  // decoded path may hold "?" or "#", which a second split would misread).
+  void AffecterUrlDecomposee(const TypeUrlDecomposee& AUrl) {
+    FUrlDecomposee = AUrl;
+    FAvecUrlDecomposee = true;
+  }
   void AffecterAdresses(const TypeAdresseSocketHttp& ALocale, const TypeAdresseSocketHttp& ADistante) {
     FAdresseSocketLocale = ALocale;
     FAdresseSocketDistante = ADistante;
@@ -250,6 +257,8 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   Word FVersionMajeure = 1;
   Word FVersionMineure = 1;
   String FUrlComplete;
+  TypeUrlDecomposee FUrlDecomposee;
+  Boolean FAvecUrlDecomposee = false;
   TypeAdresseSocketHttp FAdresseSocketLocale;
   TypeAdresseSocketHttp FAdresseSocketDistante;
 

@@ -1,0 +1,288 @@
+#include "net/SequenceurServeurHttp.h"
+
+#include <cerrno>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "foundation/base/DateUtils.h"
+#include "foundation/base/Format.h"
+#include "foundation/system/ErreursWindows.h"
+#include "net/ApiServeurHttp.h"
+#include "net/EchangeServeurHttp.h"
+
+namespace cy {
+
+namespace detail_SequenceurServeurHttp {
+
+// Where an exchange stands in the chain, for the count of those in the hands
+// of the service side.
+enum class TypeEtatEchange : Byte {
+  Reception,    // a receive waits for a request
+  Service,      // counted: handed over, or being answered
+  AttenteCorps, // not counted: its client sends the body after a 100 Continue
+  Parque        // its body arrived while every place was taken
+};
+
+}  // namespace detail_SequenceurServeurHttp
+
+using namespace detail_SequenceurServeurHttp;
+
+struct TSequenceurServeurHttp::TEtat {
+  String PrefixeUrl;
+  IPtr<IFabriqueEchangesServeurHttp> Fabrique;
+  IPtr<IAbonneSequenceurServeurHttp> Abonne;
+  IPtr<IGestionOverlappedServeurHttp> Gestion;
+  TApiServeurHttp* Api = nullptr;
+  std::shared_ptr<TFileRequetesHttp> File;
+  // Every exchange created and not given back, with where it stands.
+  std::unordered_map<TEchangeServeurHttp*, TypeEtatEchange> Echanges;
+  // Every registered packet of this sequencer, to cancel them on a stop.
+  std::unordered_set<TParamOperationOverlapped*> Paquets;
+  std::deque<TEchangeServeurHttp*> CorpsParques;
+  Integer Receptions = 0;
+  Integer EnService = 0;
+  Boolean Arret = false;
+};
+
+namespace detail_SequenceurServeurHttp {
+
+// The packets of the chain: each forgets itself from its sequencer when the
+// loop frees it, run or cancelled.
+class TParamEcouteServeurHttp : public TParamOperationOverlapped {
+ public:
+  TParamEcouteServeurHttp(TSequenceurServeurHttp* ASequenceur, std::unordered_set<TParamOperationOverlapped*>& APaquets,
+                          TEchangeServeurHttp* AEchange)
+      : FSequenceur(ASequenceur), FPaquets(APaquets), FEchange(AEchange) {
+    SetCodeDebut(static_cast<HRESULT>(ERROR_IO_PENDING));
+    FPaquets.insert(this);
+  }
+  ~TParamEcouteServeurHttp() override { FPaquets.erase(this); }
+  TEchangeServeurHttp* Echange() const { return FEchange; }
+
+ protected:
+  TSequenceurServeurHttp* FSequenceur;
+  std::unordered_set<TParamOperationOverlapped*>& FPaquets;
+  TEchangeServeurHttp* FEchange;
+};
+
+class TParamReceiveHttpRequest final : public TParamEcouteServeurHttp {
+ public:
+  using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
+  void Traiter(Cardinal ACode, Cardinal) override { FSequenceur->TraiterFinReception(FEchange, ACode); }
+};
+
+class TParamTraiterEntetesRequete final : public TParamEcouteServeurHttp {
+ public:
+  using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
+  void Traiter(Cardinal, Cardinal) override { FSequenceur->TraiterFinEntetes(FEchange); }
+};
+
+class TParamReceiveRequestEntityBody final : public TParamEcouteServeurHttp {
+ public:
+  using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
+  void Traiter(Cardinal ACode, Cardinal ANbOctets) override {
+    FSequenceur->TraiterFinReceptionCorps(FEchange, ACode, ANbOctets);
+  }
+};
+
+class TParamTraiterCorpsRequete final : public TParamEcouteServeurHttp {
+ public:
+  using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
+  void Traiter(Cardinal, Cardinal) override { FSequenceur->TraiterFinCorps(FEchange); }
+};
+
+class TParamSendHttpResponse final : public TParamEcouteServeurHttp {
+ public:
+  using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
+  void Traiter(Cardinal ACode, Cardinal ANbOctets) override {
+    FSequenceur->TraiterFinEnvoi(FEchange, ACode, ANbOctets);
+  }
+};
+
+}  // namespace detail_SequenceurServeurHttp
+
+TSequenceurServeurHttp::TSequenceurServeurHttp(const String& APrefixeUrl,
+                                               IFabriqueEchangesServeurHttp* AFabriqueEchanges,
+                                               IAbonneSequenceurServeurHttp* AAbonne,
+                                               IGestionOverlappedServeurHttp* AGestion, TApiServeurHttp* AApi)
+    : FEtat(std::make_unique<TEtat>()) {
+  FEtat->PrefixeUrl = APrefixeUrl;
+  FEtat->Fabrique = AFabriqueEchanges;
+  FEtat->Abonne = AAbonne;
+  FEtat->Gestion = AGestion;
+  FEtat->Api = AApi;
+}
+
+TSequenceurServeurHttp::~TSequenceurServeurHttp() {
+  if (FEtat->File) FEtat->File->Fermer();
+  auto LEchanges = std::move(FEtat->Echanges);
+  for (const auto& [LEchange, LEtat] : LEchanges) FEtat->Fabrique->LibererEchange(LEchange);
+}
+
+const String& TSequenceurServeurHttp::PrefixeUrl() const { return FEtat->PrefixeUrl; }
+
+Integer TSequenceurServeurHttp::NombreEchangesEnCours() const { return FEtat->EnService; }
+
+void TSequenceurServeurHttp::Erreur(Cardinal ACode, const char16_t* AFonction, const String& ASuite) {
+  String LTexte = FormaterErreurWindowsRes(SErreurServeurHttp, ACode, AFonction);
+  if (!ASuite.empty()) LTexte += u"\r\n" + ASuite;
+  FEtat->Abonne->TraiterErreur(LTexte);
+}
+
+void TSequenceurServeurHttp::Initialiser() {
+  TApiServeurHttp& LApi = FEtat->Api ? *FEtat->Api : TApiServeurHttp::Defaut();
+  FEtat->File = LApi.CreerFileRequetes();
+  const Cardinal LCode = FEtat->File->AjouterUrl(FEtat->PrefixeUrl);
+  if (LCode != 0) {
+    // Not allowed, taken by another program, or already registered.
+    const bool LRaisons = LCode == EACCES || LCode == EADDRINUSE || LCode == EEXIST;
+    Erreur(LCode, u"HttpAddUrlToUrlGroup",
+           LRaisons ? Format(LoadResString(SRaisonsEchecPrefixe), FEtat->PrefixeUrl) : String());
+    return;
+  }
+  CompleterReceptions();
+  FEtat->Abonne->TraiterFinInitialisation();
+}
+
+void TSequenceurServeurHttp::Finaliser() {
+  if (FEtat->File) FEtat->File->Fermer();
+}
+
+void TSequenceurServeurHttp::DemanderArret() {
+  FEtat->Arret = true;
+  if (FEtat->File) FEtat->File->Annuler();
+  FEtat->Gestion->AnnulerTraitementsEnCours();
+  for (TParamOperationOverlapped* P : FEtat->Paquets) P->SetOperationAnnulee(true);
+}
+
+void TSequenceurServeurHttp::TraiterOverlappedInconnu(TypeOverlapped*, Cardinal, Cardinal) {
+  FEtat->Abonne->TraiterTrace(LoadResString(SSignalementInattendu));
+}
+
+// Receives stay posted so that, with the exchanges in the hands of the
+// service side, they make ten.
+void TSequenceurServeurHttp::CompleterReceptions() {
+  while (!FEtat->Arret && FEtat->Receptions + FEtat->EnService < cNombreReceptions) NouvelleReception();
+}
+
+void TSequenceurServeurHttp::NouvelleReception() {
+  TEchangeServeurHttp* E = FEtat->Fabrique->CreerEchange();
+  FEtat->Echanges[E] = TypeEtatEchange::Reception;
+  auto* P = new TParamReceiveHttpRequest(this, FEtat->Paquets, E);
+  AjouterParamOperation(P);
+  ++FEtat->Receptions;
+  FEtat->File->Recevoir(*this, P->PtrOverlapped(), E);
+}
+
+void TSequenceurServeurHttp::TraiterFinReception(TEchangeServeurHttp* AEchange, Cardinal ACode) {
+  --FEtat->Receptions;
+  FEtat->Echanges[AEchange] = TypeEtatEchange::Service;
+  ++FEtat->EnService;
+  if (ACode != 0) {
+    String LTexte = FormaterErreurWindowsRes(SErreurServeurHttp, ACode, u"HttpReceiveHttpRequest");
+    FEtat->Abonne->TraiterErreur(LTexte);
+    AEchange->RepondreErreurInterne(LTexte);
+    EnvoyerReponse(AEchange);
+    return;
+  }
+  AEchange->AffecterHeureReception(static_cast<UInt64>(TickCount64()));
+  TransmettreEntetes(AEchange);
+}
+
+void TSequenceurServeurHttp::TransmettreEntetes(TEchangeServeurHttp* AEchange) {
+  auto* P = new TParamTraiterEntetesRequete(this, FEtat->Paquets, AEchange);
+  AjouterParamOperation(P);
+  if (FEtat->Gestion->TraiterEntetesRequete(AEchange, P->PtrOverlapped())) SignalerParamOperation(P);
+}
+
+void TSequenceurServeurHttp::TraiterFinEntetes(TEchangeServeurHttp* AEchange) {
+  if (AEchange->GetCodeStatut() != 0) EnvoyerReponse(AEchange);
+  else LancerReceptionCorps(AEchange);
+}
+
+void TSequenceurServeurHttp::LancerReceptionCorps(TEchangeServeurHttp* AEchange) {
+  auto* P = new TParamReceiveRequestEntityBody(this, FEtat->Paquets, AEchange);
+  AjouterParamOperation(P);
+  const UInt64 LId = AEchange->GetIdRequete();
+  if (!FEtat->File->CorpsDejaLu(LId)) {
+    // The client sends its body only now: it may be slow, so it gives its
+    // place back while it does.
+    FEtat->Echanges[AEchange] = TypeEtatEchange::AttenteCorps;
+    --FEtat->EnService;
+    CompleterReceptions();
+  }
+  FEtat->File->RecevoirCorps(*this, P->PtrOverlapped(), LId, AEchange);
+}
+
+void TSequenceurServeurHttp::TraiterFinReceptionCorps(TEchangeServeurHttp* AEchange, Cardinal ACode, Cardinal) {
+  TypeEtatEchange& LEtat = FEtat->Echanges[AEchange];
+  if (ACode == ERROR_OPERATION_ABORTED || ACode == ERROR_CONNECTION_INVALID) {
+    FEtat->Abonne->TraiterTrace(LoadResString(SRequeteAbandonnee));
+    LibererEchange(AEchange);
+    return;
+  }
+  if (LEtat == TypeEtatEchange::AttenteCorps) {
+    if ((ACode == 0 || ACode == ERROR_HANDLE_EOF) && FEtat->EnService >= cNombreReceptions) {
+      LEtat = TypeEtatEchange::Parque;
+      FEtat->CorpsParques.push_back(AEchange);
+      return;
+    }
+    LEtat = TypeEtatEchange::Service;
+    ++FEtat->EnService;
+  }
+  if (ACode == 0 || ACode == ERROR_HANDLE_EOF) {
+    TransmettreCorps(AEchange);
+    return;
+  }
+  String LTexte = FormaterErreurWindowsRes(SErreurServeurHttp, ACode, u"HttpReceiveRequestEntityBody");
+  FEtat->Abonne->TraiterErreur(LTexte);
+  AEchange->RepondreErreurInterne(LTexte);
+  EnvoyerReponse(AEchange);
+}
+
+void TSequenceurServeurHttp::TransmettreCorps(TEchangeServeurHttp* AEchange) {
+  auto* P = new TParamTraiterCorpsRequete(this, FEtat->Paquets, AEchange);
+  AjouterParamOperation(P);
+  if (FEtat->Gestion->TraiterCorpsRequete(AEchange, P->PtrOverlapped())) SignalerParamOperation(P);
+}
+
+void TSequenceurServeurHttp::TraiterFinCorps(TEchangeServeurHttp* AEchange) {
+  FEtat->Abonne->TraiterTrace(LoadResString(SReponsePrete));
+  EnvoyerReponse(AEchange);
+}
+
+void TSequenceurServeurHttp::EnvoyerReponse(TEchangeServeurHttp* AEchange) {
+  auto* P = new TParamSendHttpResponse(this, FEtat->Paquets, AEchange);
+  AjouterParamOperation(P);
+  FEtat->File->Envoyer(*this, P->PtrOverlapped(), AEchange->GetIdRequete(), *AEchange);
+}
+
+void TSequenceurServeurHttp::TraiterFinEnvoi(TEchangeServeurHttp* AEchange, Cardinal ACode, Cardinal ANbOctets) {
+  if (ACode != 0)
+    FEtat->Abonne->TraiterTrace(FormaterErreurWindowsRes(SErreurServeurHttp, ACode, u"HttpSendHttpResponse"));
+  else
+    FEtat->Abonne->TraiterTrace(Format(LoadResString(SReponseEnvoyee), static_cast<Integer>(ANbOctets)));
+  LibererEchange(AEchange);
+}
+
+void TSequenceurServeurHttp::LibererEchange(TEchangeServeurHttp* AEchange) {
+  const auto It = FEtat->Echanges.find(AEchange);
+  if (It != FEtat->Echanges.end()) {
+    const bool LCompte = It->second == TypeEtatEchange::Service;
+    FEtat->Echanges.erase(It);
+    if (LCompte) --FEtat->EnService;
+  }
+  FEtat->Fabrique->LibererEchange(AEchange);
+  // A body that arrived while every place was taken goes first.
+  while (!FEtat->Arret && !FEtat->CorpsParques.empty() && FEtat->EnService < cNombreReceptions) {
+    TEchangeServeurHttp* E = FEtat->CorpsParques.front();
+    FEtat->CorpsParques.pop_front();
+    FEtat->Echanges[E] = TypeEtatEchange::Service;
+    ++FEtat->EnService;
+    TransmettreCorps(E);
+  }
+  CompleterReceptions();
+}
+
+}  // namespace cy

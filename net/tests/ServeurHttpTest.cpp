@@ -1,0 +1,732 @@
+// The HTTP server layer end to end: a real server on a loopback port (the
+// server thread, its sequencer and a service thread that takes the packets),
+// driven by raw sockets where the bytes and their timing matter and by
+// libcurl as an ordinary client.
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Exception.h"
+#include "foundation/base/ObjetInterfacable.h"
+#include "foundation/base/PileObjetsEmpilables.h"
+#include "net/ApiServeurHttp.h"
+#include "net/EchangeServeurHttp.h"
+#include "net/ThreadServeurHttp.h"
+
+using namespace cy;
+
+namespace test_ServeurHttp {
+
+using namespace std::chrono_literals;
+
+std::string Utf8(const String& S) { return UTF8Encode(S); }
+
+// A free loopback port (the kernel's choice, released at once).
+Word PortLibre() {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A);
+  socklen_t L = sizeof A;
+  ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L);
+  ::close(S);
+  return ntohs(A.sin_port);
+}
+
+// The service side of a test: the exchange factory, the subscriber and the
+// request handling, run on a thread of its own as the service thread would.
+// A handler that returns False keeps the packet: the exchange then stays in
+// the hands of the service side until Relacher.
+class TServiceTest : public TObjetInterfacable,
+                     public virtual IGestionServeurHttp,
+                     public virtual IAbonneSequenceurServeurHttp,
+                     public virtual IFabriqueEchangesServeurHttp,
+                     public virtual IReveilThread {
+  CY_CLASSE(TServiceTest, TObjetInterfacable)
+  CY_INTERFACES(IGestionServeurHttp, IAbonneSequenceurServeurHttp, IFabriqueEchangesServeurHttp, IReveilThread)
+ public:
+  using TTraitement = std::function<void(TEchangeConnexionHttp&)>;
+
+  TServiceTest() : TObjetInterfacable(false) {}
+
+  // Headers phase: runs the handler at once for a request without a body
+  // (GET, HEAD, DELETE); AEntetes may set a status to refuse a body.
+  TTraitement Entetes;
+  TTraitement Traitement = [](TEchangeConnexionHttp& E) { Echo(E); };
+  std::atomic<bool> Garder{false};
+
+  static void Echo(TEchangeConnexionHttp& E) {
+    const std::string LCorps(E.GetCorpsRequete().begin(), E.GetCorpsRequete().end());
+    const std::string LTexte = Utf8(E.GetVerbeTexte() + u" " + E.GetParamUrl() + u" [" + E.GetExtraInfo() + u"] ") +
+                               LCorps;
+    E.AffecterStatut(200, u"OK");
+    E.AffecterContenuReponse(TBytes(LTexte.begin(), LTexte.end()), u"text/plain");
+  }
+
+  bool Demarrer(const String& APrefixe, TApiServeurHttp* AApi) {
+    FThread = new TThreadServeurHttp(this, APrefixe, this, AApi);
+    FService = std::thread([this] { Boucle(); });
+    FThread->Start();
+    std::unique_lock L(FM);
+    FCv.wait_for(L, 5s, [this] { return FInitialise || !FErreurs.empty(); });
+    return FInitialise;
+  }
+
+  void Arreter() {
+    if (!FThread) return;
+    FThread->DemanderArret();
+    FService.join();
+    delete FThread;
+    FThread = nullptr;
+  }
+
+  ~TServiceTest() override { Arreter(); }
+
+  // The exchanges kept by Garder are run now.
+  void Relacher() {
+    std::lock_guard L(FM);
+    FRelacher = true;
+    FCv.notify_all();
+  }
+
+  std::vector<std::string> Erreurs() {
+    std::lock_guard L(FM);
+    return FErreurs;
+  }
+  std::vector<std::string> Traces() {
+    std::lock_guard L(FM);
+    return FTraces;
+  }
+  int Gardes() {
+    std::lock_guard L(FM);
+    return static_cast<int>(FGardes.size());
+  }
+  int EntetesVus() const { return FEntetesVus.load(); }
+  std::vector<std::string> Chemins() {
+    std::lock_guard L(FM);
+    return FChemins;
+  }
+
+  // ---- IReveilThread ----
+  void Reveiller() override {
+    std::lock_guard L(FM);
+    FReveil = true;
+    FCv.notify_all();
+  }
+  void ActiverReveilSurInactiviteLongue() override {}
+  void DesactiverReveilSurInactiviteLongue() override {}
+
+  // ---- IFabriqueEchangesServeurHttp (server thread) ----
+  TEchangeServeurHttp* CreerEchange() override { return Construire<TEchangeConnexionHttp>(u"svc"); }
+  void LibererEchange(TEchangeServeurHttp* AEchange) override { AEchange->Free(); }
+
+  // ---- IAbonneSequenceurServeurHttp (service thread) ----
+  void TraiterFinInitialisation() override {
+    std::lock_guard L(FM);
+    FInitialise = true;
+    FCv.notify_all();
+  }
+  void TraiterTrace(const String& ATrace) override {
+    std::lock_guard L(FM);
+    FTraces.push_back(Utf8(ATrace));
+  }
+  void TraiterErreur(const String& AErreur) override {
+    std::lock_guard L(FM);
+    FErreurs.push_back(Utf8(AErreur));
+    FCv.notify_all();
+  }
+
+  // ---- IGestionServeurHttp (service thread) ----
+  void TraiterEntetesRequete(TEchangeServeurHttp* AEchange) override {
+    auto& E = dynamic_cast<TEchangeConnexionHttp&>(*AEchange);
+    ++FEntetesVus;
+    E.DecomposerRequete();
+    {
+      std::lock_guard L(FM);
+      FChemins.push_back(Utf8(E.GetParamUrl()));
+    }
+    if (Entetes) Entetes(E);
+    if (E.GetStatut() != 0) return;
+    const TypeVerbeHttp V = E.GetVerbe();
+    if (V == HttpVerbGET || V == HttpVerbHEAD || V == HttpVerbDELETE) Traitement(E);
+  }
+  void TraiterCorpsRequete(TEchangeServeurHttp* AEchange) override {
+    auto& E = dynamic_cast<TEchangeConnexionHttp&>(*AEchange);
+    const TypeVerbeHttp V = E.GetVerbe();
+    if (V == HttpVerbPOST || V == HttpVerbPUT) Traitement(E);
+  }
+  void AnnulerTraitementsEnCours() override {
+    for (TParamGestionServeurHttp* P : FGardes) {
+      P->NotifierAnnulation();
+      P->Free();
+    }
+    FGardes.clear();
+  }
+
+ private:
+  void Boucle() {
+    TPileObjetsEmpilables LAbonne, LGestion;
+    for (;;) {
+      bool LRelacher;
+      {
+        std::unique_lock L(FM);
+        FCv.wait_for(L, 20ms, [this] { return FReveil || FRelacher; });
+        FReveil = false;
+        LRelacher = FRelacher;
+        FRelacher = false;
+      }
+      FThread->RecupererParamPourService(LAbonne, LGestion);
+      TObjetEmpilable* O;
+      while (LAbonne.TryDepiler(O)) {
+        static_cast<TParamAbonneSequenceurServeurHttp*>(O)->InvoquerAbonne(this);
+        O->Free();
+      }
+      std::vector<TParamGestionServeurHttp*> LARun;
+      if (LRelacher) {
+        std::lock_guard L(FM);
+        LARun.swap(FGardes);
+      }
+      while (LGestion.TryDepiler(O)) LARun.push_back(static_cast<TParamGestionServeurHttp*>(O));
+      for (TParamGestionServeurHttp* P : LARun) {
+        if (Garder && !LRelacher && Gardable(P)) {
+          std::lock_guard L(FM);
+          FGardes.push_back(P);
+          continue;
+        }
+        try {
+          if (P->InvoquerGestion(this)) P->Free();
+        } catch (const Exception& E) {
+          TraiterErreur(E.Message());
+          P->Free();
+        }
+      }
+      if (FThread->Finished()) {
+        FThread->RecupererParamPourService(LAbonne, LGestion);
+        while (LAbonne.TryDepiler(O)) {
+          static_cast<TParamAbonneSequenceurServeurHttp*>(O)->InvoquerAbonne(this);
+          O->Free();
+        }
+        return;
+      }
+    }
+  }
+
+  // A headers packet whose exchange Garder wants kept.
+  bool Gardable(TParamGestionServeurHttp* P);
+
+  TThreadServeurHttp* FThread = nullptr;
+  std::thread FService;
+  std::mutex FM;
+  std::condition_variable FCv;
+  bool FReveil = false;
+  bool FRelacher = false;
+  bool FInitialise = false;
+  std::vector<std::string> FErreurs;
+  std::vector<std::string> FTraces;
+  std::vector<std::string> FChemins;
+  std::vector<TParamGestionServeurHttp*> FGardes;
+  std::atomic<int> FEntetesVus{0};
+};
+
+// Every headers packet is kept while Garder is set (the test only counts them).
+bool TServiceTest::Gardable(TParamGestionServeurHttp* P) {
+  return std::string(typeid(*P).name()).find("Entetes") != std::string::npos;
+}
+
+// ---- A raw client ----
+class TClient {
+ public:
+  explicit TClient(Word APort) {
+    FS = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(APort);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    FConnecte = ::connect(FS, reinterpret_cast<sockaddr*>(&A), sizeof A) == 0;
+    int Un = 1;
+    ::setsockopt(FS, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
+  }
+  ~TClient() { ::close(FS); }
+  bool Connecte() const { return FConnecte; }
+  bool Envoyer(std::string_view S) { return ::send(FS, S.data(), S.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(S.size()); }
+
+  // Reads what arrives within ADelai; false at the end of the stream (or a reset).
+  bool Lire(std::chrono::milliseconds ADelai) {
+    pollfd P{FS, POLLIN, 0};
+    if (::poll(&P, 1, static_cast<int>(ADelai.count())) <= 0) return true;
+    char B[65536];
+    const ssize_t N = ::recv(FS, B, sizeof B, 0);
+    if (N <= 0) {
+      FFin = true;
+      return false;
+    }
+    FRecu.append(B, static_cast<std::size_t>(N));
+    return true;
+  }
+
+  // One whole response (sized by Content-Length) taken from what was read.
+  std::string Reponse(std::chrono::milliseconds ADelai = 5000ms) {
+    const auto LFin = std::chrono::steady_clock::now() + ADelai;
+    for (;;) {
+      const auto LEntete = FRecu.find("\r\n\r\n");
+      if (LEntete != std::string::npos) {
+        std::size_t LLongueur = 0;
+        const auto P = FRecu.find("Content-Length: ");
+        if (P != std::string::npos && P < LEntete) LLongueur = std::stoul(FRecu.substr(P + 16));
+        if (FRecu.compare(0, 12, "HTTP/1.1 100") == 0) LLongueur = 0;
+        if (FRecu.size() >= LEntete + 4 + LLongueur) {
+          std::string R = FRecu.substr(0, LEntete + 4 + LLongueur);
+          FRecu.erase(0, R.size());
+          return R;
+        }
+      }
+      if (std::chrono::steady_clock::now() >= LFin || FFin) return std::string();
+      Lire(50ms);
+    }
+  }
+
+  // True when the server closed the connection within ADelai.
+  bool Ferme(std::chrono::milliseconds ADelai = 5000ms) {
+    const auto LFin = std::chrono::steady_clock::now() + ADelai;
+    while (!FFin && std::chrono::steady_clock::now() < LFin) Lire(50ms);
+    return FFin;
+  }
+
+  std::string& Recu() { return FRecu; }
+
+ private:
+  int FS = -1;
+  bool FConnecte = false;
+  bool FFin = false;
+  std::string FRecu;
+};
+
+std::string Corps(const std::string& AReponse) {
+  const auto P = AReponse.find("\r\n\r\n");
+  return P == std::string::npos ? std::string() : AReponse.substr(P + 4);
+}
+
+// A server on a loopback port with short limits.
+class ServeurHttp : public ::testing::Test {
+ protected:
+  static TypeLimitesServeurHttp LimitesCourtes() {
+    TypeLimitesServeurHttp L;
+    L.DelaiEntetesMs = 600;
+    L.DelaiCorpsMs = 800;
+    L.DelaiInactiviteMs = 600;
+    L.TailleMaxCorps = 1000;
+    L.NombreThreads = 2;
+    return L;
+  }
+
+  void SetUp() override {
+    FApi = std::make_unique<TApiServeurHttp>(LimitesCourtes());
+    FPort = PortLibre();
+    FService = new TServiceTest();
+  }
+  void TearDown() override {
+    delete FService;
+    delete FService2;
+    FApi.reset();
+  }
+
+  String Prefixe(const char16_t* ARacine = u"svc/") const {
+    return u"http://127.0.0.1:" + IntToStr(FPort) + u"/" + ARacine;
+  }
+  void Demarrer() { ASSERT_TRUE(FService->Demarrer(Prefixe(), FApi.get())) << ::testing::PrintToString(FService->Erreurs()); }
+
+  std::unique_ptr<TApiServeurHttp> FApi;
+  Word FPort = 0;
+  TServiceTest* FService = nullptr;
+  TServiceTest* FService2 = nullptr;
+};
+
+// ---- Connections ----
+
+TEST_F(ServeurHttp, KeepAliveServesSeveralRequestsOnOneConnection) {
+  Demarrer();
+  TClient C(FPort);
+  for (int I = 0; I < 3; ++I) {
+    ASSERT_TRUE(C.Envoyer("GET /svc/a" + std::to_string(I) + "?x=1 HTTP/1.1\r\nHost: h\r\n\r\n"));
+    const std::string R = C.Reponse();
+    EXPECT_EQ(R.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << R;
+    EXPECT_EQ(Corps(R), "GET /svc/a" + std::to_string(I) + " [?x=1] ");
+    EXPECT_EQ(R.find("Connection: close"), std::string::npos);
+  }
+  EXPECT_FALSE(C.Ferme(100ms));
+}
+
+TEST_F(ServeurHttp, PipelinedRequestsAreAnsweredInOrder) {
+  Demarrer();
+  TClient C(FPort);
+  std::string LTout;
+  for (int I = 0; I < 5; ++I) LTout += "GET /svc/p" + std::to_string(I) + " HTTP/1.1\r\nHost: h\r\n\r\n";
+  LTout += "POST /svc/q HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nabc";
+  ASSERT_TRUE(C.Envoyer(LTout));
+  for (int I = 0; I < 5; ++I) EXPECT_EQ(Corps(C.Reponse()), "GET /svc/p" + std::to_string(I) + " [] ");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/q [] abc");
+}
+
+TEST_F(ServeurHttp, Http10ClosesUnlessKeptAlive) {
+  Demarrer();
+  {
+    TClient C(FPort);
+    C.Envoyer("GET /svc/a HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a [] ");
+    EXPECT_TRUE(C.Ferme());
+  }
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+  const std::string R = C.Reponse();
+  EXPECT_NE(R.find("Connection: keep-alive\r\n"), std::string::npos) << R;
+  EXPECT_FALSE(C.Ferme(100ms));
+}
+
+TEST_F(ServeurHttp, HeadAnnouncesTheBodyWithoutSendingIt) {
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("HEAD /svc/h HTTP/1.1\r\nHost: h\r\n\r\n");
+  const auto LFin = std::chrono::steady_clock::now() + 2s;
+  while (C.Recu().find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < LFin) C.Lire(50ms);
+  C.Lire(200ms);
+  const std::string R = C.Recu();
+  EXPECT_EQ(R.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << R;
+  EXPECT_NE(R.find("Content-Length: 15\r\n"), std::string::npos) << R;
+  EXPECT_EQ(R.size(), R.find("\r\n\r\n") + 4) << R;
+  C.Recu().clear();
+  C.Envoyer("GET /svc/g HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/g [] ");
+}
+
+// ---- Bodies ----
+
+TEST_F(ServeurHttp, ChunkedBodyIsDecodedBeforeTheHandlerSeesIt) {
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer(
+      "POST /svc/c HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "3\r\nabc\r\n"
+      "A;ext=1\r\n0123456789\r\n"
+      "0\r\nX-Trailer: t\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/c [] abc0123456789");
+  // The connection goes on after a chunked body.
+  C.Envoyer("GET /svc/suite HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/suite [] ");
+}
+
+TEST_F(ServeurHttp, ExpectContinueSendsTheBodyOnlyWhenTheHeadersPhaseSetNoStatus) {
+  FService->Entetes = [](TEchangeConnexionHttp& E) {
+    if (E.GetParamUrl() == u"/svc/refuse") E.AffecterStatut(401, u"Unauthorized");
+  };
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("POST /svc/ok HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
+  EXPECT_EQ(C.Reponse(), "HTTP/1.1 100 Continue\r\n\r\n");
+  C.Envoyer("hello");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/ok [] hello");
+
+  // Refused on its head: no 100, the answer, and a close since the body
+  // was never read.
+  C.Envoyer("POST /svc/refuse HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
+  const std::string R = C.Reponse();
+  EXPECT_EQ(R.rfind("HTTP/1.1 401 Unauthorized\r\n", 0), 0u) << R;
+  EXPECT_NE(R.find("Connection: close\r\n"), std::string::npos);
+  EXPECT_TRUE(C.Ferme());
+}
+
+TEST_F(ServeurHttp, AnAnswerThatLeftTheBodyUnreadClosesTheConnection) {
+  FService->Entetes = [](TEchangeConnexionHttp& E) { E.AffecterStatut(403, u"Forbidden"); };
+  Demarrer();
+  TClient C(FPort);
+  // Without Expect, the body is read with the head and the connection may go on.
+  C.Envoyer("POST /svc/x HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nabc");
+  std::string R = C.Reponse();
+  EXPECT_EQ(R.rfind("HTTP/1.1 403", 0), 0u);
+  EXPECT_EQ(R.find("Connection: close"), std::string::npos);
+  EXPECT_FALSE(C.Ferme(100ms));
+}
+
+struct TCasRefus {
+  const char* Nom;
+  std::string Requete;
+  const char* Statut;
+};
+
+TEST_F(ServeurHttp, RefusedRequestsAreAnsweredAndClosed) {
+  Demarrer();
+  const TCasRefus LCas[] = {
+      {"sized body over the cap", "POST /svc/x HTTP/1.1\r\nHost: h\r\nContent-Length: 1001\r\n\r\n", "413"},
+      {"chunked body over the cap",
+       "POST /svc/x HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n3E9\r\n" + std::string(1001, 'a'),
+       "413"},
+      {"length with chunked", "POST /svc/x HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n",
+       "400"},
+      {"two lengths", "POST /svc/x HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", "400"},
+      {"bare LF", "GET /svc/x HTTP/1.1\nHost: h\n\n", "400"},
+      {"line without colon", "GET /svc/x HTTP/1.1\r\nHost: h\r\nNoColon\r\n\r\n", "400"},
+      {"obsolete folding", "GET /svc/x HTTP/1.1\r\nHost: h\r\nX-A: 1\r\n  2\r\n\r\n", "400"},
+      {"oversized chunk size", "POST /svc/x HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n11111111111111111\r\n",
+       "400"},
+      {"dot segments above the root", "GET /svc/../../etc HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
+      {"invalid UTF-8 in the path", "GET /svc/%C3%28 HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
+      {"NUL in the path", "GET /svc/a%00b HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
+      {"head over 64 KiB", "GET /svc/x HTTP/1.1\r\nHost: h\r\nX-Long: " + std::string(70000, 'a') + "\r\n\r\n", "431"},
+  };
+  for (const TCasRefus& K : LCas) {
+    TClient C(FPort);
+    C.Envoyer(K.Requete);
+    const std::string R = C.Reponse();
+    EXPECT_EQ(R.substr(0, 12), std::string("HTTP/1.1 ") + K.Statut) << K.Nom << ": " << R;
+    EXPECT_NE(R.find("Connection: close\r\n"), std::string::npos) << K.Nom;
+    EXPECT_TRUE(C.Ferme()) << K.Nom;
+  }
+  EXPECT_EQ(FService->EntetesVus(), 0);
+}
+
+// ---- Limits in time ----
+
+TEST_F(ServeurHttp, SlowHeadersAreClosedWhileOtherClientsAreServed) {
+  Demarrer();
+  TClient LLent(FPort);
+  const auto LDebut = std::chrono::steady_clock::now();
+  const std::string LEntete = "GET /svc/lent HTTP/1.1\r\nHost: h\r\nX-Filet: ";
+  std::size_t I = 0;
+  bool LFerme = false;
+  while (std::chrono::steady_clock::now() - LDebut < 3s) {
+    // A byte every 100 ms: never silent, never finished.
+    if (!LLent.Envoyer(std::string(1, I < LEntete.size() ? LEntete[I] : 'a'))) {
+      LFerme = true;
+      break;
+    }
+    ++I;
+    TClient LAutre(FPort);
+    LAutre.Envoyer("GET /svc/vite HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(Corps(LAutre.Reponse(1000ms)), "GET /svc/vite [] ");
+    if (!LLent.Lire(100ms)) {
+      LFerme = true;
+      break;
+    }
+  }
+  EXPECT_TRUE(LFerme || LLent.Ferme(500ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, 2500ms);
+  EXPECT_EQ(LLent.Recu().rfind("HTTP/1.1 408", 0), 0u) << LLent.Recu();
+}
+
+TEST_F(ServeurHttp, ABodyTrickledByteAfterByteIsClosed) {
+  Demarrer();
+  TClient LLent(FPort);
+  LLent.Envoyer("POST /svc/lent HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n");
+  const auto LDebut = std::chrono::steady_clock::now();
+  bool LFerme = false;
+  for (int I = 0; I < 100 && !LFerme; ++I) {
+    if (!LLent.Envoyer("a")) LFerme = true;
+    TClient LAutre(FPort);
+    LAutre.Envoyer("GET /svc/vite HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(Corps(LAutre.Reponse(1000ms)), "GET /svc/vite [] ");
+    if (!LLent.Lire(100ms)) LFerme = true;
+  }
+  EXPECT_TRUE(LFerme || LLent.Ferme(500ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, 3000ms);
+  // Only whole requests reach the service side.
+  for (const std::string& LChemin : FService->Chemins()) EXPECT_EQ(LChemin, "/svc/vite");
+}
+
+TEST_F(ServeurHttp, AnIdleKeptAliveConnectionIsClosedQuietly) {
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a [] ");
+  EXPECT_FALSE(C.Ferme(300ms));
+  EXPECT_TRUE(C.Ferme(2000ms));
+  EXPECT_TRUE(C.Recu().empty()) << C.Recu();
+}
+
+// ---- Admission ----
+
+TEST_F(ServeurHttp, TheSocketFilterClosesARefusedPeerBeforeReading) {
+  std::atomic<int> LVus{0};
+  FApi->SetFiltreSocket([&LVus](const TBytes& A) {
+    ++LVus;
+    return !(A.size() == 4 && A[0] == 127 && A[3] == 1);
+  });
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_TRUE(C.Ferme());
+  EXPECT_TRUE(C.Recu().empty());
+  EXPECT_EQ(LVus.load(), 1);
+  EXPECT_EQ(FService->EntetesVus(), 0);
+}
+
+TEST(ServeurHttpLimites, ConnectionsBeyondTheMaximumAreClosed) {
+  TypeLimitesServeurHttp L;
+  L.NombreMaxConnexions = 2;
+  TApiServeurHttp LApi(L);
+  const Word LPort = PortLibre();
+  auto* S = new TServiceTest();
+  ASSERT_TRUE(S->Demarrer(u"http://127.0.0.1:" + IntToStr(LPort) + u"/svc/", &LApi));
+  TClient A(LPort), B(LPort);
+  A.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_FALSE(Corps(A.Reponse()).empty());
+  B.Envoyer("GET /svc/b HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_FALSE(Corps(B.Reponse()).empty());
+  TClient C(LPort);
+  C.Envoyer("GET /svc/c HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_TRUE(C.Ferme());
+  EXPECT_TRUE(C.Recu().empty());
+  delete S;
+}
+
+TEST_F(ServeurHttp, AtMostTenExchangesAreInTheHandsOfTheServiceSide) {
+  FService->Garder = true;
+  Demarrer();
+  std::vector<std::unique_ptr<TClient>> LClients;
+  for (int I = 0; I < 15; ++I) {
+    LClients.push_back(std::make_unique<TClient>(FPort));
+    LClients.back()->Envoyer("GET /svc/n" + std::to_string(I) + " HTTP/1.1\r\nHost: h\r\n\r\n");
+  }
+  const auto LFin = std::chrono::steady_clock::now() + 3s;
+  while (FService->Gardes() < 10 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(FService->Gardes(), 10);
+  // The others wait in the queue and are served as places come free.
+  FService->Garder = false;
+  FService->Relacher();
+  for (auto& C : LClients) EXPECT_EQ(C->Reponse().rfind("HTTP/1.1 200", 0), 0u);
+}
+
+// ---- URLs and prefixes ----
+
+TEST_F(ServeurHttp, TwoPrefixesOnOnePortGoToTheLongestRoot) {
+  Demarrer();
+  FService2 = new TServiceTest();
+  FService2->Traitement = [](TEchangeConnexionHttp& E) {
+    E.AffecterStatut(200, u"OK");
+    const std::string T = "admin " + Utf8(E.GetUrl());
+    E.AffecterContenuReponse(TBytes(T.begin(), T.end()), u"text/plain");
+  };
+  ASSERT_TRUE(FService2->Demarrer(Prefixe(u"svc/admin/"), FApi.get()));
+  TClient C(FPort);
+  C.Envoyer("GET /svc/admin/x HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "admin /admin/x");
+  C.Envoyer("GET /svc/administration HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/administration [] ");
+  C.Envoyer("GET /autre HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(C.Reponse().substr(0, 12), "HTTP/1.1 404");
+  // The second service stops: its root goes back to the first.
+  FService2->Arreter();
+  C.Envoyer("GET /svc/admin/x HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/admin/x [] ");
+}
+
+TEST_F(ServeurHttp, AnEncodedQuestionMarkStaysInThePath) {
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a%3Fb%23c?q=%3F HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a?b#c [?q=%3F] ");
+}
+
+TEST_F(ServeurHttp, APrefixAlreadyRegisteredIsReportedWithItsReasons) {
+  Demarrer();
+  FService2 = new TServiceTest();
+  EXPECT_FALSE(FService2->Demarrer(Prefixe(), FApi.get()));
+  const auto LErreurs = FService2->Erreurs();
+  ASSERT_EQ(LErreurs.size(), 1u);
+  EXPECT_NE(LErreurs[0].find("Erreur du serveur HTTP (HttpAddUrlToUrlGroup, 0x"), std::string::npos) << LErreurs[0];
+  EXPECT_NE(LErreurs[0].find("Les raisons possibles sont :\r\n- Le préfixe d'URL " + Utf8(Prefixe())),
+            std::string::npos)
+      << LErreurs[0];
+}
+
+// ---- Phases ----
+
+TEST_F(ServeurHttp, AHandlerThatRaisesIsAnsweredAndReported) {
+  FService->Traitement = [](TEchangeConnexionHttp&) { throw Exception(u"panne du traitement"); };
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  // Outside the debug mode an internal error is answered as a missing page.
+  EXPECT_EQ(C.Reponse().substr(0, 12), "HTTP/1.1 404");
+  const auto LFin = std::chrono::steady_clock::now() + 2s;
+  while (FService->Erreurs().empty() && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(FService->Erreurs().size(), 1u);
+  EXPECT_EQ(FService->Erreurs()[0], "panne du traitement");
+}
+
+TEST_F(ServeurHttp, AStopWithExchangesHeldByTheServiceSideEnds) {
+  FService->Garder = true;
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  const auto LFin = std::chrono::steady_clock::now() + 2s;
+  while (FService->Gardes() < 1 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(FService->Gardes(), 1);
+  FService->Arreter();
+  // The request was never answered: its connection is closed.
+  EXPECT_TRUE(C.Ferme());
+  EXPECT_TRUE(C.Recu().empty());
+}
+
+// ---- An ordinary client ----
+
+size_t EcrireCurl(char* D, size_t T, size_t N, void* U) {
+  static_cast<std::string*>(U)->append(D, T * N);
+  return T * N;
+}
+
+TEST_F(ServeurHttp, CurlReusesTheConnectionAndSendsLargeBodies) {
+  Demarrer();
+  FApi.get();
+  CURL* H = curl_easy_init();
+  ASSERT_NE(H, nullptr);
+  std::string LRecu;
+  curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, EcrireCurl);
+  curl_easy_setopt(H, CURLOPT_WRITEDATA, &LRecu);
+  const std::string LBase = "http://127.0.0.1:" + std::to_string(FPort) + "/svc/";
+  curl_easy_setopt(H, CURLOPT_URL, (LBase + "un").c_str());
+  ASSERT_EQ(curl_easy_perform(H), CURLE_OK);
+  EXPECT_EQ(LRecu, "GET /svc/un [] ");
+  // The same connection for the second request; a body that curl sends
+  // after asking for a 100 Continue.
+  LRecu.clear();
+  const std::string LCorps(900, 'z');
+  curl_slist* LEntetes = curl_slist_append(nullptr, "Expect: 100-continue");
+  curl_easy_setopt(H, CURLOPT_HTTPHEADER, LEntetes);
+  curl_easy_setopt(H, CURLOPT_URL, (LBase + "deux").c_str());
+  curl_easy_setopt(H, CURLOPT_POSTFIELDS, LCorps.c_str());
+  ASSERT_EQ(curl_easy_perform(H), CURLE_OK);
+  long LConnexions = -1;
+  curl_easy_getinfo(H, CURLINFO_NUM_CONNECTS, &LConnexions);
+  EXPECT_EQ(LConnexions, 0);
+  EXPECT_EQ(LRecu, "POST /svc/deux [] " + LCorps);
+  long LCode = 0;
+  // Over the cap: 413, and the connection is not reused.
+  LRecu.clear();
+  const std::string LTrop(2000, 'y');
+  curl_easy_setopt(H, CURLOPT_POSTFIELDS, LTrop.c_str());
+  ASSERT_EQ(curl_easy_perform(H), CURLE_OK);
+  curl_easy_getinfo(H, CURLINFO_RESPONSE_CODE, &LCode);
+  EXPECT_EQ(LCode, 413);
+  curl_slist_free_all(LEntetes);
+  curl_easy_cleanup(H);
+}
+
+}  // namespace test_ServeurHttp
