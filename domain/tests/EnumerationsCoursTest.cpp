@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "domain/EnumerationsCours.h"
+#include "foundation/base/Encodage.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Stream.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FormatSerialisation.h"
+#include "foundation/serialisation/InfoServiceInvocable.h"
+#include "foundation/serialisation/InfoServiceInvocableAuto.h"
 
 using namespace cy;
 
@@ -99,6 +104,267 @@ TEST(EnumerationsCours, EnsembleDeJoursSurUnOctet) {
   EXPECT_TRUE(R == (TypeEnsembleJoursCY{CY_Lundi, CY_Mardi}));
   EXPECT_EQ(Message([&] { LireValeur(G, R); }), u"Erreur de lecture du flux");
   G->Free();
+}
+
+// ---- Teacher rights of older bases -------------------------------------------------------
+
+// A record read from its stored binary form (fields in order, a Boolean one
+// byte, a Cardinal four bytes least significant first); every byte used.
+template <class T>
+T LireRecord(const TBytes& AOctets) {
+  const IPtr<ISerialisateurParametre> S = CreerSerialisateurParametre(TypeInfo<T>());
+  TConteneurParametre* C = S->CreerConteneur(u"x");
+  TBytesStream LFlux(AOctets);
+  TBinaryFormatter* F = Construire<TBinaryFormatter>(nullptr, &LFlux, false);
+  S->DeserialiserValeur(C, F, TFSTout::Classe(), false);
+  F->Free();
+  EXPECT_EQ(LFlux.GetPosition(), static_cast<Int64>(AOctets.size()));
+  T R = *static_cast<const T*>(C->AdresseValeur());
+  S->DetruireConteneur(C, false);
+  return R;
+}
+
+// The fields of a record of Booleans, by name, as 0 and 1.
+template <class T>
+std::map<String, int> Drapeaux(const T& AValeur) {
+  std::map<String, int> R;
+  for (const TChampInfo& C : TypeInfo<T>()->Champs)
+    if (C.Type == TypeInfo<Boolean>()) R[C.Nom] = *(reinterpret_cast<const Byte*>(&AValeur) + C.Offset);
+  return R;
+}
+
+// The form before 2024.0: 23 Booleans, ZIR and summary of teachers in one.
+// Alternate bytes so that a field read from its neighbour shows.
+TEST(EnumerationsCours, AutorisationsAutreAvant2024LuesEtConverties) {
+  const TBytes LFixture = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const TypeAutorisationProfesseurAutre_Avant2024_0 A = LireRecord<TypeAutorisationProfesseurAutre_Avant2024_0>(LFixture);
+  EXPECT_TRUE(A.ZIREtRecapProfesseurs);
+  EXPECT_FALSE(A.ZIREtRecapClasses);
+  EXPECT_TRUE(A.AccederLimiteProfesseurDePromotion);  // byte 12
+  EXPECT_FALSE(A.InfoPersoEleves);
+  const std::map<String, int> N = Drapeaux(A.Convert());
+  const std::map<String, int> cAttendus = {
+      // ZIREtRecapProfesseurs gives both rights.
+      {u"ZIRProfesseurs", 1}, {u"RecapProfesseurs", 1},
+      // Copied.
+      {u"ZIREtRecapClasses", 0}, {u"ListeIntervenantsClasses", 1}, {u"TrombinoscopeClasses", 0},
+      {u"TrombinoscopeEnseignants", 1}, {u"ZIREtRecapEleves", 0}, {u"ListeEleves", 1}, {u"ZIRSalles", 0},
+      {u"SallesLibres", 1}, {u"ZIRMatieres", 0}, {u"AccederLimiteClassesElevesConcernes", 1},
+      {u"AccederLimiteProfesseurDuCoordinateur", 0}, {u"AccederLimiteProfesseurDePromotion", 1},
+      // Read as false, granted by the conversion.
+      {u"InfoPersoEleves", 1}, {u"EleveAdresse", 1}, {u"EleveEMail", 1}, {u"EleveTelephone", 1},
+      {u"EleveDateDeNaissance", 1}, {u"EleveNumeroINE", 1}, {u"EleveSexe", 1}, {u"VoirInfosResponsables", 1},
+      {u"VoirFichesStagesAlternances", 1}, {u"RemplirRelevesCompPourPromoJeCoordonne", 1},
+      {u"RemplirRelevesCompPourEtudiantsJeSuisTuteurResp", 1}};
+  EXPECT_EQ(N, cAttendus);
+}
+
+// The form before 2025.0: 24 Booleans, no internship files.
+TEST(EnumerationsCours, AutorisationsAutreAvant2025LuesEtConverties) {
+  TBytes LFixture(24, 0);
+  for (std::size_t I = 0; I < LFixture.size(); I += 3) LFixture[I] = 1;
+  const TypeAutorisationProfesseurAutre_Avant2025_0 A = LireRecord<TypeAutorisationProfesseurAutre_Avant2025_0>(LFixture);
+  const std::map<String, int> LAncien = Drapeaux(A);
+  std::map<String, int> LNouveau = Drapeaux(A.Convert());
+  EXPECT_EQ(LNouveau.at(u"VoirFichesStagesAlternances"), 1);  // the field the form lacks
+  LNouveau.erase(u"VoirFichesStagesAlternances");
+  EXPECT_EQ(LNouveau, LAncien);  // every other field copied by name
+  EXPECT_EQ(LAncien.at(u"ZIRProfesseurs"), 1);
+  EXPECT_EQ(LAncien.at(u"RecapProfesseurs"), 0);
+  EXPECT_EQ(LAncien.at(u"RemplirRelevesCompPourEtudiantsJeSuisTuteurResp"), 0);  // byte 23
+  EXPECT_EQ(LAncien.at(u"RemplirRelevesCompPourPromoJeCoordonne"), 0);           // byte 22
+  EXPECT_EQ(LAncien.at(u"VoirInfosResponsables"), 1);                            // byte 21
+}
+
+// The absence rights before 2024.0: the reasons could not be refused apart.
+TEST(EnumerationsCours, AutorisationsAbsenceAvant2024LuesEtConverties) {
+  const TBytes LFixture = {
+      1,           // AutoriserSaisie
+      1,           // AutoriserSaisieAbsences
+      0,           // AutoriserSaisieRetards
+      1,           // AutoriserSaisieDispenses
+      1,           // LimiterSaisieJoursPrecedents
+      0x0F, 0x01, 0x00, 0x00,  // NombreLimiteJoursPrecedents = 271
+      0,           // ConsulterReleveAbsences
+      1,           // AutoriserSaisieSurAbsenceSecretaire
+      0};          // InterdireSaisieAbsencesRetardsApresFinCours
+  const TypeAutorisationProfesseurAbsence_Avant2024_0 A = LireRecord<TypeAutorisationProfesseurAbsence_Avant2024_0>(LFixture);
+  EXPECT_EQ(A.NombreLimiteJoursPrecedents, 271u);
+  const TypeAutorisationProfesseurAbsence N = A.Convert();
+  EXPECT_TRUE(N.AutoriserSaisie);
+  EXPECT_TRUE(N.AutoriserSaisieAbsences);
+  EXPECT_TRUE(N.AutoriserSaisieMotifsAbsences);  // from AutoriserSaisieAbsences
+  EXPECT_FALSE(N.AutoriserSaisieRetards);
+  EXPECT_FALSE(N.AutoriserSaisieMotifsRetards);  // from AutoriserSaisieRetards
+  EXPECT_TRUE(N.AutoriserSaisieDispenses);
+  EXPECT_TRUE(N.LimiterSaisieJoursPrecedents);
+  EXPECT_EQ(N.NombreLimiteJoursPrecedents, 271u);
+  EXPECT_FALSE(N.ConsulterReleveAbsences);
+  EXPECT_TRUE(N.AutoriserSaisieSurAbsenceSecretaire);
+  EXPECT_FALSE(N.InterdireSaisieAbsencesRetardsApresFinCours);
+  // And the other way round for lateness.
+  TypeAutorisationProfesseurAbsence_Avant2024_0 B;
+  B.AutoriserSaisieRetards = true;
+  EXPECT_FALSE(B.Convert().AutoriserSaisieMotifsAbsences);
+  EXPECT_TRUE(B.Convert().AutoriserSaisieMotifsRetards);
+}
+
+TEST(EnumerationsCours, RubriquesDesFormesAnciennesConverties) {
+  TypeModeAutorisationProfesseur_Avant2024_0_0 A;
+  A[MCP_CY].Acces = true;
+  A[MCP_CY].Cours.AutoriserSaisieOraux = true;
+  A[MCP_CY].Notation.SaisieNotes = true;
+  A[MCP_CY].Absence.AutoriserSaisieAbsences = true;
+  A[MCP_CY].Autre.ZIREtRecapProfesseurs = true;
+  A[MCP_Net].Stage.ListeStagiaires = true;
+  A[MCP_Net].Communication.SaisirInfosSondages = true;
+  const TypeModeAutorisationProfesseur N = ConvertirModeAutorisationProfesseur(A);
+  EXPECT_TRUE(N[MCP_CY].Acces);
+  EXPECT_FALSE(N[MCP_Net].Acces);
+  EXPECT_TRUE(N[MCP_CY].Cours.AutoriserSaisieOraux);
+  EXPECT_TRUE(N[MCP_CY].Notation.SaisieNotes);
+  EXPECT_TRUE(N[MCP_CY].Absence.AutoriserSaisieMotifsAbsences);
+  EXPECT_TRUE(N[MCP_CY].Autre.RecapProfesseurs);
+  EXPECT_FALSE(N[MCP_Net].Autre.ZIRProfesseurs);
+  EXPECT_TRUE(N[MCP_Net].Autre.EleveSexe);
+  EXPECT_TRUE(N[MCP_Net].Stage.ListeStagiaires);
+  EXPECT_TRUE(N[MCP_Net].Communication.SaisirInfosSondages);
+  // The competence group did not exist: the report is visible in both modes.
+  EXPECT_TRUE(N[MCP_CY].Competence.ReleveDeCompetenceVisible);
+  EXPECT_TRUE(N[MCP_Net].Competence.ReleveDeCompetenceVisible);
+
+  TypeModeAutorisationProfesseur_Avant2025_0_0 B;
+  B[MCP_Net].Competence.ReleveDeCompetenceVisible = false;
+  B[MCP_CY].Competence.ReleveDeCompetenceVisible = true;
+  B[MCP_CY].Absence.AutoriserSaisieMotifsRetards = true;
+  B[MCP_Net].Autre.ZIRSalles = true;
+  const TypeModeAutorisationProfesseur M = ConvertirModeAutorisationProfesseur(B);
+  EXPECT_FALSE(M[MCP_Net].Competence.ReleveDeCompetenceVisible);  // copied, not granted
+  EXPECT_TRUE(M[MCP_CY].Competence.ReleveDeCompetenceVisible);
+  EXPECT_TRUE(M[MCP_CY].Absence.AutoriserSaisieMotifsRetards);
+  EXPECT_TRUE(M[MCP_Net].Autre.ZIRSalles);
+  EXPECT_TRUE(M[MCP_Net].Autre.VoirFichesStagesAlternances);
+  EXPECT_TRUE(M[MCP_CY].Autre.VoirFichesStagesAlternances);
+  EXPECT_FALSE(M[MCP_CY].Autre.EleveSexe);  // only the internship files are granted
+}
+
+// ---- Course states, places ------------------------------------------------------------------
+
+TEST(EnumerationsCours, CombinaisonDesEtatsDeCours) {
+  // Rows: the first state; columns: the second, in ordinal order.
+  const TypeEtatCours cTable[5][5] = {
+      /* EnEchec */ {EnEchec, EnEchec, EnEchec, EnEchec, EnEchec},
+      /* Impose  */ {EnEchec, Impose, TjsPose, Pose, APoser},
+      /* TjsPose */ {EnEchec, TjsPose, TjsPose, Pose, APoser},
+      /* Pose    */ {EnEchec, Pose, Pose, Pose, APoser},
+      /* APoser  */ {EnEchec, APoser, APoser, APoser, APoser}};
+  for (int I = 0; I < 5; ++I)
+    for (int J = 0; J < 5; ++J)
+      EXPECT_EQ(CombinerEtatsCours(static_cast<TypeEtatCours>(I), static_cast<TypeEtatCours>(J)), cTable[I][J])
+          << I << ", " << J;
+  const Integer cPriorites[] = {5, 1, 2, 3, 4};
+  for (int I = 0; I < 5; ++I) EXPECT_EQ(PrioriteEtatCours(static_cast<TypeEtatCours>(I)), cPriorites[I]);
+}
+
+TEST(EnumerationsCours, TestDeLaDureeEnPlace) {
+  const struct {
+    TypeDureeEnPlace Duree;
+    bool Attendu;
+  } cCas[] = {{0, true},     {1, true},          {2, true},    {3, true},   {4, false},
+              {0x800, false}, {0x1000, true},    {0x1003, true}, {0xFFC, false}, {-1, false},
+              {-4096, true}, {-2147483647 - 1, true}, {2147483647, false}};
+  for (const auto& C : cCas) EXPECT_EQ(TesterDureeEnPlace(C.Duree), C.Attendu) << C.Duree;
+}
+
+TEST(EnumerationsCours, CleDUnAdministre) {
+  TypeNetAdministre A{User, 41};
+  EXPECT_EQ(A.Hash(), 42u);
+  A.IdentAdministre = 0xFFFFFFFFu;  // 32-bit arithmetic wraps
+  EXPECT_EQ(A.Hash(), 0u);
+  EXPECT_EQ((TypeNetAdministre{Grp, 7}).Hash(), 7u);
+}
+
+// ---- Codes and texts -------------------------------------------------------------------------
+
+TEST(EnumerationsCours, CodesDesPanneaux) {
+  const char16_t* const cCodes[] = {
+      u"gap_Salle",         u"gap_SalleCode",        u"gap_SalleLibelle",     u"gap_Matiere",
+      u"gap_MatiereCouleur", u"gap_MatiereCode",      u"gap_MatiereLibelle",   u"gap_EnseignantNom",
+      u"gap_EnseignantPrenom", u"gap_EnseignantCivilite", u"gap_Public",       u"gap_PublicCouleur",
+      u"gap_PublicCode",    u"gap_PublicNom",        u"gap_PublicPromotion",  u"gap_Site",
+      u"gap_Type",          u"gap_MatiereLibelleLong", u"gap_Enseignant"};
+  static_assert(std::size(cCodes) == NombreValeurs<TypeGenreAffichePanneau>());
+  for (int I = 0; I < NombreValeurs<TypeGenreAffichePanneau>(); ++I) {
+    String LCode = u"avant";
+    CodeGenreAffichePanneau(static_cast<TypeGenreAffichePanneau>(I), LCode);
+    EXPECT_EQ(LCode, cCodes[I]) << I;
+  }
+  String LCode = u"inchangé";
+  CodeGenreAffichePanneau(static_cast<TypeGenreAffichePanneau>(19), LCode);
+  EXPECT_EQ(LCode, u"inchangé");
+  EXPECT_EQ(TypeInfo<TypeGenreAffichePanneau>()->NomValeur(gap_SalleNom), u"gap_SalleNom");
+}
+
+TEST(EnumerationsCours, TextesDesRessourcesAImprimer) {
+  const char16_t* const cTextes[] = {
+      u"Professeur", u"Groupe",    u"Classe",    u"TD",          u"Option",      u"Partie",
+      u"Salle",      u"Élève",     u"Parent",    u"Personnel",   u"Responsable Entreprise",
+      u"Maitre de stage", u"Participant Conseil", u"Responsable", u"Président", u"Autre",
+      u"Matière",    u"Partition", u"Aucun",     u"Matériel",    u"Utilisateur", u"Inspecteur",
+      u"Entreprise", u"Cours",     u"",          u"",            u""};
+  static_assert(std::size(cTextes) == NombreValeurs<TypeGenreRessourceImp>());
+  for (int I = 0; I < NombreValeurs<TypeGenreRessourceImp>(); ++I)
+    EXPECT_EQ(TexteGenreRessourceImp(static_cast<TypeGenreRessourceImp>(I)), cTextes[I]) << I;
+  EXPECT_EQ(TexteGenreRessourceImp(static_cast<TypeGenreRessourceImp>(200)), u"");
+}
+
+TEST(EnumerationsCours, TextesEtCodes) {
+  EXPECT_EQ(TexteGenrePlageHoraire(PH_Custom), u"De");
+  EXPECT_EQ(TexteGenrePlageHoraire(PH_Matin), u"Matin");
+  EXPECT_EQ(TexteGenrePlageHoraire(PH_ApresMidi), u"Après-midi");
+  EXPECT_EQ(TexteGenrePlageHoraire(PH_Journee), u"Journée");
+  EXPECT_EQ(TexteCourtPeriodeJournee(tpjApresMidi), u"Ap. Midi");
+  EXPECT_EQ(TexteLongPeriodeJournee(tpjApresMidi), u"Après-midi");
+  EXPECT_EQ(TexteCourtPeriodeJournee(tpjSoir), u"Soir");
+  EXPECT_EQ(TexteLongPeriodeJournee(tpjMatin), u"Matin");
+  EXPECT_EQ(CodeModeDecompteDecharge(MDD_Annuel), u"Annuel");
+  EXPECT_EQ(CodeModeDecompteDecharge(MDD_Hebdomadaire), u"Hebdomadaire");
+  EXPECT_EQ(CodeModeDecompteDecharge(static_cast<TypeModeDecompteDecharge>(2)), u"");
+  EXPECT_EQ(CodeParenteCours(CoursPere), u"CoursPere");
+  EXPECT_EQ(CodeParenteCours(CoursFils), u"CoursFils");
+  EXPECT_EQ(CodeParenteCours(CoursSimple), u"CoursSimple");
+}
+
+TEST(EnumerationsCours, PetitsRecords) {
+  TypeOccupation O;
+  InitialiserOccupation(O, 2, 3);
+  ASSERT_EQ(O.size(), 3u);
+  for (const auto& L : O) EXPECT_EQ(L, (std::vector<Integer>{0, 0, 0}));
+  const TypeOptionsAffichageService S = TypeOptionsAffichageService::Create(true);
+  for (const auto& [Nom, V] : Drapeaux(S)) EXPECT_EQ(V, 1) << UTF8Encode(Nom);
+  TypeModifiant M = TypeModifiant::Create(dmParent, 9);
+  EXPECT_EQ(M.Genre, dmParent);
+  M.Init(dmEtudiant, 3);
+  EXPECT_EQ(M.Genre, dmEtudiant);
+  EXPECT_EQ(M.Numero, 3u);
+  TypeResultChangementPremiereDate R{{1, 2}};
+  R.Clear();
+  EXPECT_TRUE(R.NbCoursDepositionnes.empty());
+  TypeParametrageGenererOral P;
+  P.Assign(5, ro_aleatoire);
+  EXPECT_EQ(P.NumeroOralDetail, 5u);
+  EXPECT_EQ(P.RepartitionOral, ro_aleatoire);
+  const TypeRepartitionEtudiantDansTD T = TypeRepartitionEtudiantDansTD::Create();
+  EXPECT_TRUE(T.OptionsCreationPartie.Vide());
+  EXPECT_EQ(T.NombreARespecter, 0);
+  static_assert(sizeof(TypeEnsembleOptionsCreationParties) == 1);
+  static_assert(sizeof(TypeOptionsChangementPremiereDate) == 2);  // nine options
+  EXPECT_EQ(TypeInfo<TypeRubriqueAutorisationProfesseur>()->Champs.size(), 11u);
+  EXPECT_EQ(TypeInfo<TypeAutorisationProfesseurAutre>()->Champs.size(), 25u);
+  EXPECT_EQ(TypeInfo<TypeAutorisationProfesseurCours>()->Champs.size(), 24u);
+  EXPECT_EQ(NombreValeurs<TypeModeNomEtPrenom>(), 28);
+  EXPECT_EQ(NombreValeurs<TypeGenreRessourceImp>(), 27);
+  EXPECT_EQ(String(ChercherInfoEnumeration(TypeInfo<TypeGenreActivation>())->Module), u"Type_ParametresSite");
 }
 
 }  // namespace test_EnumerationsCours
