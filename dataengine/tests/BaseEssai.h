@@ -1,0 +1,188 @@
+// The in-memory base shared by the tests of the base, its stored items and
+// its digest: three client-server tables (subjects, rooms, courses), two
+// parameter blocks, a query object with a transactional object, a base cipher
+// of fixed keys, an interlocutor holding one local service, and a stand-in of
+// the stored binding that publishes every guarded change as the transactional
+// binding does.
+#pragma once
+
+#include <vector>
+
+#include "TablesEssaiCS.h"
+#include "dataengine/BaseXi.h"
+#include "dataengine/Interlocuteur.h"
+#include "dataengine/TransactionBase.h"
+#include "foundation/base/ObjetTransactionnel.h"
+#include "foundation/security/ChiffreurBase.h"
+#include "foundation/serialisation/DeclarationServiceInvocable.h"
+#include "foundation/serialisation/GestionGlobaleEvenements.h"
+#include "foundation/serialisation/ListeProxies.h"
+#include "foundation/serialisation/ServiceInvocable.h"
+
+namespace cy {
+
+// A base secret of two fixed AES keys (ordinary and sensitive), never renewed.
+class TSecretEssai : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
+  CY_CLASSE(TSecretEssai, TObjetInterfacable)
+  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
+ public:
+  explicit TSecretEssai(Byte AGraine = 1);
+  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
+  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
+  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
+  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees ASensibilite) override {
+    return ASensibilite == SD_Sensible ? FSensible : FNormal;
+  }
+  bool NecessiteRechiffrement() override { return false; }
+  void OublierAnciensChiffreurs() override {}
+  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
+  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
+  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
+  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
+    return false;
+  }
+
+ private:
+  IPtr<IChiffreur> FNormal, FSensible;
+};
+
+// A parameter block with two settings; each setter follows the modification
+// protocol's publishing step.
+class TParametresEssaiHoraires : public TParametresBase {
+  CY_CLASSE(TParametresEssaiHoraires, TParametresBase)
+ public:
+  void Serialiser(IFormatter* F) override;
+  void Deserialiser(IFormatter* F) override;
+  void SetDuree(Integer ADuree);
+  Integer FDuree = 55;
+};
+
+class TParametresEssaiSite : public TParametresBase {
+  CY_CLASSE(TParametresEssaiSite, TParametresBase)
+ public:
+  void Serialiser(IFormatter* F) override;
+  void Deserialiser(IFormatter* F) override;
+  void SetNom(const String& ANom);
+  String FNom = u"Site";
+};
+
+// A transactional object that records what it is told.
+class TObjetTransactionnelEssai : public TObjetTransactionnel {
+  CY_CLASSE(TObjetTransactionnelEssai, TObjetTransactionnel)
+ public:
+  explicit TObjetTransactionnelEssai(std::vector<String>* AJournal)
+      : TObjetTransactionnel(false), FJournal(AJournal) {}
+  void DebuterTransaction() override;
+  void ValiderTransaction() override;
+  void AnnulerTransaction() override;
+  void Vider() override;
+
+ private:
+  std::vector<String>* FJournal;
+};
+
+class TRequetesEssai : public TRequetesXi {
+  CY_CLASSE(TRequetesEssai, TRequetesXi)
+ public:
+  explicit TRequetesEssai(std::vector<String>* AJournal);
+  ~TRequetesEssai() override;
+  std::vector<TObjetTransactionnel*> GetObjetsTransactionnels() override { return {FObjet}; }
+  TObjetTransactionnelEssai* FObjet;
+};
+
+// What the stored binding of a NetBase does around a guarded change, as far
+// as subscribers see it: the operation is published before and after the
+// change, through the base's publisher.
+class TPersistanceEssaiPublication : public TObjetInterfacable, public virtual IPersistanceXi {
+  CY_CLASSE(TPersistanceEssaiPublication, TObjetInterfacable)
+  CY_INTERFACES(IPersistanceXi)
+ public:
+  TPersistanceEssaiPublication(TBaseXi* ABase, TXiClientServeur_* ATable) : FBase(ABase), FTable(ATable) {}
+  Cardinal Creer(const void* ALigne) override;
+  void Modifier(Cardinal ANumero, const void* ALigne) override;
+  void Supprimer(const std::vector<Cardinal>& ANumeros) override;
+  String GetNom() override { return FTable->ClassName(); }
+
+ private:
+  TBaseXi* FBase;
+  TXiClientServeur_* FTable;
+};
+
+// The base of the tests. The journal records its set-up steps and what its
+// transactional object is told.
+class TBaseEssai : public TBaseXi {
+  CY_CLASSE(TBaseEssai, TBaseXi)
+ public:
+  explicit TBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1);
+  void CreerParametres() override;
+  void CreerTables() override;
+  void DeclarerGenres() override;
+  void CreerRequetes() override;
+  void CreerRequetesVisu() override;
+  std::vector<TClass> TablesANettoyer() override { return FTablesANettoyer; }
+
+  // Each table's guarded changes published as by the stored binding.
+  void PublierLesChangements();
+
+  TTableMatieresEssaiCS* Matieres = nullptr;
+  TTableSallesEssaiCS* Salles = nullptr;
+  TTableCoursEssaiCS* Cours = nullptr;
+  TParametresEssaiHoraires* Horaires = nullptr;
+  TParametresEssaiSite* Site = nullptr;
+  TRequetesEssai* Requetes = nullptr;
+  std::vector<String> Journal;
+  std::vector<TClass> FTablesANettoyer;
+};
+
+// ---- Services and interlocutor ---------------------------------------------------------------------
+
+#define CY_SERVICE_IServiceEssaiBaseXi(M) M(3, Doubler, Integer, (val, Integer, AValeur))
+CY_DECLARER_SERVICE(IServiceEssaiBaseXi, "{3C7E9D41-8F26-4B0A-9E13-5D2A6C7B8E90}");
+
+class TServiceEssaiBaseXi : public TServiceInvocable, public virtual IServiceEssaiBaseXi {
+  CY_CLASSE(TServiceEssaiBaseXi, TServiceInvocable)
+  CY_INTERFACES(IServiceEssaiBaseXi)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  Integer Doubler(Integer AValeur) override { return 2 * AValeur; }
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<IServiceEssaiBaseXi>(); }
+};
+
+// An interlocutor of this process: its service list holds what is declared
+// on it; AImage says whether it stands for a remote party.
+class TInterlocuteurEssai : public TObjetInterfacable, public virtual IInterlocuteur {
+  CY_CLASSE(TInterlocuteurEssai, TObjetInterfacable)
+  CY_INTERFACES(IInterlocuteur)
+ public:
+  explicit TInterlocuteurEssai(Integer ARoles = 4096, Boolean AImage = false) : FRoles(ARoles), FImage(AImage) {}
+  Integer GetRoles() override { return FRoles; }
+  TListeProxiesServicesInvocables& GetListeProxies() override { return FInvocateurs.ListeProxies(); }
+  TGestionnaireInvocateursMultiplesCS& GetGestionnaireInvocateurs() override { return FInvocateurs; }
+  IPtr<IContexteSerialisation> GetContexteSerialisationBase() override { return FContexte; }
+  void SetContexteSerialisationBase(IContexteSerialisation* AContexte) override {
+    FContexte = IPtr<IContexteSerialisation>(AContexte);
+  }
+  Boolean EstActif() override { return FActif; }
+  void SetActif(Boolean AActif) override { FActif = AActif; }
+  Boolean EstImage() override { return FImage; }
+  TGUID GetIdentifiant() override { return FIdentifiant; }
+  TArray<IPtr<IInterlocuteur>> GetInterlocuteursConnectes() override { return {}; }
+  Boolean AjouterAbonne(IAbonneInterlocuteur*) override { return true; }
+  Boolean EnleverAbonne(IAbonneInterlocuteur*) override { return false; }
+  void ConnecterServices() override {}
+  void DeconnecterServices() override {}
+  Boolean ServicesConnectes() override { return true; }
+
+  TGUID FIdentifiant{};
+
+ private:
+  Integer FRoles;
+  Boolean FImage;
+  Boolean FActif = true;
+  IPtr<IContexteSerialisation> FContexte;
+  TGestionnaireInvocateursMultiplesCS FInvocateurs;
+};
+
+}  // namespace cy
