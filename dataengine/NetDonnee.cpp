@@ -1,0 +1,181 @@
+#include "dataengine/NetDonnee.h"
+
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Format.h"
+#include "foundation/base/Stream.h"
+#include "foundation/security/ChiffreurBase.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/InfoServiceInvocableAuto.h"
+
+namespace cy {
+
+namespace detail_NetDonnee {
+
+// Adds a step's failure to the gathering error, created on the first one.
+void Rassembler(const IPtr<IResultat>& AResultat, IPtr<IResultat>& AErreur, const TResourceString& ATexte,
+                const String& ANom) {
+  if (!AResultat) return;
+  if (!AErreur) AErreur = CreerErreur(Format(LoadResString(ATexte), ANom));
+  AErreur->AjouterResultat(AResultat.get());
+}
+
+// The message of whatever a stored-record step raised.
+String MessageDe(const std::exception& E) {
+  if (const auto* L = dynamic_cast<const Exception*>(&E)) return L->Message();
+  return UTF8ToString(E.what());
+}
+
+}  // namespace detail_NetDonnee
+
+using namespace detail_NetDonnee;
+
+// ---- Netdonnee --------------------------------------------------------------------------------
+
+TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const String& ANom)
+    : TObjetSerialisable(false), FNom(ANom), FNetBase(ANetBase) {}
+
+TCustomNetDonnee::~TCustomNetDonnee() = default;
+
+void TCustomNetDonnee::BeforeDestruction() {
+  TObjetSerialisable::BeforeDestruction();
+  for (const TOnDelete& E : FOnDelete)
+    if (E) E(this);
+}
+
+void TCustomNetDonnee::SetEnvoiPartiel(Boolean AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur) DebuterEnvoiPartiel();
+  else TerminerEnvoiPartiel();
+}
+
+IPtr<IResultat> TCustomNetDonnee::TraiterCommande(TCommandeModification*) { return nullptr; }
+
+void TCustomNetDonnee::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+  IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
+  IPtr<IResultat> LErreur;
+  Rassembler(AvantEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  Rassembler(EcrireEntete(AFormateur), LErreur, SErreurSerialisationNetDonnee, FNom);
+  Rassembler(EcrireDonnee(AFormateur, LContexte.get()), LErreur, SErreurSerialisationNetDonnee, FNom);
+  Rassembler(ApresEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  if (LErreur) throw EExceptionSerializationNetDonnee(LErreur.get());
+}
+
+void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+  IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
+  IPtr<IResultat> LErreur;
+  Rassembler(AvantLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  Rassembler(LireEntete(AFormateur), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  Rassembler(LireDonnee(AFormateur, LContexte.get()), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  Rassembler(ApresLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  if (LErreur) throw EExceptionDeserializationNetDonnee(LErreur.get());
+}
+
+// ---- Persisted table --------------------------------------------------------------------------
+
+TCustomNetTable::TCustomNetTable(TNetBase* ANetBase, const String& ANom, const TArray<Cardinal>& AVersion,
+                                 IPtr<IChiffreurBase> AChiffreurBase, Boolean APersistanceChiffree,
+                                 TypeSensibiliteDonnees ASensibilite)
+    : TCustomNetDonnee(ANetBase, ANom) {
+  SetVersion(AVersion);
+  FInfosArticle.ChiffreurBase = std::move(AChiffreurBase);
+  FInfosArticle.PersistanceChiffree = APersistanceChiffree;
+  FInfosArticle.SensibiliteDonnees = ASensibilite;
+}
+
+void TCustomNetTable::AfterConstruction() {
+  TCustomNetDonnee::AfterConstruction();
+  FSerialisateur = GetSerialisateur(FInfosArticle);
+  FConteneur = CreerConteneur();
+  if (FInfosArticle.PersistanceChiffree) {
+    FFluxPrive = new TBytesStream();
+    FFormateurPrive = IPtr<IFormatter>(Construire<TBinaryFormatter>(nullptr, FFluxPrive, true));
+  }
+}
+
+TCustomNetTable::~TCustomNetTable() {
+  FFormateurPrive = nullptr;  // frees the private stream with it
+  FFluxPrive = nullptr;
+  if (FConteneur) LibererConteneur(FConteneur);
+  FConteneur = nullptr;
+}
+
+TArray<PTypeInfo> TCustomNetTable::GetTypesInterdits() {
+  return {TypeInfo<TypeChaineChiffree>(), TypeInfo<TypeChaineChiffreeSensible>()};
+}
+
+IPtr<ISerialisateurParametre> TCustomNetTable::CreerSerialisateurEnregistrement(PTypeInfo ATypeInfo, Integer) {
+  return CreerSerialisateurParametre(ATypeInfo, GetTypesInterdits());
+}
+
+IPtr<IResultat> TCustomNetTable::Convertir(void* AArticle, Integer AMode) {
+  return ConvertirEnregistrementEnArticle(FConteneur, AArticle, AMode);
+}
+
+IPtr<IResultat> TCustomNetTable::ConvertirVersConteneur(const void* AArticle, Integer AMode, Cardinal ANumero) {
+  FSerialisateur->ViderValeur(FConteneur->AdresseValeur(), true);
+  return ConvertirArticleEnEnregistrement(AArticle, FConteneur, AMode, ANumero);
+}
+
+TConteneurParametre* TCustomNetTable::CreerConteneur() { return FSerialisateur->CreerConteneur(ClassName()); }
+
+void TCustomNetTable::LibererConteneur(TConteneurParametre* AConteneur) {
+  if (AConteneur && FSerialisateur) FSerialisateur->DetruireConteneur(AConteneur, true);
+}
+
+void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormateur, IContexteSerialisation*,
+                                           TConteneurParametre* AConteneur) {
+  try {
+    if (!FInfosArticle.PersistanceChiffree) {
+      FSerialisateur->SerialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
+      return;
+    }
+    // The clear record never stays in the private stream, also on failure.
+    struct TVidage {
+      TBytesStream* Flux;
+      ~TVidage() {
+        if (Flux->GetSize() > 0) std::fill_n(Flux->Memory(), static_cast<std::size_t>(Flux->GetSize()), Byte(0));
+        Flux->SetSize(0);
+      }
+    } LVidage{FFluxPrive};
+    FFormateurPrive->SetEncodage(AFormateur->GetEncodage());
+    FSerialisateur->SerialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
+    const TBytes LClair(FFluxPrive->Memory(), FFluxPrive->Memory() + FFluxPrive->GetSize());
+    TBytes LChiffre = FInfosArticle.ChiffreurBase->Chiffrer(LClair, FInfosArticle.SensibiliteDonnees);
+    AFormateur->WriteBytes(LChiffre);
+  } catch (const EExceptionEcritureFichier&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(MessageDe(E));
+  }
+}
+
+void TCustomNetTable::LireEnregistrement(IFormatter* AFormateur, IContexteSerialisation*,
+                                         TConteneurParametre* AConteneur) {
+  try {
+    if (!FInfosArticle.PersistanceChiffree) {
+      FSerialisateur->DeserialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
+      return;
+    }
+    struct TVidage {
+      TBytesStream* Flux;
+      ~TVidage() {
+        if (Flux->GetSize() > 0) std::fill_n(Flux->Memory(), static_cast<std::size_t>(Flux->GetSize()), Byte(0));
+        Flux->SetSize(0);
+      }
+    } LVidage{FFluxPrive};
+    const TBytes LChiffre = AFormateur->ReadBytes();
+    TBytes LClair = FInfosArticle.ChiffreurBase->Dechiffrer(LChiffre, cUsageChiffreurLecture,
+                                                            FInfosArticle.SensibiliteDonnees);
+    FFluxPrive->SetSize(0);
+    if (!LClair.empty()) FFluxPrive->Write(LClair.data(), static_cast<Int64>(LClair.size()));
+    std::fill(LClair.begin(), LClair.end(), Byte(0));
+    FFluxPrive->Seek(0, soBeginning);
+    FFormateurPrive->SetEncodage(AFormateur->GetEncodage());
+    FSerialisateur->DeserialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
+  } catch (const std::exception&) {
+    throw EExceptionLectureFichier(static_cast<IResultat*>(nullptr));
+  }
+}
+
+}  // namespace cy
