@@ -2,10 +2,18 @@
 // and the one way a table is declared: its row type and its indexes named by
 // field, in a short list in the header, expanded once in a .cpp.
 //
-// The row record is declared as every record is (foundation/base/TypeInfo.h):
+// The row record is declared as a list of fields (foundation/base/TypeInfo.h),
+// with CY_DECLARER_LIGNE instead of CY_DECLARER_RECORD:
 //
 //   #define CY_CHAMPS_TypeSalle(C) C(Cardinal, Ident) C(String, Nom) C(Integer, Capacite) C(Boolean, Active)
-//   CY_DECLARER_RECORD(TypeSalle);
+//   CY_DECLARER_LIGNE(TypeSalle);
+//
+// A row's String fields are held as TChainePartagee (one pointer, shared by
+// the copies of the row that backups, reads and commands make); everything
+// that reads fields through the descriptor (comparers, formatters, parameter
+// serialisers, field texts) handles them as texts, in the same byte form as a
+// String field. Code that sets or reads such a field converts explicitly:
+// L.Nom = TChainePartagee(u"Salle 1"), L.Nom.EnChaine(), L.Nom.Vue().
 //
 // and its table lists its indexes, each I(Member, Unique or NonUnique,
 // "BooleanFilterField" or "", "Field", "Field"...):
@@ -22,10 +30,25 @@
 // misspelt index fails at start-up, never silently.
 #pragma once
 
+#include <type_traits>
+
 #include "dataengine/IndexXi.h"
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/base/MacrosListes.h"
 
 namespace cy {
+
+// The form in which a row holds a field of the listed type.
+template <class T>
+struct TFormeChampLigne {
+  using Type = T;
+};
+template <>
+struct TFormeChampLigne<String> {
+  using Type = TChainePartagee;
+};
+template <class T>
+using TChampLigne = typename TFormeChampLigne<T>::Type;
 
 template <class T>
 class TIndexComparaison : public TIndexComparaison_ {
@@ -73,6 +96,15 @@ class TXi : public TCustomXi {
 }  // namespace cy
 
 // ---- Declaration macros (used inside namespace cy) ---------------------------------------------
+
+// A row record: the struct of the list CY_CHAMPS_<T>, its String fields held
+// as TChainePartagee; CY_DEFINIR_RECORD(T) in one .cpp gives its descriptor.
+#define CY_LIGNE_MEMBRE(Type, Nom, ...) ::cy::TChampLigne<Type> Nom{__VA_ARGS__};
+#define CY_DECLARER_LIGNE(T)       \
+  struct T {                       \
+    CY_CHAMPS_##T(CY_LIGNE_MEMBRE) \
+  };                               \
+  CY_DECLARER_TYPEINFO_RECORD(T)
 
 #define CY_XI_UNICITE_Unique true
 #define CY_XI_UNICITE_NonUnique false

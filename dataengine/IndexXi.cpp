@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/base/BTreeSet.h"
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/base/Format.h"
 #include "foundation/serialisation/InfosChamps.h"
 
@@ -312,15 +313,21 @@ void TIndexComparaison_::RendreNonUnique() {
 Boolean TIndexComparaison_::RendreContenuUnique(void* ALigne) {
   TInfoChamp* LChamp = nullptr;
   for (TInfoChamp* C : ChampsCle())
-    if (C && C->TypeKind() == tkUString) {
+    if (C && (C->TypeKind() == tkUString || C->TypeKind() == tkChainePartagee)) {
       LChamp = C;
       break;
     }
   if (!LChamp) return false;
-  String& V = *reinterpret_cast<String*>(static_cast<Byte*>(ALigne) + LChamp->Offset());
+  void* LValeur = static_cast<Byte*>(ALigne) + LChamp->Offset();
+  const bool LPartagee = LChamp->TypeKind() == tkChainePartagee;
+  String V = LPartagee ? static_cast<TChainePartagee*>(LValeur)->EnChaine() : *static_cast<String*>(LValeur);
   for (Integer I = 0; I < 5; ++I) {
     const std::size_t P = V.rfind(u'.');
     V.insert(P == String::npos ? V.size() : P, u"_dupl");
+    if (LPartagee)
+      *static_cast<TChainePartagee*>(LValeur) = TChainePartagee(V);
+    else
+      *static_cast<String*>(LValeur) = V;
     if (GetPremierNumero(ALigne, 0) == 0) return true;
   }
   return false;

@@ -16,7 +16,7 @@ namespace test_ChainesChiffreesXiTest {
   C(TypeChaineChiffreeSensible, Secret)      \
   C(TypeTelephoneChiffre, Telephone)         \
   C(Integer, Age)
-CY_DECLARER_RECORD(TypePersonneEssaiChiffre);
+CY_DECLARER_LIGNE(TypePersonneEssaiChiffre);
 CY_DEFINIR_RECORD(TypePersonneEssaiChiffre)
 
 using TTablePersonnes = TXiClientServeur<TypePersonneEssaiChiffre>;

@@ -14,18 +14,18 @@ namespace test_ChampTriTest {
   C(String, Nom)                       \
   C(Cardinal, Parent)                  \
   C(Integer, Ordre)
-CY_DECLARER_RECORD(TypeNoeudChampTri);
+CY_DECLARER_LIGNE(TypeNoeudChampTri);
 CY_DEFINIR_RECORD(TypeNoeudChampTri)
 
 TypeNoeudChampTri Noeud(const String& ANom, Cardinal AParent = 0) {
   TypeNoeudChampTri R;
-  R.Nom = ANom;
+  R.Nom = TChainePartagee(ANom);
   R.Parent = AParent;
   return R;
 }
 
 Integer ParNom(const void* A, const void* B) {
-  return static_cast<const TypeNoeudChampTri*>(A)->Nom.compare(static_cast<const TypeNoeudChampTri*>(B)->Nom);
+  return static_cast<const TypeNoeudChampTri*>(A)->Nom.Vue().compare(static_cast<const TypeNoeudChampTri*>(B)->Nom.Vue());
 }
 
 class TCompteurModifications : public THookXi {

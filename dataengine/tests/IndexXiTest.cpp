@@ -14,12 +14,12 @@ namespace test_IndexXiTest {
   C(String, Fichier)                     \
   C(Integer, Dossier)                    \
   C(Integer, Rang)
-CY_DECLARER_RECORD(TypeDocumentIndexXi);
+CY_DECLARER_LIGNE(TypeDocumentIndexXi);
 CY_DEFINIR_RECORD(TypeDocumentIndexXi)
 
 TypeDocumentIndexXi Document(const String& AFichier, Integer ADossier = 0, Integer ARang = 0) {
   TypeDocumentIndexXi R;
-  R.Fichier = AFichier;
+  R.Fichier = TChainePartagee(AFichier);
   R.Dossier = ADossier;
   R.Rang = ARang;
   return R;

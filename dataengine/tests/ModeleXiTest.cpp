@@ -98,7 +98,7 @@ void Comparer(const TTableEssaiXi& T, const TModele& M, const String& AEtape) {
   ASSERT_EQ(T.ProchainNumero(), M.Prochain());
   for (const auto& [N, L] : M.Lignes) {
     const TypeLigneEssaiXi& R = T.Ligne(N);
-    ASSERT_EQ((TLigneModele{R.Nom, R.Valeur, R.Actif}), L) << N;
+    ASSERT_EQ((TLigneModele{R.Nom.EnChaine(), R.Valeur, R.Actif}), L) << N;
     ASSERT_EQ(T.GetArticle(N, 1)->Numero, N);
   }
   const TIndexCreation_* C = T.IndexCreation();

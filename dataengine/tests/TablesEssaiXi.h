@@ -10,7 +10,7 @@ namespace cy {
   C(String, Nom)                      \
   C(Integer, Valeur)                  \
   C(Boolean, Actif)
-CY_DECLARER_RECORD(TypeLigneEssaiXi);
+CY_DECLARER_LIGNE(TypeLigneEssaiXi);
 
 // A unique index on the name, a descending non-unique one on the value, and
 // one over the active rows only.
@@ -34,7 +34,7 @@ CY_DECLARER_TABLE(TTableFiltreMalDeclareXi, TypeLigneEssaiXi);
 
 inline TypeLigneEssaiXi LigneEssaiXi(const String& ANom, Integer AValeur = 0, Boolean AActif = false) {
   TypeLigneEssaiXi R;
-  R.Nom = ANom;
+  R.Nom = TChainePartagee(ANom);
   R.Valeur = AValeur;
   R.Actif = AActif;
   return R;

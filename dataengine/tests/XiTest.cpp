@@ -99,7 +99,7 @@ TEST(Xi, LecturesDeNumerosAbsents) {
   EXPECT_FALSE(T.Lire(0, L));
   EXPECT_EQ(L.Nom, u"");
   EXPECT_EQ(L.Valeur, 0);
-  L.Nom = u"avant";
+  L.Nom = TChainePartagee(u"avant");
   EXPECT_FALSE(T.Lire(2, L));
   EXPECT_EQ(L.Nom, u"");
   EXPECT_TRUE(T.Lire(3, L));

@@ -17,7 +17,7 @@ const char16_t* const kNomsGenres[] = {
     u"tkUnknown", u"tkInteger", u"tkChar",   u"tkEnumeration", u"tkFloat",   u"tkString",    u"tkSet",
     u"tkClass",   u"tkMethod",  u"tkWChar",  u"tkLString",     u"tkWString", u"tkVariant",   u"tkArray",
     u"tkRecord",  u"tkInterface", u"tkInt64", u"tkDynArray",   u"tkUString", u"tkClassRef",  u"tkPointer",
-    u"tkProcedure", u"tkMRecord"};
+    u"tkProcedure", u"tkMRecord", u"tkChainePartagee"};
 
 // Descriptors live as long as the process; they are made on first use.
 struct TStockage {
@@ -49,7 +49,7 @@ void AvecOperations(TTypeInfo* R) {
 }  // namespace
 
 String NomGenreType(TTypeKind AGenre) {
-  return AGenre <= tkMRecord ? String(kNomsGenres[AGenre]) : String(u"tkUnknown");
+  return AGenre <= tkChainePartagee ? String(kNomsGenres[AGenre]) : String(u"tkUnknown");
 }
 
 namespace detail_typeinfo {

@@ -31,7 +31,9 @@ namespace cy {
 enum TTypeKind : Byte {
   tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
   tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
-  tkClassRef, tkPointer, tkProcedure, tkMRecord
+  tkClassRef, tkPointer, tkProcedure, tkMRecord,
+  // The system's own: the compact shared text of row fields (ChainePartagee.h).
+  tkChainePartagee
 };
 String NomGenreType(TTypeKind AGenre);
 
@@ -367,8 +369,10 @@ PTypeInfo TypeInfoDe(const TSet<E>*) {
 // types, offsets, value operations) from the same list.
 
 #define CY_RECORD_MEMBRE(Type, Nom, ...) Type Nom{__VA_ARGS__};
+// The descriptor of the member as declared (a row record may hold a field in
+// another form than the listed type, see dataengine/DeclarationTable.h).
 #define CY_RECORD_INFO_CHAMP(Type, Nom, ...) \
-  ::cy::TChampInfo{u"" #Nom, ::cy::TypeInfo<Type>(), offsetof(TRecordDecrit_, Nom)},
+  ::cy::TChampInfo{u"" #Nom, ::cy::TypeInfo<decltype(TRecordDecrit_::Nom)>(), offsetof(TRecordDecrit_, Nom)},
 #define CY_RECORD_UN_CHAMP(Type, Nom, ...) +1
 
 // The fields of the list, inside a struct written by hand.

@@ -1,6 +1,7 @@
 #include "foundation/serialisation/CustomFormateur.h"
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/MetaInfo.h"
@@ -218,6 +219,7 @@ void TCustomFormateur::Write(const void* AValeur, Byte, PTypeInfo ATypeInfo) {
       }
       break;
     case tkUString: WriteString(*static_cast<const String*>(AValeur)); break;
+    case tkChainePartagee: WriteString(static_cast<const TChainePartagee*>(AValeur)->EnChaine()); break;
     default: ErreurGenreEcriture(ATypeInfo);
   }
 }
@@ -282,6 +284,7 @@ void TCustomFormateur::Read(void* AValeur, Byte AOptions, PTypeInfo ATypeInfo) {
       }
       break;
     case tkUString: *static_cast<String*>(AValeur) = ReadString(); break;
+    case tkChainePartagee: *static_cast<TChainePartagee*>(AValeur) = TChainePartagee(ReadString()); break;
     default: ErreurGenreLecture(ATypeInfo);
   }
 }

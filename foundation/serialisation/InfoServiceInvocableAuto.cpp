@@ -81,6 +81,7 @@ IPtr<ISerialisateurParametre> Creer(PTypeInfo T, const TArray<PTypeInfo>& AInter
       return Serialisateur(Construire<TSerialisateurParametreObject>());
     case tkInterface: return Serialisateur(Construire<TSerialisateurParametreInterface>(T->Guid));
     case tkUString: return Serialisateur(Construire<TSerialisateurParametreString>());
+    case tkChainePartagee: return Serialisateur(Construire<TSerialisateurParametreChainePartagee>());
     case tkDynArray: {
       if (!T->TypeElement || !T->OperationsTableau.Element) throw Exception(STypeInterdit);
       IPtr<ISerialisateurParametre> E = Creer(T->TypeElement, AInterdits, true);

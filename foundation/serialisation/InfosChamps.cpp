@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/serialisation/ComparerVersion.h"
 #include "foundation/system/UtilitairesChaines.h"
 
@@ -23,6 +24,30 @@ String NomEnMinuscules(const String& ANom) {
 
 Integer ComparerTexteSansCasseNiAccents(const void* A, const void* B) {
   return ComparerSansCasseNiAccents(*static_cast<const String*>(A), *static_cast<const String*>(B));
+}
+
+// Texts of row fields: the same orders as String fields; a block shared by
+// both sides is equal without looking further.
+const TChainePartagee& ChainePartagee(const void* P) { return *static_cast<const TChainePartagee*>(P); }
+
+Integer ComparerChainesPartagees(const void* A, const void* B) {
+  if (ChainePartagee(A).MemeBloc(ChainePartagee(B))) return 0;
+  Integer R = 0;
+  ComparerTextes(ChainePartagee(A).EnChaine(), ChainePartagee(B).EnChaine(), R);
+  return R;
+}
+
+Integer ComparerChainesPartageesSansCasseNiAccents(const void* A, const void* B) {
+  if (ChainePartagee(A).MemeBloc(ChainePartagee(B))) return 0;
+  return ComparerSansCasseNiAccents(ChainePartagee(A).EnChaine(), ChainePartagee(B).EnChaine());
+}
+
+void SerialiserChainePartagee(TypeModeSerialisation AMode, void* AContenu, IFormatter* F) {
+  TChainePartagee& S = *static_cast<TChainePartagee*>(AContenu);
+  if (AMode == mSerialise)
+    F->WriteString(S.EnChaine());
+  else
+    S = TChainePartagee(F->ReadString());
 }
 
 String TexteDouble(Double V) { return FloatToStrGeneral(V); }
@@ -65,6 +90,8 @@ String TexteValeur(const void* P, PTypeInfo T) {
     }
     case tkUString:
       return *static_cast<const String*>(P);
+    case tkChainePartagee:
+      return ChainePartagee(P).EnChaine();
     case tkSet: {
       String R = u"[";
       const PTypeInfo E = T->TypeElement;
@@ -310,6 +337,8 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(const 
     K.FField = LChamp;
     if (LSansCasseNiAccents && (LChamp->TypeKind() == tkUString || LChamp->TypeKind() == tkString))
       K.FComparateur = ComparateurDeFonction(&ComparerTexteSansCasseNiAccents);
+    else if (LSansCasseNiAccents && LChamp->TypeKind() == tkChainePartagee)
+      K.FComparateur = ComparateurDeFonction(&ComparerChainesPartageesSansCasseNiAccents);
     else
       K.FComparateur = LChamp->Comparateur();
     K.FOffset = LChamp->Offset();
@@ -432,6 +461,9 @@ IPtr<IComparateurNonType> TInfosGlobalesComparateurs::CalculerInfo(PTypeInfo T, 
     case tkUString:
       LFonction = &F::ComparerTexte;
       break;
+    case tkChainePartagee:
+      LFonction = &ComparerChainesPartagees;
+      break;
     default:
       break;
   }
@@ -456,6 +488,7 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(PTypeInfo T, Integer) {
     case tkWChar: return T->Taille == 2 ? &TBaseSerialiseur::SerialiserChar : nullptr;
     case tkFloat: return T->Taille == 8 ? &TBaseSerialiseur::SerialiserDouble : nullptr;
     case tkUString: return &TBaseSerialiseur::SerialiserString;
+    case tkChainePartagee: return &SerialiserChainePartagee;
     default: return nullptr;
   }
 }

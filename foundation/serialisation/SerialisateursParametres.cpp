@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/UtilitairesBase.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
@@ -300,6 +301,27 @@ void TSerialisateurParametreString::SerialiserValeur(TConteneurParametre* C, IFo
 void TSerialisateurParametreString::DeserialiserValeur(TConteneurParametre* C, IFormatter* F,
                                                        TypeClasseFormatSerialisation, bool) {
   *static_cast<String*>(C->AdresseValeur()) = F->ReadString();
+}
+
+// ---- Compact text of row fields ------------------------------------------------------------------
+
+void TSerialisateurParametreChainePartagee::CopierValeur(const void* ASource, void* ADestination, bool) {
+  *static_cast<TChainePartagee*>(ADestination) = *static_cast<const TChainePartagee*>(ASource);
+}
+void TSerialisateurParametreChainePartagee::ViderValeur(void* AValeur, bool) {
+  static_cast<TChainePartagee*>(AValeur)->clear();
+}
+void TSerialisateurParametreChainePartagee::InitialiserValeur(void* AValeur) { new (AValeur) TChainePartagee(); }
+void TSerialisateurParametreChainePartagee::FinaliserValeur(void* AValeur) {
+  static_cast<TChainePartagee*>(AValeur)->~TChainePartagee();
+}
+void TSerialisateurParametreChainePartagee::SerialiserValeur(TConteneurParametre* C, IFormatter* F,
+                                                            TypeClasseFormatSerialisation, bool) {
+  F->WriteString(static_cast<const TChainePartagee*>(C->AdresseValeur())->EnChaine());
+}
+void TSerialisateurParametreChainePartagee::DeserialiserValeur(TConteneurParametre* C, IFormatter* F,
+                                                              TypeClasseFormatSerialisation, bool) {
+  *static_cast<TChainePartagee*>(C->AdresseValeur()) = TChainePartagee(F->ReadString());
 }
 
 // ---- Record -------------------------------------------------------------------------------------
@@ -825,6 +847,7 @@ const bool sDeclarationSerialisateurs = [] {
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreRaw::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreFlottant::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreString::ClassInfo());
+  TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreChainePartagee::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreRecord::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreTableauDynamique::ClassInfo());
   TDeclarationsMetaInfo::DeclarerMetaInfoClasse(&TSerialisateurParametreTableauOuvert::ClassInfo());

@@ -143,6 +143,20 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   void FinaliserValeur(void* AValeur) override;
 };
 
+// Value: TChainePartagee (the compact text of row fields); on the wire, the
+// same form as a String.
+class TSerialisateurParametreChainePartagee : public TSerialisateurParametre {
+  CY_CLASSE(TSerialisateurParametreChainePartagee, TSerialisateurParametre)
+ public:
+  CY_OPERATIONS_VALEUR_SERIALISATEUR
+  Integer GetTailleValeur() override { return 8; }
+  bool NecessiteFinalisation() override { return true; }
+  Integer GetTailleMemoire() override { return sizeof(void*); }
+  Integer GetAlignementMemoire() override { return alignof(void*); }
+  void InitialiserValeur(void* AValeur) override;
+  void FinaliserValeur(void* AValeur) override;
+};
+
 // ---- Record -------------------------------------------------------------------------------------
 
 class TSerialisateurParametreRecord : public TSerialisateurParametre,
