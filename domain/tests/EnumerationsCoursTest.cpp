@@ -293,7 +293,7 @@ TEST(EnumerationsCours, CodesDesPanneaux) {
       u"gap_EnseignantPrenom", u"gap_EnseignantCivilite", u"gap_Public",       u"gap_PublicCouleur",
       u"gap_PublicCode",    u"gap_PublicNom",        u"gap_PublicPromotion",  u"gap_Site",
       u"gap_Type",          u"gap_MatiereLibelleLong", u"gap_Enseignant"};
-  static_assert(std::size(cCodes) == NombreValeurs<TypeGenreAffichePanneau>());
+  static_assert(std::size(cCodes) == static_cast<std::size_t>(NombreValeurs<TypeGenreAffichePanneau>()));
   for (int I = 0; I < NombreValeurs<TypeGenreAffichePanneau>(); ++I) {
     String LCode = u"avant";
     CodeGenreAffichePanneau(static_cast<TypeGenreAffichePanneau>(I), LCode);
@@ -312,7 +312,7 @@ TEST(EnumerationsCours, TextesDesRessourcesAImprimer) {
       u"Maitre de stage", u"Participant Conseil", u"Responsable", u"Président", u"Autre",
       u"Matière",    u"Partition", u"Aucun",     u"Matériel",    u"Utilisateur", u"Inspecteur",
       u"Entreprise", u"Cours",     u"",          u"",            u""};
-  static_assert(std::size(cTextes) == NombreValeurs<TypeGenreRessourceImp>());
+  static_assert(std::size(cTextes) == static_cast<std::size_t>(NombreValeurs<TypeGenreRessourceImp>()));
   for (int I = 0; I < NombreValeurs<TypeGenreRessourceImp>(); ++I)
     EXPECT_EQ(TexteGenreRessourceImp(static_cast<TypeGenreRessourceImp>(I)), cTextes[I]) << I;
   EXPECT_EQ(TexteGenreRessourceImp(static_cast<TypeGenreRessourceImp>(200)), u"");

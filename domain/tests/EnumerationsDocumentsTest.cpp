@@ -121,7 +121,7 @@ TEST(EnumerationsDocuments, RapportsImportConservesParSource) {
     Integer Nombre;
   } cCas[] = {{tsiTexteAvecSeparateur, 1}, {tsiClipboard, 1}, {tsiLDAP, 1},       {tsiSQL, 1},
               {tsiBaseBrenva, 1},          {tsiStandard, 20}, {tsiLettreType, 20}, {tsiAPIRest, 20}};
-  static_assert(std::size(cCas) == NombreValeurs<TypeSourceImport>());
+  static_assert(std::size(cCas) == static_cast<std::size_t>(NombreValeurs<TypeSourceImport>()));
   for (const auto& C : cCas) EXPECT_EQ(NombreRapportsImportConserves(C.Source), C.Nombre) << int(C.Source);
 }
 
@@ -161,7 +161,7 @@ TEST(EnumerationsDocuments, TextesDesModelesDeMail) {
                                        u"Ouverture de l'émargement par la Vie Scolaire",
                                        u"Prolongation du délai de l'émargement",
                                        u"Invalidation de la signature"};
-  static_assert(std::size(cAttendus) == NombreValeurs<TypeOrigineCreationMailType>());
+  static_assert(std::size(cAttendus) == static_cast<std::size_t>(NombreValeurs<TypeOrigineCreationMailType>()));
   for (int I = 0; I < NombreValeurs<TypeOrigineCreationMailType>(); ++I)
     EXPECT_EQ(TexteOrigineCreationMailType(static_cast<TypeOrigineCreationMailType>(I)), cAttendus[I]) << I;
   EXPECT_EQ(TexteOrigineCreationMailType(OCMT_Notif_EvaluationObligatoire),
