@@ -7,6 +7,13 @@
 namespace cy {
 CY_ENUM(TypeCouleurTest, ctRouge, ctVert, ctBleu);
 CY_ENUM_W(TypeLargeTest, Word, ltA, ltB);
+// Forty values: the platform's set takes five bytes, this declaration asks for eight.
+CY_ENUM(TypeQuaranteTest, q00, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, q13, q14, q15, q16, q17,
+        q18, q19, q20, q21, q22, q23, q24, q25, q26, q27, q28, q29, q30, q31, q32, q33, q34, q35, q36, q37, q38, q39);
+constexpr std::size_t OctetsEnsemble(const TypeQuaranteTest*) { return 8; }
+CY_ENUM(TypeQuaranteNatifTest, n00, n01, n02, n03, n04, n05, n06, n07, n08, n09, n10, n11, n12, n13, n14, n15, n16,
+        n17, n18, n19, n20, n21, n22, n23, n24, n25, n26, n27, n28, n29, n30, n31, n32, n33, n34, n35, n36, n37, n38,
+        n39);
 
 #define CY_CHAMPS_TypeRecordTest(C)    \
   C(Integer, FNumero)                  \
@@ -52,6 +59,19 @@ TEST(TypeInfo, SetsKeepTheirByteLayout) {
   PTypeInfo T = TypeInfo<TSet<TypeCouleurTest>>();
   EXPECT_EQ(T->Kind, tkSet);
   EXPECT_EQ(T->TypeElement, TypeInfo<TypeCouleurTest>());
+}
+
+TEST(TypeInfo, ASetTakesTheWidthItsEnumerationGives) {
+  static_assert(sizeof(TSet<TypeQuaranteNatifTest>) == 5);
+  static_assert(sizeof(TSet<TypeQuaranteTest>) == 8);
+  EXPECT_EQ(TypeInfo<TSet<TypeQuaranteTest>>()->Taille, 8u);
+  TSet<TypeQuaranteTest> S{q00, q39};
+  EXPECT_EQ(S.Octets[0], 0x01);
+  EXPECT_EQ(S.Octets[4], 0x80);
+  EXPECT_EQ(S.Octets[5] | S.Octets[6] | S.Octets[7], 0);  // padding stays clear
+  EXPECT_TRUE(S.Contains(q39));
+  S.Exclude(q39);
+  EXPECT_TRUE(S == TSet<TypeQuaranteTest>{q00});
 }
 
 TEST(TypeInfo, RecordsListTheirFieldsWithOffsets) {
