@@ -6,6 +6,7 @@
 // binding does.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "TablesEssaiCS.h"
@@ -133,6 +134,12 @@ class TBaseEssai : public TBaseXi {
   std::vector<String> Journal;
   std::vector<TClass> FTablesANettoyer;
 };
+
+// A test base, freed at the end of the scope.
+using TBaseEssaiTenue = std::unique_ptr<TBaseEssai, void (*)(TBaseEssai*)>;
+inline TBaseEssaiTenue NouvelleBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1) {
+  return {Construire<TBaseEssai>(ARang, AGraineChiffreur), [](TBaseEssai* B) { B->Free(); }};
+}
 
 // ---- Services and interlocutor ---------------------------------------------------------------------
 

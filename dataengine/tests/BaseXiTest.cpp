@@ -16,10 +16,6 @@ using namespace cy;
 
 namespace test_BaseXiTest {
 
-std::unique_ptr<TBaseEssai, void (*)(TBaseEssai*)> NouvelleBase() {
-  return {Construire<TBaseEssai>(), [](TBaseEssai* B) { B->Free(); }};
-}
-
 // Records every operation it hears, under its own name.
 struct TAbonne {
   TAbonne(String ANom, std::vector<String>* AJournal) : Nom(std::move(ANom)), Journal(AJournal) {}
@@ -81,7 +77,7 @@ Cardinal CreerCours(TBaseEssai& B, const String& ALibelle, Cardinal AMatiere) {
 using namespace test_BaseXiTest;
 
 TEST(BaseXi, MiseEnPlaceDansLOrdreEtReferencesDeclarees) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   EXPECT_EQ(B->Journal, (std::vector<String>{u"CreerParametres", u"CreerTables", u"DeclarerGenres", u"CreerRequetes",
                                              u"CreerRequetesVisu"}));
   EXPECT_EQ(B->GetNombreTables(), 3);
@@ -102,7 +98,7 @@ TEST(BaseXi, MiseEnPlaceDansLOrdreEtReferencesDeclarees) {
 }
 
 TEST(BaseXi, TablesParClasseParIndiceEtParAncetre) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   EXPECT_EQ(B->GetTableIndice(0), B->Cours);
   EXPECT_EQ(B->GetTableIndice(2), B->Salles);
   EXPECT_THROW(B->GetTableIndice(3), EArgumentOutOfRangeException);
@@ -129,7 +125,7 @@ TEST(BaseXi, TablesParClasseParIndiceEtParAncetre) {
 // A change to a table reaches each subscriber once, in order: the table's
 // subscribers first, then those of every table.
 TEST(BaseXi, UnChangementAtteintChaqueAbonneUneFoisDansLOrdre) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   B->PublierLesChangements();
   std::vector<String> J;
   TAbonne A{u"A", &J}, T{u"T", &J}, C{u"C", &J}, Autre{u"Autre", &J};
@@ -170,7 +166,7 @@ TEST(BaseXi, UnChangementAtteintChaqueAbonneUneFoisDansLOrdre) {
 // A subscriber that unsubscribes itself and a later one during a notification
 // does not break the walk: the later one is not called any more, the others are.
 TEST(BaseXi, DesabonnementPendantUneNotification) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   std::vector<String> J;
   TAbonne A{u"A", &J}, Bb{u"B", &J}, C{u"C", &J}, T{u"T", &J};
   TPublisherBaseXi* P = B->GetPublisher();
@@ -197,7 +193,7 @@ TEST(BaseXi, DesabonnementPendantUneNotification) {
 }
 
 TEST(BaseXi, UnAbonneQuiEchoueNArretePasLesAutres) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   std::vector<String> J;
   TAbonne A{u"A", &J}, Bb{u"B", &J};
   A.Lever = true;
@@ -213,7 +209,7 @@ TEST(BaseXi, UnAbonneQuiEchoueNArretePasLesAutres) {
 }
 
 TEST(BaseXi, InhibitionsImbriqueesEtTransactionEnCours) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   std::vector<String> J;
   TAbonne A{u"A", &J};
   TPublisherBaseXi* P = B->GetPublisher();
@@ -244,7 +240,7 @@ TEST(BaseXi, InhibitionsImbriqueesEtTransactionEnCours) {
 }
 
 TEST(BaseXi, EvenementsDesParametres) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   struct TEcoute {
     std::vector<String> Evenements;
     void Sur(TPublisher*, const TArray<String>& E, void* AArg) {
@@ -286,7 +282,7 @@ TEST(BaseXi, EvenementsDesParametres) {
 }
 
 TEST(BaseXi, ServicesParLInterlocuteur) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   const TGUID G = GetGuidInterface<IServiceEssaiBaseXi>();
   IPtr<IInterface> S;
   // No interlocutor: nothing is registered, and asking raises.
@@ -344,7 +340,7 @@ class TGestionnaireEssai : public TGestionnaireArticlesInitiaux {
 }  // namespace test_BaseXiTest
 
 TEST(BaseXi, ArticlesInitiauxDeChaqueTableDansLOrdre) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   CreerMatiere(*B, u"Maths");
   std::vector<String> J;
   B->DeclarerGestionnaireArticlesInitiaux(&TTableMatieresEssaiCS::ClassInfo(),
@@ -385,7 +381,7 @@ TEST(BaseXi, ArticlesInitiauxDeChaqueTableDansLOrdre) {
 }
 
 TEST(BaseXi, TransactionDesTablesPuisDesObjets) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   const Cardinal M = CreerMatiere(*B, u"Maths");
   B->Journal.clear();
   TypeTransactionBaseXi T = TSetupBaseXi::DebuterTransaction(*B);
@@ -408,7 +404,7 @@ TEST(BaseXi, TransactionDesTablesPuisDesObjets) {
 }
 
 TEST(BaseXi, NettoyageDesArticlesNonReferencesEtVidage) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   const Cardinal LMaths = CreerMatiere(*B, u"Maths");
   CreerMatiere(*B, u"Latin");
   CreerMatiere(*B, u"Grec");
@@ -425,7 +421,7 @@ TEST(BaseXi, NettoyageDesArticlesNonReferencesEtVidage) {
 }
 
 TEST(BaseXi, ChainesChiffreesParLeChiffreurDeLaBase) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   const TypeChaineChiffree C = B->ChiffrerChaine(u"Dupont");
   EXPECT_FALSE(C.FValeurChiffree.empty());
   EXPECT_EQ(B->DechiffrerChaine(C), u"Dupont");
@@ -437,7 +433,7 @@ TEST(BaseXi, ChainesChiffreesParLeChiffreurDeLaBase) {
 }
 
 TEST(BaseXi, ExtensionsEtObjetsParClasse) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   IPtr<TInterlocuteurEssai> I(Construire<TInterlocuteurEssai>());
   B->Extensions().AjouterExtension(GetGuidInterface<IInterlocuteur>(), static_cast<IInterlocuteur*>(I.get()));
   EXPECT_EQ(B->Extensions().Get<IInterlocuteur>().get(), static_cast<IInterlocuteur*>(I.get()));

@@ -11,10 +11,6 @@ using namespace cy;
 
 namespace test_EmpreinteBaseXiTest {
 
-std::unique_ptr<TBaseEssai, void (*)(TBaseEssai*)> NouvelleBase() {
-  return {Construire<TBaseEssai>(), [](TBaseEssai* B) { B->Free(); }};
-}
-
 // The stream of the digest assembled by hand: Idents, then "STBX" per table.
 TBytes Flux(std::initializer_list<std::vector<Cardinal>> ATables) {
   TBytes S;
@@ -42,7 +38,7 @@ Cardinal Matiere(TBaseEssai& B, const String& ANom, Cardinal AIdentForce = 0) {
 using namespace test_EmpreinteBaseXiTest;
 
 TEST(EmpreinteBaseXi, BaseVideEtOrdreDesIdents) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   // Three empty tables: the separator three times.
   EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), CalculerSHA256(HexaEnOctets(u"53544258" u"53544258" u"53544258")));
   // Tables in registration order (courses, subjects, rooms), Idents in Ident order.
@@ -56,7 +52,7 @@ TEST(EmpreinteBaseXi, BaseVideEtOrdreDesIdents) {
 
 // Only the Idents count; which table holds an Ident does; local Idents do not.
 TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   const Cardinal N = Matiere(*B, u"Maths", 5);
   const TBytes E0 = CalculerEmpreinteBaseXiMinimale(*B);
   EXPECT_EQ(E0.size(), 32u);
@@ -78,7 +74,7 @@ TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
   EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), E0);
 
   // The same Ident in another table gives another digest.
-  auto B2 = NouvelleBase();
+  auto B2 = NouvelleBaseEssai();
   TypeSalleEssaiCS S;
   S.Nom = u"B12";
   const Cardinal NS = B2->Salles->Creer(S);
@@ -89,7 +85,7 @@ TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
 }
 
 TEST(EmpreinteBaseXi, DescriptionDuContenu) {
-  auto B = NouvelleBase();
+  auto B = NouvelleBaseEssai();
   Matiere(*B, u"Maths", 9);
   Matiere(*B, u"Latin", 4);
   EXPECT_EQ(DecrireContenuBaseXi(*B),
