@@ -67,7 +67,7 @@ class TNetDonneeEssai : public TCustomNetDonnee {
   void TerminerEnvoiPartiel() override { Appels.push_back(u"Terminer"); }
 };
 
-struct TFlux {
+struct TFluxNetDonnee {
   TBytesStream* Flux = new TBytesStream();
   IPtr<IFormatter> F{Construire<TBinaryFormatter>(nullptr, Flux, true)};
   TBytes Octets() { return Flux->Bytes(); }
@@ -127,7 +127,7 @@ IPtr<IChiffreurBase> ChiffreurBaseEssai(Byte AGraine = 1) {
 }
 
 template <class T>
-std::unique_ptr<T, void (*)(T*)> Creer(auto&&... AArgs) {
+std::unique_ptr<T, void (*)(T*)> CreerTenu(auto&&... AArgs) {
   return {Construire<T>(AArgs...), [](T* P) { P->Free(); }};
 }
 
@@ -142,8 +142,8 @@ using namespace cy;
 using namespace cy::test_NetDonneeTest;
 
 TEST(NetDonnee, EcritureSansEchecEcritEnteteEtDonnee) {
-  auto D = Creer<TNetDonneeEssai>(nullptr, String(u"COURS"));
-  TFlux S;
+  auto D = CreerTenu<TNetDonneeEssai>(nullptr, String(u"COURS"));
+  TFluxNetDonnee S;
   D->Serialiser(S.F.get(), TFSTout::Classe());
   EXPECT_EQ(S.Octets(), (TBytes{0xE1, 0xD2}));
   EXPECT_EQ(D->Appels, (std::vector<String>{u"AvantEcriture", u"EcrireEntete", u"EcrireDonnee", u"ApresEcriture"}));
@@ -156,9 +156,9 @@ TEST(NetDonnee, EcritureSansEchecEcritEnteteEtDonnee) {
 // A read that fails in two places reports both, in step order, under one
 // result with the French gathering text.
 TEST(NetDonnee, DeuxEchecsDeLectureSousUnSeulResultat) {
-  auto D = Creer<TNetDonneeEssai>(nullptr, String(u"COURS"));
+  auto D = CreerTenu<TNetDonneeEssai>(nullptr, String(u"COURS"));
   D->Echecs = {u"AvantLecture", u"ApresLecture"};
-  TFlux S;
+  TFluxNetDonnee S;
   S.Relire({0xE1, 0x00});  // the data byte is wrong as well: three failures in all
   try {
     D->Deserialiser(S.F.get(), TFSTout::Classe());
@@ -177,7 +177,7 @@ TEST(NetDonnee, DeuxEchecsDeLectureSousUnSeulResultat) {
   EXPECT_EQ(D->Appels, (std::vector<String>{u"AvantLecture", u"LireEntete", u"ApresLecture"}));
 
   D->Echecs = {u"EcrireEntete", u"ApresEcriture"};
-  TFlux W;
+  TFluxNetDonnee W;
   try {
     D->Serialiser(W.F.get(), TFSTout::Classe());
     FAIL();
@@ -193,10 +193,10 @@ TEST(NetDonnee, DeuxEchecsDeLectureSousUnSeulResultat) {
 
 // An exception raised inside a step leaves at once, unchanged.
 TEST(NetDonnee, ExceptionDansUneEtape) {
-  auto D = Creer<TNetDonneeEssai>(nullptr, String(u"COURS"));
+  auto D = CreerTenu<TNetDonneeEssai>(nullptr, String(u"COURS"));
   D->Leve = u"EcrireEntete";
   D->Echecs = {u"AvantEcriture"};
-  TFlux S;
+  TFluxNetDonnee S;
   try {
     D->Serialiser(S.F.get(), TFSTout::Classe());
     FAIL();
@@ -228,23 +228,23 @@ TEST(NetDonnee, EnvoiPartielEtDestruction) {
 
 TEST(NetTable, TypeInterditRefuseALaConstruction) {
   try {
-    Creer<TNetInterditEssai>(ChiffreurBaseEssai(), false);
+    CreerTenu<TNetInterditEssai>(ChiffreurBaseEssai(), false);
     FAIL();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message(), u"Type interdit dans une structure de ce genre");
   }
-  auto T = Creer<TNetMatieresEssai>(ChiffreurBaseEssai(), false);
+  auto T = CreerTenu<TNetMatieresEssai>(ChiffreurBaseEssai(), false);
   EXPECT_EQ(T->GetTypesInterdits(), (TArray<PTypeInfo>{TypeInfo<TypeChaineChiffree>(), TypeInfo<TypeChaineChiffreeSensible>()}));
   EXPECT_EQ(T->GetVersion().Numeros, (TArray<Cardinal>{3, 1}));
 }
 
 TEST(NetTable, EnregistrementEnClairOctetPourOctet) {
-  auto T = Creer<TNetMatieresEssai>(ChiffreurBaseEssai(), false);
+  auto T = CreerTenu<TNetMatieresEssai>(ChiffreurBaseEssai(), false);
   TypeMatiereEssaiCS M;
   M.Ident = 12;
   M.Nom = u"Maths";
   EXPECT_FALSE(T->ConvertirVersConteneur(&M, 1, 1));
-  TFlux S;
+  TFluxNetDonnee S;
   T->EcrireEnregistrement(S.F.get(), nullptr, T->GetConteneur());
   EXPECT_EQ(OctetsEnHexa(S.Octets()), cEnregistrementMaths);
 
@@ -267,12 +267,12 @@ TEST(NetTable, EnregistrementEnClairOctetPourOctet) {
 TEST(NetTable, EnregistrementChiffreParLeChiffreurDeLaBase) {
   for (TypeSensibiliteDonnees LSensibilite : {SD_Normale, SD_Sensible}) {
     IPtr<IChiffreurBase> LChiffreur = ChiffreurBaseEssai();
-    auto T = Creer<TNetMatieresEssai>(LChiffreur, true, LSensibilite);
+    auto T = CreerTenu<TNetMatieresEssai>(LChiffreur, true, LSensibilite);
     TypeMatiereEssaiCS M;
     M.Ident = 12;
     M.Nom = u"Maths";
     T->ConvertirVersConteneur(&M, 1, 1);
-    TFlux S;
+    TFluxNetDonnee S;
     T->EcrireEnregistrement(S.F.get(), nullptr, T->GetConteneur());
     const TBytes LEcrit = S.Octets();
     // Int32 length, then the cipher text, which deciphers to the clear layout.
@@ -290,21 +290,21 @@ TEST(NetTable, EnregistrementChiffreParLeChiffreurDeLaBase) {
     EXPECT_EQ(L.Nom, u"Maths");
 
     // Another base's key, or the other sensitivity, cannot read it.
-    auto LAutre = Creer<TNetMatieresEssai>(ChiffreurBaseEssai(9), true, LSensibilite);
+    auto LAutre = CreerTenu<TNetMatieresEssai>(ChiffreurBaseEssai(9), true, LSensibilite);
     S.Relire(LEcrit);
     EXPECT_THROW(LAutre->LireEnregistrement(S.F.get(), nullptr, LAutre->GetConteneur()), EExceptionLectureFichier);
-    auto LAutreSens = Creer<TNetMatieresEssai>(LChiffreur, true, LSensibilite == SD_Normale ? SD_Sensible : SD_Normale);
+    auto LAutreSens = CreerTenu<TNetMatieresEssai>(LChiffreur, true, LSensibilite == SD_Normale ? SD_Sensible : SD_Normale);
     S.Relire(LEcrit);
     EXPECT_THROW(LAutreSens->LireEnregistrement(S.F.get(), nullptr, LAutreSens->GetConteneur()), EExceptionLectureFichier);
   }
 }
 
 TEST(NetTable, EcritureSansChiffreurEchoueProprement) {
-  auto T = Creer<TNetMatieresEssai>(IPtr<IChiffreurBase>(static_cast<IChiffreurBase*>(Construire<TChiffreurBase>())), true);
+  auto T = CreerTenu<TNetMatieresEssai>(IPtr<IChiffreurBase>(static_cast<IChiffreurBase*>(Construire<TChiffreurBase>())), true);
   TypeMatiereEssaiCS M;
   M.Nom = u"Maths";
   T->ConvertirVersConteneur(&M, 1, 1);
-  TFlux S;
+  TFluxNetDonnee S;
   try {
     T->EcrireEnregistrement(S.F.get(), nullptr, T->GetConteneur());
     FAIL();
