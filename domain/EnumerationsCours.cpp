@@ -214,13 +214,13 @@ TypeRubriqueAutorisationProfesseur TypeRubriqueAutorisationProfesseur_Avant2025_
 
 TypeModeAutorisationProfesseur ConvertirModeAutorisationProfesseur(const TypeModeAutorisationProfesseur_Avant2024_0_0& A) {
   TypeModeAutorisationProfesseur R;
-  for (std::size_t I = 0; I < R.size(); ++I) R[I] = A[I].Convert();
+  for (std::size_t I = 0; I < R.Nombre; ++I) R.Elements[I] = A.Elements[I].Convert();
   return R;
 }
 
 TypeModeAutorisationProfesseur ConvertirModeAutorisationProfesseur(const TypeModeAutorisationProfesseur_Avant2025_0_0& A) {
   TypeModeAutorisationProfesseur R;
-  for (std::size_t I = 0; I < R.size(); ++I) R[I] = A[I].Convert();
+  for (std::size_t I = 0; I < R.Nombre; ++I) R.Elements[I] = A.Elements[I].Convert();
   return R;
 }
 

@@ -6,10 +6,10 @@
 // connection mode with their older stored forms; with their texts and codes.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "domain/DeclarationEnumeration.h"
+#include "foundation/serialisation/TableauStatique.h"
 
 // The days of the week, first: the day subrange below is built on them.
 #define CY_ENUMERATIONS_JOURS(E, N, X, S)                                                                     \
@@ -281,7 +281,7 @@ CY_DECLARER_RECORD(TypeRubriqueAutorisationProfesseur);
 // One rights record per connection mode (MCP_CY the product's own client,
 // MCP_Net the web spaces).
 using TypeModeAutorisationProfesseur =
-    std::array<TypeRubriqueAutorisationProfesseur, NombreValeurs<TypeModeConnectionProfesseur>()>;
+    TTableauStatique<TypeModeConnectionProfesseur, TypeRubriqueAutorisationProfesseur>;
 
 
 #define CY_CHAMPS_TypeAutorisationProfesseurAutre_Avant2024_0(C) \
@@ -348,7 +348,7 @@ struct TypeRubriqueAutorisationProfesseur_Avant2024_0_0 {
 };
 CY_DECLARER_TYPEINFO_RECORD(TypeRubriqueAutorisationProfesseur_Avant2024_0_0);
 using TypeModeAutorisationProfesseur_Avant2024_0_0 =
-    std::array<TypeRubriqueAutorisationProfesseur_Avant2024_0_0, NombreValeurs<TypeModeConnectionProfesseur>()>;
+    TTableauStatique<TypeModeConnectionProfesseur, TypeRubriqueAutorisationProfesseur_Avant2024_0_0>;
 TypeModeAutorisationProfesseur ConvertirModeAutorisationProfesseur(const TypeModeAutorisationProfesseur_Avant2024_0_0& A);
 
 
@@ -366,7 +366,7 @@ struct TypeRubriqueAutorisationProfesseur_Avant2025_0_0 {
 };
 CY_DECLARER_TYPEINFO_RECORD(TypeRubriqueAutorisationProfesseur_Avant2025_0_0);
 using TypeModeAutorisationProfesseur_Avant2025_0_0 =
-    std::array<TypeRubriqueAutorisationProfesseur_Avant2025_0_0, NombreValeurs<TypeModeConnectionProfesseur>()>;
+    TTableauStatique<TypeModeConnectionProfesseur, TypeRubriqueAutorisationProfesseur_Avant2025_0_0>;
 TypeModeAutorisationProfesseur ConvertirModeAutorisationProfesseur(const TypeModeAutorisationProfesseur_Avant2025_0_0& A);
 
 

@@ -6,12 +6,12 @@
 // codes, conversions and the small records that go with them.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "domain/DeclarationEnumeration.h"
 #include "domain/EnumerationsApplication.h"
 #include "foundation/security/ChiffreurBase.h"
+#include "foundation/serialisation/TableauStatique.h"
 #include "foundation/security/Offuscation.h"
 
 // The catalogue, in the order of the modules. Where two lists of the program
@@ -322,6 +322,6 @@ PTypeInfo TypeInfoDe(const TypeNetChaineChiffree*);
 CY_DECLARER_RECORD(TypeAffectationIdSourceIdentifiantDUnGenre);
 using TypeAffectationsIdSourceIdentifiantDUnGenre = std::vector<TypeAffectationIdSourceIdentifiantDUnGenre>;
 using TypeAffectationsIdParGenre =
-    std::array<TypeAffectationsIdSourceIdentifiantDUnGenre, NombreValeurs<TypeGenreRessourceSourceIdentifiant>()>;
+    TTableauStatique<TypeGenreRessourceSourceIdentifiant, TypeAffectationsIdSourceIdentifiantDUnGenre>;
 
 }  // namespace cy

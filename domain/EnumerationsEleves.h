@@ -11,6 +11,7 @@
 
 #include "domain/DeclarationEnumeration.h"
 #include "domain/EnumerationsMoyennes.h"
+#include "foundation/serialisation/TableauStatique.h"
 
 // The catalogue, in the order of the modules. The averages engine declares
 // the kinds of averages and credits it reads; the catalogue gives them their
@@ -155,7 +156,7 @@ TypeCodesGenreExercice CodesImportGenreExercice(TypeGenreExerciceDeQuestionnaire
 // its second attribute: "fixed" gives GEQ_ClozeFixed, "variable"
 // GEQ_ClozeVariable, anything else leaves GEQ_ClozeField.
 TypeGenreExerciceDeQuestionnaire GenreExerciceDeCode(std::u16string_view ACode, std::u16string_view ASousGenre = {});
-using TypeGenreExerciceDeQuestionnaireArr = std::array<Integer, NombreValeurs<TypeGenreExerciceDeQuestionnaire>()>;
+using TypeGenreExerciceDeQuestionnaireArr = TTableauStatique<TypeGenreExerciceDeQuestionnaire, Integer>;
 
 // ---- Texts -------------------------------------------------------------------------------
 // "Rubriques prédéfinies", "Rubriques libres"; ATexte unchanged for any other value.
@@ -195,6 +196,6 @@ CY_DECLARER_RECORD(TProvinceDetailITA);
 CY_DECLARER_RECORD(TypeEleveEtAssiduite);
 
 // The weights of the placement calculator, one per criterion.
-using TypePonderationsCalculateur = std::array<Integer, NombreValeurs<TypeGenrePonderationCalculateur>()>;
+using TypePonderationsCalculateur = TTableauStatique<TypeGenrePonderationCalculateur, Integer>;
 
 }  // namespace cy

@@ -248,6 +248,70 @@ TEST(EnumerationsCours, RubriquesDesFormesAnciennesConverties) {
   EXPECT_FALSE(M[MCP_CY].Autre.EleveSexe);  // only the internship files are granted
 }
 
+// A whole rights array of the form before 2024.0, both connection modes,
+// assembled field by field from the stored layout.
+TBytes RubriqueAvant2024(Byte AAcces, Byte ANotes, Byte AAbsences, Byte ARetards, Cardinal AJours, Byte AZIRProfs) {
+  TBytes R;
+  auto Booleens = [&](int N, Byte V) { R.insert(R.end(), static_cast<std::size_t>(N), V); };
+  auto Cardinal4 = [&](Cardinal V) {
+    for (int I = 0; I < 4; ++I) R.push_back(static_cast<Byte>(V >> (8 * I)));
+  };
+  Booleens(1, AAcces);  // Acces
+  Booleens(1, 1);       // Accueil.Afficher
+  Booleens(20, 0);      // Cours: the twenty Booleans before the week count
+  Cardinal4(3);         //   LimiterSaisieIndisponibilitesNombreSemaines
+  Booleens(3, 0);       //   the last three
+  Booleens(1, 0);       // Enseignements.SaisirProgressions
+  Cardinal4(1024);      //   TailleMaxPieceJointe
+  Booleens(1, 0);       //   AutoriserConsultationEvaluations
+  Booleens(2, 0);       // InfoPerso
+  Booleens(4, 0);       // Notation: CreerSousServices .. CreerDevoirs
+  Booleens(1, ANotes);  //   SaisieNotes
+  Booleens(7, 0);       //   the rest
+  Booleens(1, 1);          // Absence (older form): AutoriserSaisie
+  Booleens(1, AAbsences);  //   AutoriserSaisieAbsences
+  Booleens(1, ARetards);   //   AutoriserSaisieRetards
+  Booleens(2, 0);          //   AutoriserSaisieDispenses, LimiterSaisieJoursPrecedents
+  Cardinal4(AJours);       //   NombreLimiteJoursPrecedents
+  Booleens(3, 0);          //   the last three
+  Booleens(1, AZIRProfs);  // Autre (older form): ZIREtRecapProfesseurs
+  Booleens(22, 0);         //   the rest
+  Booleens(2, 0);          // Communication
+  Booleens(1, 1);          // Stage.ListeStagiaires
+  return R;
+}
+
+TEST(EnumerationsCours, TableauDesRubriquesAvant2024LuEtConverti) {
+  TBytes LFixture = RubriqueAvant2024(1, 1, 1, 0, 7, 0);   // MCP_CY
+  const TBytes LNet = RubriqueAvant2024(0, 0, 0, 1, 0x01020304, 1);  // MCP_Net
+  LFixture.insert(LFixture.end(), LNet.begin(), LNet.end());
+  EXPECT_EQ(TypeInfo<TypeModeAutorisationProfesseur_Avant2024_0_0>()->Kind, tkArray);
+  const auto A = LireRecord<TypeModeAutorisationProfesseur_Avant2024_0_0>(LFixture);
+  EXPECT_EQ(A[MCP_CY].Cours.LimiterSaisieIndisponibilitesNombreSemaines, 3u);
+  EXPECT_EQ(A[MCP_Net].Absence.NombreLimiteJoursPrecedents, 0x01020304u);
+  const TypeModeAutorisationProfesseur N = ConvertirModeAutorisationProfesseur(A);
+  const TypeRubriqueAutorisationProfesseur& C = N[MCP_CY];
+  const TypeRubriqueAutorisationProfesseur& W = N[MCP_Net];
+  EXPECT_TRUE(C.Acces);
+  EXPECT_FALSE(W.Acces);
+  EXPECT_TRUE(C.Accueil.Afficher);
+  EXPECT_EQ(C.Enseignements.TailleMaxPieceJointe, 1024u);
+  EXPECT_TRUE(C.Notation.SaisieNotes);
+  EXPECT_FALSE(W.Notation.SaisieNotes);
+  EXPECT_TRUE(C.Absence.AutoriserSaisieMotifsAbsences);
+  EXPECT_FALSE(C.Absence.AutoriserSaisieMotifsRetards);
+  EXPECT_FALSE(W.Absence.AutoriserSaisieMotifsAbsences);
+  EXPECT_TRUE(W.Absence.AutoriserSaisieMotifsRetards);
+  EXPECT_EQ(C.Absence.NombreLimiteJoursPrecedents, 7u);
+  EXPECT_FALSE(C.Autre.ZIRProfesseurs);
+  EXPECT_TRUE(W.Autre.ZIRProfesseurs);
+  EXPECT_TRUE(W.Autre.RecapProfesseurs);
+  EXPECT_TRUE(C.Autre.VoirInfosResponsables);
+  EXPECT_TRUE(C.Stage.ListeStagiaires);
+  EXPECT_TRUE(C.Competence.ReleveDeCompetenceVisible);
+  EXPECT_TRUE(W.Competence.ReleveDeCompetenceVisible);
+}
+
 // ---- Course states, places ------------------------------------------------------------------
 
 TEST(EnumerationsCours, CombinaisonDesEtatsDeCours) {

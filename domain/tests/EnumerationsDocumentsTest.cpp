@@ -259,7 +259,8 @@ TEST(EnumerationsDocuments, NomsEchangesDesValeursHomonymes) {
   EXPECT_EQ(String(I->Module), u"Type_ConfigurationEDI");
   static_assert(sizeof(TypeEmailDestinataire) == 1);
   static_assert(sizeof(TypeGenresRessourcesSourceIdentifiant) == 4);
-  static_assert(std::tuple_size_v<TypeAffectationsIdParGenre> == 24);
+  static_assert(TypeAffectationsIdParGenre::Nombre == 24);
+  EXPECT_EQ(TypeInfo<TypeAffectationsIdParGenre>()->TypeElement->Kind, tkDynArray);
 }
 
 }  // namespace test_EnumerationsDocuments

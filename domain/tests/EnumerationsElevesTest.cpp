@@ -108,8 +108,10 @@ TEST(EnumerationsEleves, DeclarationsDuCatalogue) {
   EXPECT_EQ(NombreValeurs<TypeGenreExerciceDeQuestionnaire>(), 13);
   EXPECT_EQ(NombreValeurs<TypeRegionsITA>(), 21);
   EXPECT_EQ(TypeInfo<TypeRegionsITA>()->NomValeur(19), u"ValledAosta");
-  static_assert(std::tuple_size_v<TypePonderationsCalculateur> == 9);
-  static_assert(std::tuple_size_v<TypeGenreExerciceDeQuestionnaireArr> == 13);
+  static_assert(TypePonderationsCalculateur::Nombre == 9);
+  EXPECT_EQ(TypeInfo<TypePonderationsCalculateur>()->Kind, tkArray);
+  EXPECT_EQ(TypeInfo<TypePonderationsCalculateur>()->Taille, 36u);
+  static_assert(TypeGenreExerciceDeQuestionnaireArr::Nombre == 13);
   static_assert(sizeof(TypeParametresQCM) == 2);  // ten parameters
   const PTypeInfo P = TypeInfo<TypePaysITA>();
   ASSERT_EQ(P->Champs.size(), 2u);
