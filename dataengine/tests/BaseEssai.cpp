@@ -66,13 +66,13 @@ void TPersistanceEssaiPublication::Supprimer(const std::vector<Cardinal>& ANumer
 
 // ---- Base -----------------------------------------------------------------------------------------
 
-TBaseEssai::TBaseEssai(Integer ARang, Byte AGraineChiffreur) : TBaseXi(ARang) {
+TBaseXiEssai::TBaseXiEssai(Integer ARang, Byte AGraineChiffreur) : TBaseXi(ARang) {
   // A fixed secret stands in for the one a base file carries.
   GetChiffreurBase()->SetGestionSecret(
       IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretEssai>(AGraineChiffreur)));
 }
 
-void TBaseEssai::CreerParametres() {
+void TBaseXiEssai::CreerParametres() {
   Journal.push_back(u"CreerParametres");
   Horaires = Construire<TParametresEssaiHoraires>();
   AjouterParametres(Horaires);
@@ -80,7 +80,7 @@ void TBaseEssai::CreerParametres() {
   AjouterParametres(Site);
 }
 
-void TBaseEssai::CreerTables() {
+void TBaseXiEssai::CreerTables() {
   Journal.push_back(u"CreerTables");
   // The courses come first: their references find tables registered after them.
   Cours = Construire<TTableCoursEssaiCS>();
@@ -91,17 +91,17 @@ void TBaseEssai::CreerTables() {
   AjouterTable(Salles);
 }
 
-void TBaseEssai::DeclarerGenres() { Journal.push_back(u"DeclarerGenres"); }
+void TBaseXiEssai::DeclarerGenres() { Journal.push_back(u"DeclarerGenres"); }
 
-void TBaseEssai::CreerRequetes() {
+void TBaseXiEssai::CreerRequetes() {
   Journal.push_back(u"CreerRequetes");
   Requetes = Construire<TRequetesEssai>(&Journal);
   AjouterRequetes(Requetes);
 }
 
-void TBaseEssai::CreerRequetesVisu() { Journal.push_back(u"CreerRequetesVisu"); }
+void TBaseXiEssai::CreerRequetesVisu() { Journal.push_back(u"CreerRequetesVisu"); }
 
-void TBaseEssai::PublierLesChangements() {
+void TBaseXiEssai::PublierLesChangements() {
   for (TXiClientServeur_* T : Tables())
     T->SetPersistance(IPtr<IPersistanceXi>(Construire<TPersistanceEssaiPublication>(this, T)));
 }

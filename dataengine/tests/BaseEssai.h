@@ -111,10 +111,10 @@ class TPersistanceEssaiPublication : public TObjetInterfacable, public virtual I
 
 // The base of the tests. The journal records its set-up steps and what its
 // transactional object is told.
-class TBaseEssai : public TBaseXi {
-  CY_CLASSE(TBaseEssai, TBaseXi)
+class TBaseXiEssai : public TBaseXi {
+  CY_CLASSE(TBaseXiEssai, TBaseXi)
  public:
-  explicit TBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1);
+  explicit TBaseXiEssai(Integer ARang = 0, Byte AGraineChiffreur = 1);
   void CreerParametres() override;
   void CreerTables() override;
   void DeclarerGenres() override;
@@ -136,9 +136,9 @@ class TBaseEssai : public TBaseXi {
 };
 
 // A test base, freed at the end of the scope.
-using TBaseEssaiTenue = std::unique_ptr<TBaseEssai, void (*)(TBaseEssai*)>;
-inline TBaseEssaiTenue NouvelleBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1) {
-  return {Construire<TBaseEssai>(ARang, AGraineChiffreur), [](TBaseEssai* B) { B->Free(); }};
+using TBaseXiEssaiTenue = std::unique_ptr<TBaseXiEssai, void (*)(TBaseXiEssai*)>;
+inline TBaseXiEssaiTenue NouvelleBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1) {
+  return {Construire<TBaseXiEssai>(ARang, AGraineChiffreur), [](TBaseXiEssai* B) { B->Free(); }};
 }
 
 // ---- Services and interlocutor ---------------------------------------------------------------------

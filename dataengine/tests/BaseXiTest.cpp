@@ -59,13 +59,13 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   TGestionnaireInvocateursMultiples FEvenements{geiAbandonner};
 };
 
-Cardinal CreerMatiere(TBaseEssai& B, const String& ANom) {
+Cardinal CreerMatiere(TBaseXiEssai& B, const String& ANom) {
   TypeMatiereEssaiCS M;
   M.Nom = ANom;
   return B.Matieres->Creer(M);
 }
 
-Cardinal CreerCours(TBaseEssai& B, const String& ALibelle, Cardinal AMatiere) {
+Cardinal CreerCours(TBaseXiEssai& B, const String& ALibelle, Cardinal AMatiere) {
   TypeCoursEssaiCS C;
   C.Libelle = ALibelle;
   C.Matiere = AMatiere;

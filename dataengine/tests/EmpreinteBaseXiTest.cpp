@@ -21,7 +21,7 @@ TBytes Flux(std::initializer_list<std::vector<Cardinal>> ATables) {
   return S;
 }
 
-Cardinal Matiere(TBaseEssai& B, const String& ANom, Cardinal AIdentForce = 0) {
+Cardinal Matiere(TBaseXiEssai& B, const String& ANom, Cardinal AIdentForce = 0) {
   TypeMatiereEssaiCS M;
   M.Nom = ANom;
   const Cardinal N = B.Matieres->Creer(M);
