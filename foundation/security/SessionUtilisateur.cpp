@@ -115,24 +115,22 @@ const bool sDeclarations = [] {
 
 }  // namespace detail_SessionUtilisateur
 
-using namespace detail_SessionUtilisateur;
+void TSessionUtilisateur::SetTraceur(ITraceurSessionsUtilisateurs* ATraceur) { detail_SessionUtilisateur::TTraceurSessions::Set(ATraceur); }
 
-void TSessionUtilisateur::SetTraceur(ITraceurSessionsUtilisateurs* ATraceur) { TTraceurSessions::Set(ATraceur); }
-
-IPtr<ITraceurSessionsUtilisateurs> TSessionUtilisateur::GetTraceur() { return TTraceurSessions::Get(); }
+IPtr<ITraceurSessionsUtilisateurs> TSessionUtilisateur::GetTraceur() { return detail_SessionUtilisateur::TTraceurSessions::Get(); }
 
 void TSessionUtilisateur::SetHorloges(TFonctionHorlogeSession ATickCount, TFonctionHorlogeSession AHeureUTCMs) {
-  sTickCount.store(ATickCount);
-  sHeureUTCMs.store(AHeureUTCMs);
+  detail_SessionUtilisateur::sTickCount.store(ATickCount);
+  detail_SessionUtilisateur::sHeureUTCMs.store(AHeureUTCMs);
 }
 
 Int64 TSessionUtilisateur::TickCourant() {
-  const TFonctionHorlogeSession F = sTickCount.load();
+  const TFonctionHorlogeSession F = detail_SessionUtilisateur::sTickCount.load();
   return F ? F() : TickCount64();
 }
 
 Int64 TSessionUtilisateur::HeureUTCMsCourante() {
-  const TFonctionHorlogeSession F = sHeureUTCMs.load();
+  const TFonctionHorlogeSession F = detail_SessionUtilisateur::sHeureUTCMs.load();
   return F ? F() : HorodatageUTCEnMs();
 }
 
@@ -331,7 +329,7 @@ void TSessionUtilisateur::ViderExtensionsTemporaires() {
 
 bool TSessionUtilisateur::GetInformationsSession(TGUID& AGuid, IPtr<IInterface>& AInformations) {
   bool LConnu = false;
-  const TGUID LGuid = GuidInformations(FGenre, LConnu);
+  const TGUID LGuid = detail_SessionUtilisateur::GuidInformations(FGenre, LConnu);
   if (!LConnu) {
     AGuid = TGUID();
     AInformations = nullptr;
