@@ -22,10 +22,12 @@ struct TPiles {
     bool LEtaitVide;
     {
       std::lock_guard L(M);
-      LEtaitVide = APile.EstVide();
+      // The service thread takes both queues at each wake-up: a packet
+      // pushed while the other queue holds some is taken with them.
+      LEtaitVide = Abonne.EstVide() && Gestion.EstVide();
       APile.Empiler(AParam);
     }
-    // One wake-up per batch: the service thread takes the whole queue.
+    // One wake-up per batch: the service thread takes the whole queues.
     if (LEtaitVide) Thread->ReveillerThreadControle();
   }
 };

@@ -1,0 +1,100 @@
+#!/bin/sh
+# The HTTP server layer against nginx on loopback, in one run: both serve the
+# same 2 KB JSON body (nginx as a static file, ours from a handler on the
+# service thread) with the same number of worker threads, and wrk measures
+# requests per second and the 99th percentile of latency of each.
+#
+#   bench/serveur_http/bench_http.sh <cy_bench_serveur_http> [workers] [connections] [seconds]
+#
+# Needs the Debian packages wrk and nginx (nginx-light is enough).
+set -eu
+
+PROGRAMME=${1:?path of cy_bench_serveur_http}
+WORKERS=${2:-2}
+CONNEXIONS=${3:-64}
+DUREE=${4:-10}
+PORT_NGINX=${PORT_NGINX:-18481}
+PORT_CY=${PORT_CY:-18482}
+
+command -v wrk >/dev/null || { echo "wrk is missing (apt-get install wrk)" >&2; exit 1; }
+NGINX=$(command -v nginx || echo /usr/sbin/nginx)
+[ -x "$NGINX" ] || { echo "nginx is missing (apt-get install nginx-light)" >&2; exit 1; }
+
+DOSSIER=$(mktemp -d)
+PID_NGINX=""
+PID_CY=""
+nettoyer() {
+  [ -n "$PID_NGINX" ] && kill "$PID_NGINX" 2>/dev/null || true
+  [ -n "$PID_CY" ] && kill "$PID_CY" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$DOSSIER"
+}
+trap nettoyer EXIT INT TERM
+
+# 2048 bytes of JSON.
+python3 - "$DOSSIER/corps.json" <<'EOF'
+import json, sys
+items = []
+i = 0
+while True:
+    items.append({"id": i, "nom": "Cours %04d" % i, "salle": "B%03d" % (i % 300), "actif": i % 2 == 0})
+    text = json.dumps({"cours": items}, separators=(",", ":"))
+    if len(text) >= 2048:
+        break
+    i += 1
+text = text[:2046] + "]}" if len(text) > 2048 else text
+items.pop()
+text = json.dumps({"cours": items, "fin": ""}, separators=(",", ":"))
+text = text[:-2] + "x" * (2048 - len(text)) + '"}'
+assert len(text) == 2048, len(text)
+open(sys.argv[1], "w").write(text)
+EOF
+
+mkdir -p "$DOSSIER/logs"
+cat > "$DOSSIER/nginx.conf" <<EOF
+worker_processes $WORKERS;
+pid $DOSSIER/nginx.pid;
+error_log $DOSSIER/logs/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  keepalive_requests 1000000;
+  client_body_temp_path $DOSSIER;
+  proxy_temp_path $DOSSIER;
+  fastcgi_temp_path $DOSSIER;
+  uwsgi_temp_path $DOSSIER;
+  scgi_temp_path $DOSSIER;
+  server {
+    listen 127.0.0.1:$PORT_NGINX;
+    location / { root $DOSSIER; default_type application/json; }
+  }
+}
+EOF
+
+"$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" -g 'daemon off;' &
+PID_NGINX=$!
+"$PROGRAMME" "$PORT_CY" "$WORKERS" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
+PID_CY=$!
+sleep 1
+
+# Both answer the same bytes.
+curl -sf "http://127.0.0.1:$PORT_NGINX/corps.json" | cmp -s - "$DOSSIER/corps.json" || { echo "nginx does not serve the body" >&2; exit 1; }
+curl -sf "http://127.0.0.1:$PORT_CY/corps.json" | cmp -s - "$DOSSIER/corps.json" || { echo "our server does not serve the body" >&2; exit 1; }
+
+mesurer() {
+  # $1: name, $2: port. Prints "name requests/s p99".
+  wrk -t "$WORKERS" -c "$CONNEXIONS" -d "${DUREE}s" --latency "http://127.0.0.1:$2/corps.json" > "$DOSSIER/wrk_$1.txt"
+  RPS=$(awk '/^Requests\/sec:/ {print $2}' "$DOSSIER/wrk_$1.txt")
+  P99=$(awk '$1 == "99%" {print $2}' "$DOSSIER/wrk_$1.txt")
+  echo "$1 $RPS $P99"
+}
+
+echo "workers=$WORKERS connections=$CONNEXIONS duration=${DUREE}s body=2048 bytes"
+# Warm-up, then the measures.
+wrk -t 1 -c 8 -d 1s "http://127.0.0.1:$PORT_NGINX/corps.json" >/dev/null
+wrk -t 1 -c 8 -d 1s "http://127.0.0.1:$PORT_CY/corps.json" >/dev/null
+N=$(mesurer nginx "$PORT_NGINX")
+C=$(mesurer cy "$PORT_CY")
+echo "$N" | awk '{printf "nginx:      %12.0f requests/s   p99 %s\n", $2, $3}'
+echo "our server: $(echo "$C" | awk '{printf "%12.0f requests/s   p99 %s", $2, $3}')"
+echo "$N $C" | awk '{printf "ratio (ours / nginx): %.2f\n", $5 / $2}'
