@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 
@@ -35,14 +36,24 @@ bool EstNomNu(const String& ANom) {
   return true;
 }
 
+std::atomic<TFonctionHeureJournaux> sHorlogeJournaux{nullptr};
+
 void LireHeureLocale(tm& ALocal, long& AMs) {
   timespec T{};
-  clock_gettime(CLOCK_REALTIME, &T);
+  if (const TFonctionHeureJournaux H = sHorlogeJournaux.load()) {
+    const Int64 LMs = H();
+    T.tv_sec = static_cast<time_t>(LMs >= 0 ? LMs / 1000 : (LMs - 999) / 1000);
+    T.tv_nsec = static_cast<long>((LMs - static_cast<Int64>(T.tv_sec) * 1000) * 1000000);
+  } else {
+    clock_gettime(CLOCK_REALTIME, &T);
+  }
   localtime_r(&T.tv_sec, &ALocal);
   AMs = T.tv_nsec / 1000000;
 }
 
 }  // namespace
+
+void DefinirHorlogeJournaux(TFonctionHeureJournaux AHorloge) { sHorlogeJournaux.store(AHorloge); }
 
 String HorodatageLocalJournal() {
   tm L{};
@@ -58,9 +69,11 @@ String HorodatageLocalIso8601() {
   LireHeureLocale(L, Ms);
   const long D = L.tm_gmtoff / 60;
   const long A = D < 0 ? -D : D;
-  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d%s%.2d:%.2d", L.tm_year + 1900, L.tm_mon + 1, L.tm_mday, L.tm_hour,
-                L.tm_min, L.tm_sec, static_cast<Integer>(Ms), D < 0 ? u"-" : u"+", static_cast<Integer>(A / 60),
-                static_cast<Integer>(A % 60));
+  const String LJour = Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d", L.tm_year + 1900, L.tm_mon + 1, L.tm_mday,
+                              L.tm_hour, L.tm_min, L.tm_sec, static_cast<Integer>(Ms));
+  // ISO 8601 writes a zero offset as "Z".
+  if (D == 0) return LJour + u"Z";
+  return LJour + Format(u"%s%.2d:%.2d", D < 0 ? u"-" : u"+", static_cast<Integer>(A / 60), static_cast<Integer>(A % 60));
 }
 
 // ---- TCustomJournal -----------------------------------------------------------
@@ -255,16 +268,22 @@ TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const String& ANom, c
       FSuffixe(ASuffixe) {}
 
 String TJournalHttpPeriodiqueSimple::GetNomFichier() {
+  tm L{};
+  long Ms = 0;
+  LireHeureLocale(L, Ms);
+  return GetNomFichierPourDate(EncodeDate(static_cast<Word>(L.tm_year + 1900), static_cast<Word>(L.tm_mon + 1),
+                                          static_cast<Word>(L.tm_mday)));
+}
+
+String TJournalHttpPeriodiqueSimple::GetNomFichierPourDate(TDateTime ADate) {
   const String LModele = TCustomJournal::GetNomFichier();
   const String LDossier = TPath::GetDirectoryName(LModele);
   const String LNom = LModele.substr(LDossier.size());
   const auto P = LNom.rfind(u'.');
   const String LExtension = P == String::npos ? String() : LNom.substr(P);
-  tm L{};
-  long Ms = 0;
-  LireHeureLocale(L, Ms);
-  const String LPeriode = FJournalier ? Format(u"%.4d-%.2d-%.2d", L.tm_year + 1900, L.tm_mon + 1, L.tm_mday)
-                                      : Format(u"%.4d-%.2d", L.tm_year + 1900, L.tm_mon + 1);
+  Word A, M, J;
+  DecodeDate(ADate, A, M, J);
+  const String LPeriode = FJournalier ? Format(u"%.4d-%.2d-%.2d", A, M, J) : Format(u"%.4d-%.2d", A, M);
   return LDossier + LPeriode + LExtension;
 }
 
@@ -286,6 +305,44 @@ void TJournalHttpPeriodiqueSimple::DoEcrire(const String& ATexte) {
   if (FGenreHorodatage == 1) LLigne = HorodatageLocalJournal() + u" : ";
   else if (FGenreHorodatage == 2) LLigne = HorodatageLocalIso8601() + u" : ";
   EcrireLigne(LLigne + TexteIndentation() + ATexte);
+}
+
+// ---- TJournalHttpPeriodiqueSimpleJSON -----------------------------------------------
+
+TJournalHttpPeriodiqueSimpleJSON::TJournalHttpPeriodiqueSimpleJSON(const String& ANom, const String& ANomFichier,
+                                                                   bool ALibererAZero, bool AJournalier,
+                                                                   Integer ATailleMaxMo, Byte AOptionAdministration)
+    : TJournalHttpPeriodiqueSimple(ANom, ANomFichier, ALibererAZero, AJournalier, 2, false, ATailleMaxMo,
+                                   AOptionAdministration, String()) {}
+
+namespace {
+String ChaineJSONJournal(const String& ATexte) {
+  TJSONString* S = Construire<TJSONString>(ATexte);
+  const String R = S->ToJSON();
+  S->Free();
+  return R;
+}
+}  // namespace
+
+void TJournalHttpPeriodiqueSimpleJSON::DoEcrire(const String& ATexte) {
+  EcrireLigne(u"{\"date\":" + ChaineJSONJournal(HorodatageLocalIso8601()) + u",\"message\":" +
+              ChaineJSONJournal(ATexte) + u"}");
+}
+
+void TJournalHttpPeriodiqueSimpleJSON::DoEcrireJSON(TJSONValue* AValeur) {
+  auto* LObjet = dynamic_cast<TJSONObject*>(AValeur);
+  const String LTexte = AValeur->ToJSON();
+  if (!LObjet || LObjet->Get(u"date")) {
+    EcrireLigne(LTexte);
+    return;
+  }
+  const String LDate = u"\"date\":" + ChaineJSONJournal(HorodatageLocalIso8601());
+  if (LObjet->Count() == 0) {
+    EcrireLigne(u"{" + LDate + u"}");
+    return;
+  }
+  // The object's members after the date: its text without the outer braces.
+  EcrireLigne(u"{" + LDate + u"," + LTexte.substr(1, LTexte.size() - 2) + u"}");
 }
 
 }  // namespace cy

@@ -139,22 +139,45 @@ class TJournalHttpPeriodiqueSimple : public TCustomJournal {
                                Byte AGenreHorodatage, bool ATracerActivation, Integer ATailleMaxMo,
                                Byte AOptionAdministration, const String& ASuffixe);
   String GetNomFichier() override;
+  // The file of a local date: the pattern's folder, "yyyy-mm-dd" (daily) or
+  // "yyyy-mm" (monthly), and the pattern's extension.
+  String GetNomFichierPourDate(TDateTime ADate);
   String GetTypeContenu() override { return u"text/plain"; }
   void SetActif(bool AActif) override;
 
  protected:
   void DoEcrire(const String& ATexte) override;
 
- private:
   bool FJournalier;
   Byte FGenreHorodatage;
   bool FTracerActivation;
   String FSuffixe;
 };
 
+// The same journal writing one JSON object per line, each with its "date"
+// first (local ISO 8601); no activation lines.
+class TJournalHttpPeriodiqueSimpleJSON : public TJournalHttpPeriodiqueSimple {
+  CY_CLASSE(TJournalHttpPeriodiqueSimpleJSON, TJournalHttpPeriodiqueSimple)
+ public:
+  TJournalHttpPeriodiqueSimpleJSON() : TJournalHttpPeriodiqueSimpleJSON(String(), String(), true, true, 0, 0) {}
+  TJournalHttpPeriodiqueSimpleJSON(const String& ANom, const String& ANomFichier, bool ALibererAZero, bool AJournalier,
+                                   Integer ATailleMaxMo, Byte AOptionAdministration);
+
+ protected:
+  // {"date":..., "message":...}
+  void DoEcrire(const String& ATexte) override;
+  // The object's text, with "date" put first when it has none.
+  void DoEcrireJSON(TJSONValue* AValeur) override;
+};
+
+// The clock of the journals' stamps and file names: milliseconds since
+// 1970-01-01 UTC. None restores the system clock (tests give their own).
+using TFonctionHeureJournaux = Int64 (*)();
+void DefinirHorlogeJournaux(TFonctionHeureJournaux AHorloge);
+
 // Local-time stamps of the journals.
 String HorodatageLocalJournal();  // "dd/mm/yyyy hh:nn:ss:zzz"
-String HorodatageLocalIso8601();  // "yyyy-mm-ddThh:nn:ss.zzz+hh:mm"
+String HorodatageLocalIso8601();  // "yyyy-mm-ddThh:nn:ss.zzz+hh:mm", "Z" for a zero offset
 
 CY_RESOURCESTRING(Journal, STraceActivee, u"Trace activée");
 CY_RESOURCESTRING(Journal, STraceDesactivee, u"Trace désactivée");

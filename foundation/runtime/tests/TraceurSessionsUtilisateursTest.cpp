@@ -64,7 +64,7 @@ class TraceurSessionsUtilisateurs : public ::testing::Test {
     String LTexte;
     LireFichierTexte(LAdmin->GetCheminFichier(LFichiers[0].Nom), LTexte, TEncoding::UTF8());
     const std::string LContenu = UTF8Encode(LTexte);
-    static const std::regex cHorodatage(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d : )");
+    static const std::regex cHorodatage(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d) : )");
     std::vector<std::string> R;
     std::size_t P = 0;
     while (P < LContenu.size()) {
