@@ -7,13 +7,21 @@ namespace cy {
 
 // ---- TResultatBaseOperationTable ----
 
-TResultatBaseOperationTable::TResultatBaseOperationTable(IPersistanceXi* ANetXi) : FNetXi(ANetXi) {}
+TResultatBaseOperationTable::TResultatBaseOperationTable(IPersistanceXi* ANetXi)
+    : FNetXi(static_cast<IInterface*>(ANetXi)) {}
 
 TResultatBaseOperationTable::~TResultatBaseOperationTable() = default;
 
-void TResultatBaseOperationTable::SetNetXi(IPersistanceXi* ANetXi) { FNetXi = IPtr<IPersistanceXi>(ANetXi); }
+void TResultatBaseOperationTable::SetNetXi(IPersistanceXi* ANetXi) {
+  FNetXi = IPtr<IInterface>(static_cast<IInterface*>(ANetXi));
+}
 
-String TResultatBaseOperationTable::NomNetDonnee() const { return FNetXi ? FNetXi->GetNom() : String(u"?\?\?"); }
+IPtr<IPersistanceXi> TResultatBaseOperationTable::GetNetXi() const { return InterfaceDe<IPersistanceXi>(FNetXi.get()); }
+
+String TResultatBaseOperationTable::NomNetDonnee() const {
+  const IPtr<IPersistanceXi> L = GetNetXi();
+  return L ? L->GetNom() : String(u"?\?\?");
+}
 
 String TResultatBaseArticleInexistant::GetMessage() { return LoadResString(SResultatArticleInexistant); }
 

@@ -37,14 +37,15 @@ class TResultatBaseOperationTable : public TResultatBase {
   explicit TResultatBaseOperationTable(IPersistanceXi* ANetXi);
   ~TResultatBaseOperationTable() override;
 
-  IPersistanceXi* GetNetXi() const noexcept { return FNetXi.get(); }
+  IPtr<IPersistanceXi> GetNetXi() const;
   void SetNetXi(IPersistanceXi* ANetXi);
 
  protected:
   // The name under which the binding stores its table; "???" without binding.
   String NomNetDonnee() const;
 
-  IPtr<IPersistanceXi> FNetXi;
+  // Held as IInterface so that includers need not know the binding's interface.
+  IPtr<IInterface> FNetXi;
 };
 
 class TResultatBaseArticleInexistant : public TResultatBaseOperationTable, public virtual IBaseArticleInexistant {
