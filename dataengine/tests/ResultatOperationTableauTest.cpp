@@ -109,6 +109,48 @@ TEST(ResultatOperationTableau, EnregistrementEtFormeBinaire) {
   EXPECT_EQ(Hexa(X.Ecrire(L.get())), Hexa(O));
 }
 
+// Every class of array result is read back by its name from bytes assembled
+// by hand, with its message; only the registration makes that possible.
+TEST(ResultatOperationTableau, ChaqueClasseRelueParSonNom) {
+  TFixture X;
+  struct TCas {
+    const char* Nom;
+    const char16_t* Message;
+  };
+  const TCas LCas[] = {
+      {"TResultatOperationTableau", u""},
+      {"TResultatBaseSuppressionTableauPartielle", u"Erreur(s) lors de la suppression d'un tableau d'articles"},
+      {"TResultatBaseModificationTableauPartielle", u"Erreur(s) lors de la modification d'un tableau d'articles"},
+      {"TResultatBaseCreationTableauPartielle", u"Erreur(s) lors de la création d'un tableau d'articles"},
+      {"TResultatBaseAJoutModifIndispoRencontreTableauPartielle",
+       u"Erreur lors de la modification des indisponibilités rencontres"},
+      {"TResultatBaseCreationConseilsTableauPartielle", u"Problème de construction de conseil pour classe"},
+      {"TResultatBaseCreationTableauPartielleAPartirEleve", u"Erreur à l'affectation des options des élèves"},
+      {"TResultatBaseAjouterAuParticipantConseilTableauPartielle",
+       u"Erreur lors de l'ajout des indisponibilités participants conseil"},
+      {"TResultatBaseEnleverAuParticipantConseilTableauPartielle",
+       u"Erreur lors de la suppression des indisponibilités participants conseil"},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    const Octets O = Octets()
+                         .Chaine(UTF8Encode(UpperCase(UTF8ToString(C.Nom))))
+                         .Int32(0)
+                         .Chaine("MATIERES")
+                         .Int32(4)
+                         .Int32(1).Int32(X.Ident(X.N1))
+                         .Int32(0);
+    IPtr<IInterface> L = X.Lire(O);
+    IPtr<IResultatOperationTableau> R = InterfaceDe<IResultatOperationTableau>(L);
+    ASSERT_TRUE(R);
+    EXPECT_EQ(UTF8Encode(dynamic_cast<TObject*>(R.get())->ClassName()), C.Nom);
+    EXPECT_EQ(R->GetMessage(), C.Message);
+    EXPECT_EQ(R->NombreSucces(), 4);
+    EXPECT_EQ(R->NumerosEchecs(), (TArray<Cardinal>{X.N1}));
+    EXPECT_EQ(Hexa(X.Ecrire(R.get())), Hexa(O));
+  }
+}
+
 TEST(ResultatOperationTableau, NumerosDisparusALEcriture) {
   TFixture X;
   IPtr<IEditionResultatOperationTableau> E = CreerResultatModificationTableau(false);
