@@ -14,13 +14,13 @@ namespace detail_EmpreinteBaseXi {
 
 // The table's article numbers in the order of its Ident index (creation order
 // for a table without one).
-std::vector<Cardinal> NumerosOrdreIdent(const TXiClientServeur_& ATable) {
+std::vector<Cardinal> NumerosOrdreIdentEmpreinte(const TXiClientServeur_& ATable) {
   if (const TIndexComparaison_* L = ATable.IndexParIdent()) return L->Numeros();
   return ATable.NumerosArticles();
 }
 
 // The article's fields as "name = value", one per line.
-String TexteArticle(const TXiClientServeur_& ATable, Cardinal ANumero) {
+String TexteArticleEmpreinte(const TXiClientServeur_& ATable, Cardinal ANumero) {
   const TInfosChamps* L = ATable.GetInfosChamps();
   const void* LLigne = ATable.GetPtrContenuNumero(ANumero);
   const TArray<String> LNoms = L->NomsChamps(mfStd);
@@ -41,7 +41,7 @@ TBytes CalculerEmpreinteBaseXiMinimale(const TBaseXi& ABaseXi) {
   TBytes S;
   for (const TXiClientServeur_* T : ABaseXi.Tables()) {
     if (T->GetNombreArticles() > 0)
-      for (Cardinal I : T->NumerosEnIdents(NumerosOrdreIdent(*T)))
+      for (Cardinal I : T->NumerosEnIdents(NumerosOrdreIdentEmpreinte(*T)))
         if (!EstIdentLocal(I)) AjouterLE<Cardinal>(S, I);
     AjouterLE<Cardinal>(S, 0x58425453u);  // "STBX"
   }
@@ -56,10 +56,10 @@ String DecrireContenuBaseXi(const TBaseXi& ABaseXi) {
     const String LClasse = T->ClassName();
     R += LClasse + LFin;
     if (T->GetNombreArticles() > 0)
-      for (Cardinal N : NumerosOrdreIdent(*T)) {
+      for (Cardinal N : NumerosOrdreIdentEmpreinte(*T)) {
         const Cardinal I = T->NumeroEnIdent(N);
         R += UIntToStr(I) + LFin;
-        if (I == 0) R += LEtoiles + LFin + TexteArticle(*T, N) + LFin + LEtoiles + LFin;
+        if (I == 0) R += LEtoiles + LFin + TexteArticleEmpreinte(*T, N) + LFin + LEtoiles + LFin;
       }
     R += Format(LoadResString(SFinDeTable), LClasse) + LClasse + LFin;
   }

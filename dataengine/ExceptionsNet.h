@@ -2,6 +2,7 @@
 // child results explain it, and crosses the client-server channel as itself.
 #pragma once
 
+#include "dataengine/Interlocuteur.h"
 #include "foundation/serialisation/Resultat.h"
 
 namespace cy {
@@ -30,6 +31,32 @@ class EExceptionLectureFichier : public EExceptionNet {
 class EExceptionEcritureFichier : public EExceptionNet {
   CY_EXCEPTION(EExceptionEcritureFichier, EExceptionNet)
 };
+
+// An article that cannot be written.
+class EExceptionSerialisationArticle : public EExceptionNet {
+  CY_EXCEPTION(EExceptionSerialisationArticle, EExceptionNet)
+};
+
+// An article that cannot be read.
+class EExceptionDeserialisationArticle : public EExceptionNet {
+  CY_EXCEPTION(EExceptionDeserialisationArticle, EExceptionNet)
+};
+
+// A creation command in conflict with an initial article created during the same read.
+class EExceptionLectureConflitCommandeCreationArticleInitial : public EExceptionNet {
+  CY_EXCEPTION(EExceptionLectureConflitCommandeCreationArticleInitial, EExceptionNet)
+};
+
+// A failure after which the client must stop: the link recognises it.
+class EExceptionArretClientNecessaire : public EExceptionNet, public virtual IArretCommunicationNecessaire {
+  CY_EXCEPTION(EExceptionArretClientNecessaire, EExceptionNet)
+
+ protected:
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+};
+
+// The message of any exception (the system's own, or the standard what()).
+String TexteException(const std::exception& AException);
 
 // The exception of that class carrying a new error of the message.
 template <class E>

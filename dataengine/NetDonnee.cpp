@@ -12,17 +12,11 @@ namespace cy {
 namespace detail_NetDonnee {
 
 // Adds a step's failure to the gathering error, created on the first one.
-void Rassembler(const IPtr<IResultat>& AResultat, IPtr<IResultat>& AErreur, const TResourceString& ATexte,
+void RassemblerEtape(const IPtr<IResultat>& AResultat, IPtr<IResultat>& AErreur, const TResourceString& ATexte,
                 const String& ANom) {
   if (!AResultat) return;
   if (!AErreur) AErreur = CreerErreur(Format(LoadResString(ATexte), ANom));
   AErreur->AjouterResultat(AResultat.get());
-}
-
-// The message of whatever a stored-record step raised.
-String MessageDe(const std::exception& E) {
-  if (const auto* L = dynamic_cast<const Exception*>(&E)) return L->Message();
-  return UTF8ToString(E.what());
 }
 
 }  // namespace detail_NetDonnee
@@ -31,10 +25,10 @@ using namespace detail_NetDonnee;
 
 // ---- Netdonnee --------------------------------------------------------------------------------
 
-TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const String& ANom)
-    : TObjetSerialisable(false), FNom(ANom), FNetBase(ANetBase) {}
+TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const String& ANom, IInfosNetBase* AInfosNetBase)
+    : TObjetSerialisable(false), FNom(ANom), FNetBase(ANetBase), FInfosNetBase(AInfosNetBase) {}
 
-TCustomNetDonnee::~TCustomNetDonnee() = default;
+TCustomNetDonnee::~TCustomNetDonnee() { FInfosNetBase = nullptr; }
 
 void TCustomNetDonnee::BeforeDestruction() {
   TObjetSerialisable::BeforeDestruction();
@@ -54,20 +48,20 @@ IPtr<IResultat> TCustomNetDonnee::TraiterCommande(TCommandeModification*) { retu
 void TCustomNetDonnee::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
   IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
   IPtr<IResultat> LErreur;
-  Rassembler(AvantEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
-  Rassembler(EcrireEntete(AFormateur), LErreur, SErreurSerialisationNetDonnee, FNom);
-  Rassembler(EcrireDonnee(AFormateur, LContexte.get()), LErreur, SErreurSerialisationNetDonnee, FNom);
-  Rassembler(ApresEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  RassemblerEtape(AvantEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  RassemblerEtape(EcrireEntete(AFormateur), LErreur, SErreurSerialisationNetDonnee, FNom);
+  RassemblerEtape(EcrireDonnee(AFormateur, LContexte.get()), LErreur, SErreurSerialisationNetDonnee, FNom);
+  RassemblerEtape(ApresEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
   if (LErreur) throw EExceptionSerializationNetDonnee(LErreur.get());
 }
 
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
   IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
   IPtr<IResultat> LErreur;
-  Rassembler(AvantLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  Rassembler(LireEntete(AFormateur), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  Rassembler(LireDonnee(AFormateur, LContexte.get()), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  Rassembler(ApresLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  RassemblerEtape(AvantLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  RassemblerEtape(LireEntete(AFormateur), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  RassemblerEtape(LireDonnee(AFormateur, LContexte.get()), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  RassemblerEtape(ApresLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
   if (LErreur) throw EExceptionDeserializationNetDonnee(LErreur.get());
 }
 
@@ -75,8 +69,8 @@ void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSeri
 
 TCustomNetTable::TCustomNetTable(TNetBase* ANetBase, const String& ANom, const TArray<Cardinal>& AVersion,
                                  IPtr<IChiffreurBase> AChiffreurBase, Boolean APersistanceChiffree,
-                                 TypeSensibiliteDonnees ASensibilite)
-    : TCustomNetDonnee(ANetBase, ANom) {
+                                 TypeSensibiliteDonnees ASensibilite, IInfosNetBase* AInfosNetBase)
+    : TCustomNetDonnee(ANetBase, ANom, AInfosNetBase) {
   SetVersion(AVersion);
   FInfosArticle.ChiffreurBase = std::move(AChiffreurBase);
   FInfosArticle.PersistanceChiffree = APersistanceChiffree;
@@ -146,7 +140,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormateur, IContexteSeri
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& E) {
-    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(MessageDe(E));
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(TexteException(E));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dataengine/ExceptionsNet.h"
+#include "dataengine/InfosNetBase.h"
 #include "foundation/base/ResourceString.h"
 #include "foundation/security/ChaineChiffree.h"
 #include "foundation/system/Version.h"
@@ -43,13 +44,15 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
  public:
   using TOnDelete = std::function<void(TCustomNetDonnee*)>;
 
-  // Owned by its NetBase (not freed at zero).
-  TCustomNetDonnee(TNetBase* ANetBase, const String& ANom);
+  // Owned by its NetBase (not freed at zero), which gives its information
+  // interface with itself (nil when it offers none).
+  TCustomNetDonnee(TNetBase* ANetBase, const String& ANom, IInfosNetBase* AInfosNetBase = nullptr);
   ~TCustomNetDonnee() override;
   void BeforeDestruction() override;
 
   const String& GetNom() const noexcept { return FNom; }
   TNetBase* GetNetBase() const noexcept { return FNetBase; }
+  const IPtr<IInfosNetBase>& GetInfosNetBase() const noexcept { return FInfosNetBase; }
   const TypeVersion& GetVersion() const noexcept { return FVersion; }
   void SetVersion(const TArray<Cardinal>& ANumeros) { FVersion = TypeVersion(ANumeros); }
   // Told, with the netdonnee, at the start of its destruction.
@@ -92,6 +95,7 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   String FNom;
   Boolean FEnvoiPartiel = false;
   TNetBase* FNetBase;
+  IPtr<IInfosNetBase> FInfosNetBase;
   TypeVersion FVersion;
 };
 
@@ -112,7 +116,7 @@ class TCustomNetTable : public TCustomNetDonnee {
  public:
   TCustomNetTable(TNetBase* ANetBase, const String& ANom, const TArray<Cardinal>& AVersion,
                   IPtr<IChiffreurBase> AChiffreurBase, Boolean APersistanceChiffree,
-                  TypeSensibiliteDonnees ASensibilite);
+                  TypeSensibiliteDonnees ASensibilite, IInfosNetBase* AInfosNetBase = nullptr);
   ~TCustomNetTable() override;
   void AfterConstruction() override;
 

@@ -12,6 +12,8 @@
 #include "TablesEssaiCS.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/Interlocuteur.h"
+#include "dataengine/NetXi.h"
+#include "foundation/base/Chaine.h"
 #include "dataengine/TransactionBase.h"
 #include "foundation/base/ObjetTransactionnel.h"
 #include "foundation/security/ChiffreurBase.h"
@@ -140,6 +142,78 @@ using TBaseXiEssaiTenue = std::unique_ptr<TBaseXiEssai, void (*)(TBaseXiEssai*)>
 inline TBaseXiEssaiTenue NouvelleBaseEssai(Integer ARang = 0, Byte AGraineChiffreur = 1) {
   return {Construire<TBaseXiEssai>(ARang, AGraineChiffreur), [](TBaseXiEssai* B) { B->Free(); }};
 }
+
+// ---- Stored bindings ------------------------------------------------------------------------------
+
+// What a NetBase tells its netdonnees, set by the test.
+class TInfosNetBaseEssai : public TObjetInterfacable, public virtual IInfosNetBase {
+  CY_CLASSE(TInfosNetBaseEssai, TObjetInterfacable)
+  CY_INTERFACES(IInfosNetBase)
+ public:
+  Cardinal GetEtats() override { return Etats; }
+  Byte GetOptions() override { return Options; }
+  void AjouterEtat(Byte AEtat) override { Etats |= 1u << AEtat; }
+  Boolean RetirerEtat(Byte AEtat) override {
+    const Boolean R = (Etats & (1u << AEtat)) != 0;
+    Etats &= ~(1u << AEtat);
+    return R;
+  }
+  Integer GetParametreCreation() override { return 0; }
+  Boolean GetValeurArticlesInitiaux() override { return false; }
+  Cardinal Etats = 0;
+  Byte Options = 0;
+};
+
+// Stored records: references travel as Idents.
+#define CY_CHAMPS_TypeNetMatiereXiEssai(C) C(Cardinal, Ident) C(String, Nom)
+CY_DECLARER_RECORD(TypeNetMatiereXiEssai);
+#define CY_CHAMPS_TypeNetSalleXiEssai(C) C(Cardinal, Ident) C(String, Nom) C(Boolean, Active)
+CY_DECLARER_RECORD(TypeNetSalleXiEssai);
+#define CY_CHAMPS_TypeNetCoursXiEssai(C) \
+  C(Cardinal, Ident)                     \
+  C(String, Libelle)                     \
+  C(Cardinal, IdentMatiere)              \
+  C(Cardinal, IdentSalle)                \
+  C(Cardinal, Parent)                    \
+  C(Boolean, Actif)
+CY_DECLARER_RECORD(TypeNetCoursXiEssai);
+
+// The stored layouts of the three tables; the change hooks record their calls.
+class TNetXiEssai : public TNetXi {
+  CY_CLASSE(TNetXiEssai, TNetXi)
+ public:
+  TNetXiEssai(TBaseXiEssai* ABase, TXiClientServeur_* ATable, IInfosNetBase* AInfos, Boolean AChiffree = false,
+              TypeSensibiliteDonnees ASensibilite = SD_Normale, Integer ATailleMoyenne = 60);
+  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override;
+  IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* C, void* A, Integer AMode) override;
+  IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer AMode,
+                                                   Cardinal ANumero) override;
+  void EnregistrerCreation(Cardinal N) override { Journal.push_back(u"creation " + UIntToStr(N)); }
+  void EnregistrerModification(Cardinal N) override { Journal.push_back(u"modification " + UIntToStr(N)); }
+  void EnregistrerSuppression(const std::vector<Cardinal>& L) override {
+    Journal.push_back(u"suppression " + UIntToStr(L.size()));
+  }
+  std::vector<String> Journal;
+
+ private:
+  TBaseXiEssai* FBase;
+};
+
+// The three bindings of a base, freed with the holder.
+struct TNetXisEssai {
+  TNetXisEssai(TBaseXiEssai& ABase, Boolean AMatieresChiffrees = false, IInfosNetBase* AInfos = nullptr);
+  ~TNetXisEssai();
+  TNetXiEssai* Matieres;
+  TNetXiEssai* Salles;
+  TNetXiEssai* Cours;
+  // Subjects, rooms, then courses (whose references need the other two).
+  std::vector<TNetXiEssai*> OrdreLecture() const { return {Matieres, Salles, Cours}; }
+};
+
+// Each binding of the list written (Serialiser) one after the other.
+TBytes EcrireNetDonnees(const std::vector<TNetXiEssai*>& ANetXis);
+// Read back in the same order.
+void LireNetDonnees(const std::vector<TNetXiEssai*>& ANetXis, const TBytes& AOctets);
 
 // ---- Services and interlocutor ---------------------------------------------------------------------
 

@@ -45,7 +45,7 @@ class TObjetSimple : public TObject {
   CY_CLASSE(TObjetSimple, TObject)
 };
 
-std::vector<String> Messages(const IPtr<IErreur>& E) {
+std::vector<String> MessagesConvertisseurs(const IPtr<IErreur>& E) {
   std::vector<String> R;
   for (const auto& C : E->GetResultats()) R.push_back(C->GetMessage());
   return R;
@@ -70,7 +70,7 @@ TEST(DictionnaireConvertisseurs, PostLectureDansLOrdreAvecErreursRassemblees) {
     EXPECT_EQ(J, (std::vector<String>{u"A PostLecture", u"B PostLecture", u"C PostLecture"}));
     ASSERT_TRUE(E);
     EXPECT_EQ(E->GetMessage(), String(39, u'-') + u"\r\nCONVERTISSEURS TraiterPostLecture");
-    EXPECT_EQ(Messages(E), (std::vector<String>{u"A en échec", u"C a levé"}));
+    EXPECT_EQ(MessagesConvertisseurs(E), (std::vector<String>{u"A en échec", u"C a levé"}));
     EXPECT_EQ(TConvertisseurEssai::Vivants, 3);
   }
   EXPECT_EQ(TConvertisseurEssai::Vivants, 0);  // owned objects freed with the dictionary
@@ -106,7 +106,7 @@ TEST(DictionnaireConvertisseurs, PostTableParClasse) {
   EXPECT_EQ(J, (std::vector<String>{u"A PostTable TTableMatieresEssaiCS", u"B PostTable TTableMatieresEssaiCS"}));
   ASSERT_TRUE(E);
   EXPECT_EQ(E->GetMessage(), u"Erreurs");
-  EXPECT_EQ(Messages(E), (std::vector<String>{u"A en échec", u"B en échec"}));
+  EXPECT_EQ(MessagesConvertisseurs(E), (std::vector<String>{u"A en échec", u"B en échec"}));
   D.TraiterPostTable(E, &TTableCoursEssaiCS::ClassInfo());
   EXPECT_FALSE(E);
   // Exceptions of post-table converters pass.

@@ -12,7 +12,7 @@ using namespace cy;
 namespace test_EmpreinteBaseXiTest {
 
 // The stream of the digest assembled by hand: Idents, then "STBX" per table.
-TBytes Flux(std::initializer_list<std::vector<Cardinal>> ATables) {
+TBytes FluxEmpreinte(std::initializer_list<std::vector<Cardinal>> ATables) {
   TBytes S;
   for (const auto& T : ATables) {
     for (Cardinal I : T) AjouterLE<Cardinal>(S, I);
@@ -21,7 +21,7 @@ TBytes Flux(std::initializer_list<std::vector<Cardinal>> ATables) {
   return S;
 }
 
-Cardinal Matiere(TBaseXiEssai& B, const String& ANom, Cardinal AIdentForce = 0) {
+Cardinal MatiereEmpreinte(TBaseXiEssai& B, const String& ANom, Cardinal AIdentForce = 0) {
   TypeMatiereEssaiCS M;
   M.Nom = ANom;
   const Cardinal N = B.Matieres->Creer(M);
@@ -42,18 +42,18 @@ TEST(EmpreinteBaseXi, BaseVideEtOrdreDesIdents) {
   // Three empty tables: the separator three times.
   EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), CalculerSHA256(HexaEnOctets(u"53544258" u"53544258" u"53544258")));
   // Tables in registration order (courses, subjects, rooms), Idents in Ident order.
-  Matiere(*B, u"Maths", 9);
-  Matiere(*B, u"Latin", 4);
+  MatiereEmpreinte(*B, u"Maths", 9);
+  MatiereEmpreinte(*B, u"Latin", 4);
   TypeSalleEssaiCS S;
   S.Nom = u"B12";
   const Cardinal LIdentSalle = B->Salles->GetValeur(B->Salles->Creer(S)).Ident;
-  EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), CalculerSHA256(Flux({{}, {4, 9}, {LIdentSalle}})));
+  EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), CalculerSHA256(FluxEmpreinte({{}, {4, 9}, {LIdentSalle}})));
 }
 
 // Only the Idents count; which table holds an Ident does; local Idents do not.
 TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
   auto B = NouvelleBaseEssai();
-  const Cardinal N = Matiere(*B, u"Maths", 5);
+  const Cardinal N = MatiereEmpreinte(*B, u"Maths", 5);
   const TBytes E0 = CalculerEmpreinteBaseXiMinimale(*B);
   EXPECT_EQ(E0.size(), 32u);
 
@@ -70,7 +70,7 @@ TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
   EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), E0);
 
   // An article made locally exists on this copy only.
-  Matiere(*B, u"Locale", cPremierIdentLocal);
+  MatiereEmpreinte(*B, u"Locale", cPremierIdentLocal);
   EXPECT_EQ(CalculerEmpreinteBaseXiMinimale(*B), E0);
 
   // The same Ident in another table gives another digest.
@@ -86,14 +86,14 @@ TEST(EmpreinteBaseXi, CeQuiChangeLEmpreinte) {
 
 TEST(EmpreinteBaseXi, DescriptionDuContenu) {
   auto B = NouvelleBaseEssai();
-  Matiere(*B, u"Maths", 9);
-  Matiere(*B, u"Latin", 4);
+  MatiereEmpreinte(*B, u"Maths", 9);
+  MatiereEmpreinte(*B, u"Latin", 4);
   EXPECT_EQ(DecrireContenuBaseXi(*B),
             u"TTableCoursEssaiCS\r\nFin de TTableCoursEssaiCSTTableCoursEssaiCS\r\n"
             u"TTableMatieresEssaiCS\r\n4\r\n9\r\nFin de TTableMatieresEssaiCSTTableMatieresEssaiCS\r\n"
             u"TTableSallesEssaiCS\r\nFin de TTableSallesEssaiCSTTableSallesEssaiCS\r\n");
   // An article of Ident 0 is shown with its content between two lines of stars.
-  const Cardinal N = Matiere(*B, u"Sans ident");
+  const Cardinal N = MatiereEmpreinte(*B, u"Sans ident");
   TypeMatiereEssaiCS M = B->Matieres->GetValeur(N);
   M.Ident = 0;
   B->Matieres->ModifierArticleControle(N, &M, 2);
