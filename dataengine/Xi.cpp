@@ -15,6 +15,8 @@ namespace cy {
 
 namespace detail_xi {
 
+constexpr Integer kOctetsBlocArticles = 64 * 1024;
+
 Cardinal TranslationNouvelleTable() {
   Cardinal& LCompteur = CompteurDecalageNumeros();
   const TypeOptionDecalage LOption = OptionsLibrairies().xi.decalagenumeros;
@@ -89,9 +91,15 @@ class TCustomXi::TListeArticlesXi {
 
   bool Actif() const noexcept { return !FNiveaux.empty(); }
   void Ajouter(TArticleXi_* A) {
+    if (FItems.size() == FItems.capacity()) FItems.reserve(CapaciteSuivante(FItems.capacity()));
     if (Actif()) FJournal.push_back({kAjout, FItems.size(), nullptr});
     FItems.push_back(A);
   }
+  // The list grows by an eighth (at least 16 slots) rather than doubling:
+  // a table of a million rows then reserves about one slot in nine beyond
+  // its articles instead of up to one in two. Copying the slots on growth
+  // stays linear overall.
+  static std::size_t CapaciteSuivante(std::size_t ACapacite) { return ACapacite + std::max<std::size_t>(ACapacite / 8, 16); }
   void Remplacer(std::size_t I, TArticleXi_* A) {
     if (Actif()) FJournal.push_back({kRemplacement, I, FItems[I]});
     FItems[I] = A;
@@ -101,7 +109,8 @@ class TCustomXi::TListeArticlesXi {
       FJournal.push_back({kVidage, FSauvegardes.size(), nullptr});
       FSauvegardes.push_back(std::move(FItems));
     }
-    FItems.clear();
+    // Outside a level nothing refers to the old slots: their memory goes too.
+    std::vector<TArticleXi_*>().swap(FItems);
   }
   void Debuter() { FNiveaux.push_back(FJournal.size()); }
   void Valider() {
@@ -149,6 +158,11 @@ TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
   const Integer LTailleArticle = static_cast<Integer>(sizeof(TArticleXi_)) + FDescripteur.Taille;
   FAllocArticles = std::make_unique<TAllocateurParBloc>(LTailleArticle, 10);
   FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleArticle, 5);
+  // Blocks grow by half up to about 64 KiB, then keep that size: a large
+  // table reserves at most one block beyond its articles.
+  const Integer LMaxParBloc = std::max(16, detail_xi::kOctetsBlocArticles / LTailleArticle);
+  FAllocArticles->LimiterTailleBlocs(LMaxParBloc);
+  FAllocBackups->LimiterTailleBlocs(LMaxParBloc);
   FAllocTmp = std::make_unique<TAllocateurParBloc>(std::max(FDescripteur.Taille, 8), 1);
   FItems.reserve(20);
   FJournalItems = std::make_unique<TListeArticlesXi>(FItems);

@@ -257,6 +257,21 @@ TEST(Xi, ChampsComparateursEtSerialisateur) {
   T.LibererContenuTmp(nullptr, true);
 }
 
+// A large table reserves little beyond what its articles and their list use:
+// its blocks stop growing and its list grows by an eighth.
+TEST(Xi, MemoireReserveeProcheDeLaMemoireUtilisee) {
+  TTableNueXi T;
+  const TypeLigneEssaiXi L = LigneEssaiXi(u"x");
+  for (int I = 0; I < 300000; ++I) T.Creer(L);
+  const double LUtilises = static_cast<double>(T.OctetsUtilises());
+  EXPECT_EQ(T.OctetsUtilises(), 300000u * (sizeof(TArticleXi_) + sizeof(TypeLigneEssaiXi) + sizeof(void*)));
+  EXPECT_LE(static_cast<double>(T.OctetsOccupes()), LUtilises * 1.04 + 2 * 65536.0);
+  // Emptied and filled again, the same holds.
+  T.Vider();
+  for (int I = 0; I < 1000; ++I) T.Creer(L);
+  EXPECT_LE(static_cast<double>(T.OctetsOccupes()), 1000 * 48 * 1.5 + 2 * 65536.0);
+}
+
 TEST(Xi, DeclarationMalOrthographieeEchoueALaConstruction) {
   EXPECT_THROW(TTableMalDeclareeXi(), EExceptionErreurCreationIndex);
   EXPECT_THROW(TTableFiltreMalDeclareXi(), EExceptionErreurCreationIndex);

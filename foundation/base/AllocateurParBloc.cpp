@@ -1,5 +1,6 @@
 #include "foundation/base/AllocateurParBloc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +34,8 @@ void TAllocateurParBloc::NouveauBloc() {
   FAddrElementLibre = LBloc->Adresse;
   FNbElemsAvantNouvelleAlloc = LBloc->NbElems;
   FNbElementsProchaineAlloc = FNbElementsProchaineAlloc + FNbElementsProchaineAlloc / 2 + 1;
+  if (FNbElemsMaxParBloc > 0 && FNbElementsProchaineAlloc > FNbElemsMaxParBloc)
+    FNbElementsProchaineAlloc = std::max(FNbElemsMaxParBloc, LBloc->NbElems);
 }
 
 Integer TAllocateurParBloc::AgrandirElement(Integer ANbOctets) {

@@ -62,6 +62,10 @@ class TAllocateurParBloc {
   Integer AgrandirElement(Integer ANbOctets);
   // Frees every block; the next block is again of the initial count.
   virtual void Clear();
+  // Blocks stop growing once they hold ANbElems elements (0: they always
+  // grow by half), so that a large owner reserves at most one block beyond
+  // what it uses instead of up to a third more.
+  void LimiterTailleBlocs(Integer ANbElems) noexcept { FNbElemsMaxParBloc = ANbElems; }
 
   Integer NbElemsAlloues() const noexcept { return FNbElemsAlloues; }
   Integer TailleBloc() const noexcept { return FTailleBloc; }
@@ -87,6 +91,7 @@ class TAllocateurParBloc {
   Integer FTailleBloc;
   Integer FOffsetOwner = 0;
   Integer FNbElementsProchaineAlloc;
+  Integer FNbElemsMaxParBloc = 0;
   Integer FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;
   void* FAddrElementLibre = nullptr;

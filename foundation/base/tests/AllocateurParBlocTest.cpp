@@ -104,3 +104,18 @@ TEST(AllocateurRawObjects, DestructorThatGivesBackItsElementIsNotGivenBackTwice)
   A.Restituer(P1);
   A.Restituer(P2);
 }
+
+TEST(AllocateurParBloc, BlocsLimitesNeGrandissentPlus) {
+  TAllocateurParBloc A(16, 10);
+  A.LimiterTailleBlocs(40);
+  std::vector<void*> L;
+  // 10, 16, 25, then 38 (below the limit), then 40 for every further block.
+  for (int i = 0; i < 10 + 16 + 25 + 38 + 40 * 3; ++i) L.push_back(A.Allouer());
+  EXPECT_EQ(A.NbElementsProchaineAlloc(), 40);
+  EXPECT_EQ(A.OctetsReserves(), UInt64((10 + 16 + 25 + 38 + 40 * 3) * 16 + 7 * 32));
+  L.push_back(A.Allouer());  // one more block, of the limit
+  EXPECT_EQ(A.OctetsReserves(), UInt64((10 + 16 + 25 + 38 + 40 * 4) * 16 + 8 * 32));
+  for (void* P : L) A.Restituer(P);
+  A.Clear();
+  EXPECT_EQ(A.NbElementsProchaineAlloc(), 10);  // back to the first block's count
+}
