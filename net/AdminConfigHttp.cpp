@@ -70,6 +70,7 @@ int Ouvrir(const String& AChemin) { return ::open(UTF8Encode(AChemin).c_str(), O
 
 bool EstBlanc(char C) { return C == ' ' || C == '\t' || C == '\r'; }
 
+// The fields of a line, up to a field that begins a comment.
 std::vector<std::string_view> DecouperChamps(std::string_view ALigne) {
   std::vector<std::string_view> R;
   std::size_t I = 0;
@@ -77,7 +78,9 @@ std::vector<std::string_view> DecouperChamps(std::string_view ALigne) {
     while (I < ALigne.size() && EstBlanc(ALigne[I])) ++I;
     const std::size_t D = I;
     while (I < ALigne.size() && !EstBlanc(ALigne[I])) ++I;
-    if (I > D) R.push_back(ALigne.substr(D, I - D));
+    if (I == D) break;
+    if (ALigne[D] == '#') break;
+    R.push_back(ALigne.substr(D, I - D));
   }
   return R;
 }
@@ -336,6 +339,7 @@ TArray<TypeLiaisonCertificat> LireTexteLiaisonsCertificats(const String& AFichie
   std::vector<String> LCles;
   Integer LNumero = 0;
   std::size_t D = 0;
+  if (AContenu.substr(0, 3) == "\xEF\xBB\xBF") D = 3;  // the byte-order mark some editors write
   while (D < AContenu.size()) {
     std::size_t F = AContenu.find('\n', D);
     if (F == std::string_view::npos) F = AContenu.size();
@@ -343,7 +347,7 @@ TArray<TypeLiaisonCertificat> LireTexteLiaisonsCertificats(const String& AFichie
     D = F + 1;
     ++LNumero;
     const auto LChamps = DecouperChamps(LLigne);
-    if (LChamps.empty() || LChamps.front().front() == '#') continue;
+    if (LChamps.empty()) continue;
     for (char C : LLigne)
       if ((static_cast<unsigned char>(C) < 0x20 && !EstBlanc(C)) || C == 0x7F)
         LeverLigne(AFichier, LNumero, LoadResString(SLigneCaractereControle));

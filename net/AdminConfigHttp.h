@@ -1,7 +1,20 @@
 // The TLS certificate bindings of the HTTP server and their check before an
 // HTTPS publication starts. The bindings live in a file that the machine's
-// administrator owns: one line per address and port, or host name and port,
-// with the certificate, private key and optional chain files bound there.
+// administrator owns (root or the service's account, writable by its owner
+// only), one binding per line, fields separated by blanks:
+//
+//   # comment
+//   0.0.0.0:443        /etc/calyra/tls/serveur.pem /etc/calyra/tls/serveur.key /etc/calyra/tls/chaine.pem
+//   [::]:443           /etc/calyra/tls/serveur.pem /etc/calyra/tls/serveur.key
+//   192.168.1.10:8443  /etc/calyra/tls/interne.pem /etc/calyra/tls/interne.key
+//   exemple.fr:443     /etc/calyra/tls/exemple.pem /etc/calyra/tls/exemple.key /etc/calyra/tls/chaine.pem
+//
+// An IPv4 address, an IPv6 address in brackets or a host name, then the port;
+// then absolute paths (without blanks) of the certificate (PEM, the server's
+// certificate first, possibly followed by its chain), of its private key
+// (PEM, not readable by other users) and optionally of a file of chain
+// certificates. 0.0.0.0 and [::] are the default hosts of their family; a
+// host-name binding is chosen by the name the client asks for (SNI).
 #pragma once
 
 #include <memory>

@@ -62,11 +62,12 @@ using namespace test_AdminConfigHttp;
 
 TEST(AdminConfigHttp, LectureDesLignes) {
   const std::string LTexte =
-      "# Liaisons de certificats\n"
+      "\xEF\xBB\xBF# Liaisons de certificats\n"
       "\n"
       "0.0.0.0:443   /c/defaut.pem /c/defaut.key\n"
       "  192.168.1.10:8443\t/c/a.pem /c/a.key /c/chaine.pem  \r\n"
-      "[::]:443 /c/v6.pem /c/v6.key\n"
+      "[::]:443 /c/v6.pem /c/v6.key # la même pour IPv6\n"
+      "   # 10.0.0.1:443 /c/x.pem /c/x.key\n"
       "[2001:db8::1]:443 /c/v6b.pem /c/v6b.key\n"
       "Exemple.FR:443 /c/ex.pem /c/ex.key\n"
       "localhost:8443 /c/lo.pem /c/lo.key";  // no final line end
