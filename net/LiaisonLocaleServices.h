@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "foundation/base/Exception.h"
+#include "foundation/serialisation/InfoServiceInvocableAuto.h"
 #include "foundation/serialisation/ListeProxies.h"
 
 namespace cy {

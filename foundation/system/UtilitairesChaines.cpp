@@ -92,6 +92,8 @@ inline Integer Signe(bool AInferieur, bool AEgal) { return AEgal ? 0 : (AInferie
 
 }  // namespace
 
+String AnsiLowerCase(const String& ATexte) { return Minuscules(ATexte, ""); }
+
 // ---- Searching -------------------------------------------------------------------
 
 Integer PositionDerniereOccurrence(const String& AMotif, const String& ATexte, Integer ALimiteDebut) {

@@ -45,6 +45,8 @@ String DevelopperLigatures(const String& ATexte);
 // 'Élève' gives 'Eleve'.
 String SupprimerDiacritiques(const String& ATexte);
 String RemplacerITurcs(const String& ATexte);
+// Linguistic lower case of every letter (root locale), not only ASCII.
+String AnsiLowerCase(const String& ATexte);
 
 // Comparison options of NormaliserChaine (a set, as bit flags).
 inline constexpr Cardinal coIgnoreCase = 0x1;
