@@ -75,6 +75,8 @@ class TConnexionBase : public std::enable_shared_from_this<TConnexionBase> {
   virtual void DemanderCorps(std::shared_ptr<TRequeteRecue> R) = 0;
   virtual void DemanderEnvoi(std::shared_ptr<TRequeteRecue> R, std::string AOctets, bool AFermer) = 0;
   virtual void DemanderFermeture() = 0;
+  // On the connection's own thread.
+  virtual void FermerIci() = 0;
 };
 
 std::atomic<UInt64> GIdRequete{0};
@@ -242,7 +244,11 @@ struct TEcouteurHttp {
 
 struct TApiServeurHttp::TEtat {
   TypeLimitesServeurHttp Limites;
-  std::vector<std::unique_ptr<asio::io_context>> Contextes;
+  // The contexts connections are spread over: the server's own, one per I/O
+  // thread, or the one context of the loop that drives it.
+  std::vector<asio::io_context*> Contextes;
+  std::vector<std::unique_ptr<asio::io_context>> ContextesPropres;
+  asio::io_context* Externe = nullptr;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> Gardes;
   std::vector<std::thread> Threads;
   std::atomic<unsigned> Suivant{0};
@@ -341,6 +347,8 @@ class TConnexionHttp final : public TConnexionBase {
   void DemanderFermeture() override {
     asio::post(FFlux.get_executor(), [S = Soi()] { S->Fermer(); });
   }
+
+  void FermerIci() override { Fermer(); }
 
   auto Executeur() { return FFlux.get_executor(); }
 
@@ -767,7 +775,7 @@ void TApiServeurHttp::TEtat::LibererEcouteur(const std::string& ACle) {
   Ecouteurs.erase(It);
   // Closed on its own thread, where its accepts run; closed at once when the
   // server no longer runs.
-  if (Contextes[0]->stopped()) {
+  if (Externe || Contextes[0]->stopped()) {
     boost::system::error_code ec;
     E->Accepteur.close(ec);
   } else {
@@ -782,7 +790,15 @@ void TApiServeurHttp::TEtat::Accepter(const std::shared_ptr<TEcouteurHttp>& E) {
   if (!E->Accepteur.is_open()) return;
   E->Accepteur.async_accept(ContexteSuivant(), [this, E](const boost::system::error_code& ec, tcp::socket S) {
     if (!E->Accepteur.is_open()) return;
-    if (!ec) NouvelleConnexion(E, std::move(S));
+    if (!ec) {
+      NouvelleConnexion(E, std::move(S));
+    } else if (ec != asio::error::connection_aborted) {
+      // Out of descriptors or memory: accepting again at once would only
+      // spin; the waiting clients stay in the backlog meanwhile.
+      auto LPause = std::make_shared<asio::steady_timer>(E->Accepteur.get_executor(), std::chrono::milliseconds(100));
+      LPause->async_wait([this, E, LPause](const boost::system::error_code&) { Accepter(E); });
+      return;
+    }
     Accepter(E);
   });
 }
@@ -828,15 +844,46 @@ TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites) : FEtat
   FEtat->Limites = ALimites;
   const int LNombre = std::max(1, ALimites.NombreThreads);
   for (int I = 0; I < LNombre; ++I) {
-    FEtat->Contextes.push_back(std::make_unique<asio::io_context>(1));
+    FEtat->ContextesPropres.push_back(std::make_unique<asio::io_context>(1));
+    FEtat->Contextes.push_back(FEtat->ContextesPropres.back().get());
     FEtat->Gardes.push_back(asio::make_work_guard(*FEtat->Contextes.back()));
   }
-  for (int I = 0; I < LNombre; ++I)
-    FEtat->Threads.emplace_back([C = FEtat->Contextes[I].get()] { C->run(); });
+  for (int I = 0; I < LNombre; ++I) FEtat->Threads.emplace_back([C = FEtat->Contextes[I]] { C->run(); });
+}
+
+TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::asio::io_context& AContexte)
+    : FEtat(std::make_shared<TEtat>()) {
+  FEtat->Limites = ALimites;
+  FEtat->Externe = &AContexte;
+  FEtat->Contextes.push_back(&AContexte);
 }
 
 TApiServeurHttp::~TApiServeurHttp() {
   TEtat& E = *FEtat;
+  if (E.Externe) {
+    // On the thread that drives the context, which no longer runs it: all
+    // is closed here, then the aborted operations are run once so that the
+    // connections they hold go now, while this server still stands.
+    {
+      std::lock_guard L(E.M);
+      for (auto& [LCle, LEcouteur] : E.Ecouteurs) {
+        boost::system::error_code ec;
+        LEcouteur->Accepteur.close(ec);
+      }
+      E.Ecouteurs.clear();
+    }
+    std::vector<std::shared_ptr<TConnexionBase>> LConnexions;
+    {
+      std::lock_guard L(E.MConnexions);
+      for (auto& [LPtr, LConnexion] : E.Connexions)
+        if (auto C = LConnexion.lock()) LConnexions.push_back(C);
+    }
+    for (const auto& C : LConnexions) C->FermerIci();
+    LConnexions.clear();
+    if (E.Externe->stopped()) E.Externe->restart();
+    E.Externe->poll();
+    return;
+  }
   {
     std::lock_guard L(E.M);
     for (auto& [LCle, LEcouteur] : E.Ecouteurs)
@@ -852,10 +899,11 @@ TApiServeurHttp::~TApiServeurHttp() {
       if (auto C = LConnexion.lock()) C->DemanderFermeture();
   }
   E.Gardes.clear();
-  for (auto& C : E.Contextes) C->stop();
+  for (auto* C : E.Contextes) C->stop();
   for (auto& T : E.Threads) T.join();
   // The handlers still queued hold the connections: they go with the contexts.
   E.Contextes.clear();
+  E.ContextesPropres.clear();
 }
 
 TApiServeurHttp& TApiServeurHttp::Defaut() {

@@ -64,6 +64,12 @@ class TFileRequetesHttp;
 class TApiServeurHttp {
  public:
   explicit TApiServeurHttp(const TypeLimitesServeurHttp& ALimites = TypeLimitesServeurHttp());
+  // A server without threads of its own: its sockets work on AContexte, the
+  // context of an operation loop, whose thread then does the reading,
+  // parsing and writing between its other operations (NombreThreads is not
+  // used). It is created, used and destroyed on that thread, after the loop
+  // stopped running the context.
+  TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::asio::io_context& AContexte);
   // Closes every listener and connection and waits for the I/O threads.
   ~TApiServeurHttp();
   TApiServeurHttp(const TApiServeurHttp&) = delete;

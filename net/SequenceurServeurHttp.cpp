@@ -34,6 +34,7 @@ struct TSequenceurServeurHttp::TEtat {
   IPtr<IAbonneSequenceurServeurHttp> Abonne;
   IPtr<IGestionOverlappedServeurHttp> Gestion;
   TApiServeurHttp* Api = nullptr;
+  std::unique_ptr<TApiServeurHttp> ApiSurBoucle;
   std::shared_ptr<TFileRequetesHttp> File;
   // Every exchange created and not given back, with where it stands.
   std::unordered_map<TEchangeServeurHttp*, TypeEtatEchange> Echanges;
@@ -116,9 +117,18 @@ TSequenceurServeurHttp::TSequenceurServeurHttp(const String& APrefixeUrl,
 
 TSequenceurServeurHttp::~TSequenceurServeurHttp() {
   if (FEtat->File) FEtat->File->Fermer();
+  FEtat->File.reset();
+  FEtat->ApiSurBoucle.reset();
   auto LEchanges = std::move(FEtat->Echanges);
   for (const auto& [LEchange, LEtat] : LEchanges) FEtat->Fabrique->LibererEchange(LEchange);
 }
+
+void TSequenceurServeurHttp::UtiliserServeurSurBoucle(const TypeLimitesServeurHttp& ALimites) {
+  FEtat->ApiSurBoucle = std::make_unique<TApiServeurHttp>(ALimites, PortTerminaison());
+  FEtat->Api = FEtat->ApiSurBoucle.get();
+}
+
+TApiServeurHttp* TSequenceurServeurHttp::Api() const { return FEtat->Api; }
 
 const String& TSequenceurServeurHttp::PrefixeUrl() const { return FEtat->PrefixeUrl; }
 
@@ -147,6 +157,9 @@ void TSequenceurServeurHttp::Initialiser() {
 
 void TSequenceurServeurHttp::Finaliser() {
   if (FEtat->File) FEtat->File->Fermer();
+  // A server on this loop goes on this thread, now that the loop is over.
+  FEtat->File.reset();
+  FEtat->ApiSurBoucle.reset();
 }
 
 void TSequenceurServeurHttp::DemanderArret() {

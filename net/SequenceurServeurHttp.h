@@ -10,13 +10,12 @@
 
 #include "foundation/base/Interfaces.h"
 #include "foundation/base/ResourceString.h"
+#include "net/ApiServeurHttp.h"
 #include "net/SequenceurOperationsOverlapped.h"
 
 namespace cy {
 
-class TApiServeurHttp;
 class TEchangeServeurHttp;
-class TFileRequetesHttp;
 
 CY_RESOURCESTRING(SequenceurServeurHttp, SErreurServeurHttp, u"Erreur du serveur HTTP (%2:s, 0x%0:.8x) : %1:s.");
 CY_RESOURCESTRING(SequenceurServeurHttp, SRaisonsEchecPrefixe,
@@ -75,6 +74,15 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
   // operations are cancelled, the service side is asked to give back what
   // it holds, and the loop ends once every operation is gone.
   void DemanderArret();
+
+  // Before Initialiser: the sequencer serves its prefix from a server of its
+  // own whose sockets work on this loop's context, so that the server thread
+  // reads and writes itself and no other I/O thread hands it requests. The
+  // prefix then has its address and port to itself.
+  void UtiliserServeurSurBoucle(const TypeLimitesServeurHttp& ALimites);
+  // The server the prefix is registered with (none before Initialiser,
+  // unless given or made on the loop).
+  TApiServeurHttp* Api() const;
 
   const String& PrefixeUrl() const;
   // Exchanges between their hand-over and their give-back (loop thread).

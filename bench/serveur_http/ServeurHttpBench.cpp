@@ -6,6 +6,7 @@
 //
 //   cy_bench_serveur_http <port> <I/O threads> <file of the body>
 //
+// With 0 I/O threads the server thread reads and writes itself.
 // Runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <condition_variable>
@@ -116,9 +117,12 @@ int main(int argc, char** argv) {
   TypeLimitesServeurHttp LLimites;
   LLimites.NombreThreads = std::atoi(argv[2]);
   LLimites.NombreMaxConnexions = 20000;
-  TApiServeurHttp LApi(LLimites);
+  const bool LSurBoucle = LLimites.NombreThreads == 0;
+  TApiServeurHttp LApi(LSurBoucle ? TypeLimitesServeurHttp() : LLimites);
   auto* LService = new TServiceBench(std::move(LCorps));
-  auto* LThread = new TThreadServeurHttp(LService, u"http://+:" + AsciiToString(argv[1]) + u"/", LService, &LApi);
+  auto* LThread = new TThreadServeurHttp(LService, u"http://+:" + AsciiToString(argv[1]) + u"/", LService,
+                                         LSurBoucle ? nullptr : &LApi);
+  if (LSurBoucle) LThread->Sequenceur().UtiliserServeurSurBoucle(LLimites);
   LThread->Start();
   LService->Boucler(*LThread);
   delete LThread;

@@ -73,7 +73,10 @@ EOF
 
 "$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" -g 'daemon off;' &
 PID_NGINX=$!
-"$PROGRAMME" "$PORT_CY" "$WORKERS" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
+# One worker: the server thread itself reads and writes; more: that many I/O
+# threads hand requests to the server thread.
+if [ "$WORKERS" = 1 ]; then FILS_CY=0; else FILS_CY=$WORKERS; fi
+"$PROGRAMME" "$PORT_CY" "$FILS_CY" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
 PID_CY=$!
 sleep 1
 

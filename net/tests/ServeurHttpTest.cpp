@@ -81,8 +81,11 @@ class TServiceTest : public TObjetInterfacable,
     E.AffecterContenuReponse(TBytes(LTexte.begin(), LTexte.end()), u"text/plain");
   }
 
-  bool Demarrer(const String& APrefixe, TApiServeurHttp* AApi) {
+  // AApi none: a server on the server thread's own loop, with ALimites.
+  bool Demarrer(const String& APrefixe, TApiServeurHttp* AApi,
+                const TypeLimitesServeurHttp& ALimites = TypeLimitesServeurHttp()) {
     FThread = new TThreadServeurHttp(this, APrefixe, this, AApi);
+    if (!AApi) FThread->Sequenceur().UtiliserServeurSurBoucle(ALimites);
     FService = std::thread([this] { Boucle(); });
     FThread->Start();
     std::unique_lock L(FM);
@@ -683,6 +686,42 @@ TEST_F(ServeurHttp, AStopWithExchangesHeldByTheServiceSideEnds) {
   // The request was never answered: its connection is closed.
   EXPECT_TRUE(C.Ferme());
   EXPECT_TRUE(C.Recu().empty());
+}
+
+TEST_F(ServeurHttp, TheServerThreadCanReadAndWriteItself) {
+  FService->Entetes = [](TEchangeConnexionHttp& E) {
+    if (E.GetParamUrl() == u"/svc/refuse") E.AffecterStatut(401, u"Unauthorized");
+  };
+  ASSERT_TRUE(FService->Demarrer(Prefixe(), nullptr, LimitesCourtes()));
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\nPOST /svc/b HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
+            "2\r\nxy\r\n0\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a [] ");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/b [] xy");
+  C.Envoyer("POST /svc/c HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+  EXPECT_EQ(C.Reponse(), "HTTP/1.1 100 Continue\r\n\r\n");
+  C.Envoyer("zz");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/c [] zz");
+  // A client that goes away before sending the body it announced.
+  {
+    TClient D(FPort);
+    D.Envoyer("POST /svc/d HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_EQ(D.Reponse(), "HTTP/1.1 100 Continue\r\n\r\n");
+  }
+  const auto LFin = std::chrono::steady_clock::now() + 2s;
+  auto Abandons = [this] {
+    int N = 0;
+    for (const std::string& T : FService->Traces()) N += T == "Requête abandonnée car la connexion est fermée";
+    return N;
+  };
+  while (Abandons() == 0 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(Abandons(), 1);
+  // Another server on the same port is refused: the port belongs to this one.
+  FService2 = new TServiceTest();
+  EXPECT_FALSE(FService2->Demarrer(Prefixe(u"svc/autre/"), nullptr));
+  // The stop closes the connections the loop served.
+  FService->Arreter();
+  EXPECT_TRUE(C.Ferme());
 }
 
 // ---- An ordinary client ----
