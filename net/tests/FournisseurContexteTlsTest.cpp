@@ -114,7 +114,25 @@ class FournisseurContexteTls : public ::testing::Test {
     // The authority in the certificate file after the server's own, as a
     // full-chain file gives it, for one binding; in the chain file for the others.
     EcrireFichier(D / "plein.pem", Pem(NouveauCertificat(TOptionsCertificat{}, NouvelleCle().get()).get()));
-    EcrireFichier(Fichier, Ligne("0.0.0.0:8443", "defaut.test") + Ligne("exemple.test:8443", "exemple.test") +
+    // A server certificate under an intermediate authority: the client
+    // trusts only the root, so the server must send the intermediate.
+    TOptionsCertificat LOptionsIntermediaire;
+    LOptionsIntermediaire.Nom = "Intermediaire de test";
+    LOptionsIntermediaire.Autorite = true;
+    LOptionsIntermediaire.UsagesEtendus.clear();
+    TCle LCleIntermediaire = NouvelleCle();
+    TCert LIntermediaire = NouveauCertificat(LOptionsIntermediaire, LCleIntermediaire.get(), Jeu.Autorite.get(),
+                                             Jeu.CleAutorite.get());
+    TOptionsCertificat LOptionsChaine;
+    LOptionsChaine.Nom = "chaine.test";
+    LOptionsChaine.Dns = {"chaine.test"};
+    TCle LCleChaine = NouvelleCle();
+    TCert LChaine = NouveauCertificat(LOptionsChaine, LCleChaine.get(), LIntermediaire.get(), LCleIntermediaire.get());
+    EcrireFichier(D / "chaine.test.pem", Pem(LChaine.get()), 0644);
+    EcrireFichier(D / "chaine.test.key", Pem(LCleChaine.get()), 0600);
+    EcrireFichier(D / "intermediaire.pem", Pem(LIntermediaire.get()) + Pem(Jeu.Autorite.get()), 0644);
+    EcrireFichier(Fichier, "chaine.test:8443 " + (D / "chaine.test.pem") + " " + (D / "chaine.test.key") + " " +
+                               (D / "intermediaire.pem") + "\n" + Ligne("0.0.0.0:8443", "defaut.test") + Ligne("exemple.test:8443", "exemple.test") +
                                Ligne("Autre.Test:8443", "autre.test") + Ligne("seul.test:9443", "seul.test") +
                                Ligne("127.0.0.1:7443", "local.test") + Ligne("[::]:7443", "defaut.test") +
                                Ligne("0.0.0.0:6443", "expire.test"));
@@ -140,6 +158,7 @@ TEST_F(FournisseurContexteTls, CertificatChoisiParLeNomDemande) {
     const char* Certificat;
   } Table[] = {
       {"exemple.test", "exemple.test"},
+      {"chaine.test", "chaine.test"},
       {"autre.test", "autre.test"},  // bound as "Autre.Test": names are compared without case
       {"EXEMPLE.test", "exemple.test"},
       {"inconnu.test", "defaut.test"},  // an unknown name gets the address binding
