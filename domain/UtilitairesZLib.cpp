@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace cy {
 
 namespace {
@@ -44,10 +47,19 @@ void CompresserOctets(TBytes& AOctets, Byte AFormat) {
   AOctets = std::move(LSortie);
 }
 
-void DecompresserOctets(TBytes& AOctets, Byte AFormat) {
-  // The output grows by steps of the input length rounded up to 256.
-  const std::size_t LPas = (AOctets.size() + 255) / 256 * 256;
-  TBytes LSortie(LPas == 0 ? 256 : LPas);
+namespace {
+std::atomic<std::size_t> sTailleMaxDecompression{std::size_t(256) << 20};
+}  // namespace
+
+std::size_t TailleMaxDecompression() { return sTailleMaxDecompression.load(); }
+void DefinirTailleMaxDecompression(std::size_t ATaille) { sTailleMaxDecompression.store(ATaille); }
+
+void DecompresserOctets(TBytes& AOctets, Byte AFormat, std::size_t AMaximum) {
+  const std::size_t LMaximum = AMaximum ? AMaximum : TailleMaxDecompression();
+  // The output starts at the input length rounded up to 256 and doubles,
+  // never beyond the limit.
+  std::size_t LTaille = std::min(LMaximum, std::max<std::size_t>(256, (AOctets.size() + 255) / 256 * 256));
+  TBytes LSortie(LTaille);
   z_stream Z{};
   if (inflateInit2(&Z, FenetreDecompression(AFormat)) != Z_OK) throw Exception(SErreurDecompression);
   Z.next_in = AOctets.data();
@@ -63,7 +75,13 @@ void DecompresserOctets(TBytes& AOctets, Byte AFormat) {
       R = Z_BUF_ERROR;
       break;
     }
-    if (Z.avail_out == 0) LSortie.resize(LSortie.size() + (LPas == 0 ? 256 : LPas));
+    if (Z.avail_out == 0) {
+      if (LSortie.size() >= LMaximum) {
+        R = Z_MEM_ERROR;  // the result would pass the limit
+        break;
+      }
+      LSortie.resize(std::min(LMaximum, LSortie.size() * 2));
+    }
   }
   const uLong LProduits = Z.total_out;
   const int LFin = inflateEnd(&Z);

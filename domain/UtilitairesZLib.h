@@ -13,8 +13,13 @@ namespace cy {
 // zlib failure, a form other than 0, 1 or 2 included.
 void CompresserOctets(TBytes& AOctets, Byte AFormat);
 // AOctets := its decompressed form; left unchanged when it raises "Erreur de
-// Decompression." (corrupt, truncated or empty input).
-void DecompresserOctets(TBytes& AOctets, Byte AFormat);
+// Decompression." (corrupt, truncated or empty input, or a result longer
+// than AMaximum bytes: never more than that is allocated). AMaximum 0 takes
+// the process-wide limit.
+void DecompresserOctets(TBytes& AOctets, Byte AFormat, std::size_t AMaximum = 0);
+// The limit of decompressed sizes when the caller gives none (256 MiB unless set).
+std::size_t TailleMaxDecompression();
+void DefinirTailleMaxDecompression(std::size_t ATaille);
 
 CY_RESOURCESTRING(UtilitairesZLib, SErreurCompression, u"Erreur de compression.");
 CY_RESOURCESTRING(UtilitairesZLib, SErreurDecompression, u"Erreur de Decompression.");

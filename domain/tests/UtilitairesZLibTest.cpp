@@ -64,6 +64,32 @@ TEST(UtilitairesZLib, SortieQuiGranditParPas) {
   EXPECT_EQ(B, LOriginal);
 }
 
+TEST(UtilitairesZLib, LimiteDeTailleDecompressee) {
+  // 1 MiB of zeros compresses to about a kilobyte: past a 64 KiB limit it fails.
+  const TBytes LOriginal(1 << 20, 0);
+  TBytes B = LOriginal;
+  CompresserOctets(B, 2);
+  const TBytes LCompresse = B;
+  try {
+    DecompresserOctets(B, 2, 65536);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Erreur de Decompression.");
+  }
+  EXPECT_EQ(B, LCompresse);
+  // Exactly at the limit it passes.
+  DecompresserOctets(B, 2, LOriginal.size());
+  EXPECT_EQ(B, LOriginal);
+  // The process-wide limit when none is given.
+  const std::size_t LAvant = TailleMaxDecompression();
+  DefinirTailleMaxDecompression(1000);
+  TBytes C = LCompresse;
+  EXPECT_THROW(DecompresserOctets(C, 2), Exception);
+  DefinirTailleMaxDecompression(LAvant);
+  DecompresserOctets(C, 2);
+  EXPECT_EQ(C, LOriginal);
+}
+
 TEST(UtilitairesZLib, ErreursSansToucherAuTableau) {
   TBytes B = Texte(100);
   try {
