@@ -72,6 +72,10 @@ class TServiceTest : public TObjetInterfacable,
   TTraitement Entetes;
   TTraitement Traitement = [](TEchangeConnexionHttp& E) { Echo(E); };
   std::atomic<bool> Garder{false};
+  // Every request handled in the body phase, as a handler that needs the
+  // body even of a GET would be.
+  bool ToutEnCorps = false;
+  std::atomic<int> CorpsVus{0};
 
   static void Echo(TEchangeConnexionHttp& E) {
     const std::string LCorps(E.GetCorpsRequete().begin(), E.GetCorpsRequete().end());
@@ -167,14 +171,15 @@ class TServiceTest : public TObjetInterfacable,
       FChemins.push_back(Utf8(E.GetParamUrl()));
     }
     if (Entetes) Entetes(E);
-    if (E.GetStatut() != 0) return;
+    if (E.GetStatut() != 0 || ToutEnCorps) return;
     const TypeVerbeHttp V = E.GetVerbe();
     if (V == HttpVerbGET || V == HttpVerbHEAD || V == HttpVerbDELETE) Traitement(E);
   }
   void TraiterCorpsRequete(TEchangeServeurHttp* AEchange) override {
     auto& E = dynamic_cast<TEchangeConnexionHttp&>(*AEchange);
+    ++CorpsVus;
     const TypeVerbeHttp V = E.GetVerbe();
-    if (V == HttpVerbPOST || V == HttpVerbPUT) Traitement(E);
+    if (ToutEnCorps || V == HttpVerbPOST || V == HttpVerbPUT) Traitement(E);
   }
   void AnnulerTraitementsEnCours() override {
     for (TParamGestionServeurHttp* P : FGardes) {
@@ -455,7 +460,27 @@ TEST_F(ServeurHttp, ExpectContinueSendsTheBodyOnlyWhenTheHeadersPhaseSetNoStatus
   EXPECT_TRUE(C.Ferme());
 }
 
-TEST_F(ServeurHttp, AnAnswerThatLeftTheBodyUnreadClosesTheConnection) {
+TEST_F(ServeurHttp, ARequestLeftWithoutStatusGoesThroughTheBodyPhaseOnce) {
+  FService->ToutEnCorps = true;
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\nPOST /svc/b HTTP/1.1\r\nHost: h\r\nContent-Length: 0\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a [] ");
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/b [] ");
+  EXPECT_EQ(FService->CorpsVus.load(), 2);
+  // The traces of the chain reach the subscriber.
+  const auto LFin = std::chrono::steady_clock::now() + 2s;
+  auto Compter = [this](const std::string& ADebut) {
+    int N = 0;
+    for (const std::string& T : FService->Traces()) N += T.rfind(ADebut, 0) == 0;
+    return N;
+  };
+  while (Compter("Réponse envoyée (") < 2 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(Compter("Réponse prête à être envoyée"), 2);
+  EXPECT_EQ(Compter("Réponse envoyée ("), 2);
+}
+
+TEST_F(ServeurHttp, AnAnswerOnTheHeadKeepsTheConnectionWhenTheBodyWasReadWithIt) {
   FService->Entetes = [](TEchangeConnexionHttp& E) { E.AffecterStatut(403, u"Forbidden"); };
   Demarrer();
   TClient C(FPort);
