@@ -2,6 +2,8 @@
 
 #include <netinet/in.h>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace cy {
