@@ -29,6 +29,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const std::vector<Stri
     if (C) FOffsetEntier = C->Offset();
   }
   FEnsemble = std::make_unique<TEnsembleOrdonne>(32, NodeComparer{&ComparerNumeros, this});
+  FEnAttente = std::make_unique<BTreeSet>(32);
   PlacerExistants();
   ATable->AjouterHook(this);
 }
@@ -83,16 +84,44 @@ Integer TIndexComparaison_::ComparerNumeros(void* AContexte, Cardinal A, Cardina
 
 void TIndexComparaison_::PlacerExistants() {
   FTable->EnumererNumeros([&](Cardinal N) {
-    if (FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0 && !FEnsemble->Add(N))
-      throw EExceptionDetectionDoublon(String());
+    switch (FMode.Mode(FTable->GetPtrContenuNumero(N))) {
+      case 0: break;
+      case 1:
+        if (!FEnsemble->Add(N)) throw EExceptionDetectionDoublon(String());
+        break;
+      default: FEnAttente->Add(N); break;
+    }
   });
+  PlacerEnAttente();
 }
+
+// The pending rows sorted once by the order (rows, mode, number), then
+// inserted in that order: into an empty order, or past its last element,
+// each goes at the end; otherwise at the place a search finds.
+void TIndexComparaison_::PlacerEnAttente() const {
+  if (FEnAttente->GetCount() == 0) return;
+  std::vector<Cardinal> L = FEnAttente->GetItems();
+  L.erase(std::remove_if(L.begin(), L.end(),
+                         [&](Cardinal N) { return FMode.Mode(FTable->GetPtrContenuNumero(N)) == 0; }),
+          L.end());
+  std::stable_sort(L.begin(), L.end(), [&](Cardinal A, Cardinal B) { return ComparerNumeros(const_cast<TIndexComparaison_*>(this), A, B) < 0; });
+  FEnAttente->Clear();
+  for (Cardinal N : L) FEnsemble->Add(N);
+}
+
+Integer TIndexComparaison_::NombreEnAttente() const noexcept { return FEnAttente->GetCount(); }
 
 // ---- Hook ---------------------------------------------------------------------------------------
 
 Boolean TIndexComparaison_::AvantCreation(Cardinal N, const void* ALigne) {
-  FInsere = false;
-  if (FMode.Mode(ALigne) == 0) return true;
+  FInsere = FAjoutAttente = false;
+  switch (FMode.Mode(ALigne)) {
+    case 0: return true;
+    case 1: break;
+    default: FAjoutAttente = true; return true;  // placed by the next read
+  }
+  // A unique row is tested against the whole order at once.
+  PlacerEnAttente();
   FNumeroSonde = N;
   FLigneSonde = ALigne;
   if (!FEnsemble->Add(N)) {
@@ -103,68 +132,93 @@ Boolean TIndexComparaison_::AvantCreation(Cardinal N, const void* ALigne) {
   return true;
 }
 
-void TIndexComparaison_::ApresCreation(Cardinal) {
+void TIndexComparaison_::ApresCreation(Cardinal N) {
+  if (FAjoutAttente) FEnAttente->Add(N);
   FNumeroSonde = 0;
-  FInsere = false;
+  FInsere = FAjoutAttente = false;
 }
 
 void TIndexComparaison_::AbandonnerCreation(Cardinal N) {
   if (FInsere) FEnsemble->Remove(N);
   FNumeroSonde = 0;
-  FInsere = false;
+  FInsere = FAjoutAttente = false;
 }
 
+// The number leaves its place with its old row while that row is still
+// stored (the pending set, or the order), and a unique row takes its new place
+// at once, which is how a duplicate is refused; a row with duplicates allowed
+// joins the pending set once the change is made.
 Boolean TIndexComparaison_::AvantModification(Cardinal N, const void* AAncienne, const void* ANouvelle) {
-  FRetire = FInsere = false;
+  FRetire = FInsere = FRetireAttente = FAjoutAttente = false;
   const Byte MO = FMode.Mode(AAncienne);
   const Byte MN = FMode.Mode(ANouvelle);
   // Neither key nor mode changes: the index does not move.
   if (MO == MN && (MO == 0 || FComparateur->ComparerArticles(AAncienne, ANouvelle, 0) == 0)) return true;
   if (MO != 0) {
-    FEnsemble->Remove(N);
-    FRetire = true;
+    if (FEnAttente->Remove(N)) {
+      FRetireAttente = true;
+    } else {
+      FEnsemble->Remove(N);
+      FRetire = true;
+    }
   }
-  if (MN != 0) {
+  if (MN == 1) {
+    PlacerEnAttente();
     FNumeroSonde = N;
     FLigneSonde = ANouvelle;
     if (!FEnsemble->Add(N)) {
       FNumeroSonde = 0;
-      if (FRetire) FEnsemble->Add(N);
-      FRetire = false;
+      RemettreApresRefus(N);
       return false;
     }
     FInsere = true;
+  } else if (MN != 0) {
+    FAjoutAttente = true;
   }
   return true;
 }
 
-void TIndexComparaison_::ApresModification(Cardinal) {
+void TIndexComparaison_::RemettreApresRefus(Cardinal N) {
+  if (FRetire) FEnsemble->Add(N);
+  if (FRetireAttente) FEnAttente->Add(N);
+  FRetire = FRetireAttente = FAjoutAttente = FInsere = false;
+}
+
+void TIndexComparaison_::ApresModification(Cardinal N) {
+  if (FAjoutAttente) FEnAttente->Add(N);
   FNumeroSonde = 0;
-  FRetire = FInsere = false;
+  FRetire = FInsere = FRetireAttente = FAjoutAttente = false;
 }
 
 void TIndexComparaison_::AbandonnerModification(Cardinal N) {
   if (FInsere) FEnsemble->Remove(N);
   FNumeroSonde = 0;
-  if (FRetire) FEnsemble->Add(N);
-  FRetire = FInsere = false;
+  RemettreApresRefus(N);
 }
 
 void TIndexComparaison_::Supprimer(const std::vector<Cardinal>& ANumeros) {
   for (Cardinal N : ANumeros)
-    if (FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0) FEnsemble->Remove(N);
+    if (!FEnAttente->Remove(N) && FMode.Mode(FTable->GetPtrContenuNumero(N)) != 0) FEnsemble->Remove(N);
 }
 
-void TIndexComparaison_::Vider() { FEnsemble->Clear(); }
+void TIndexComparaison_::Vider() {
+  FEnAttente->Clear();
+  FEnsemble->Clear();
+}
 
 void* TIndexComparaison_::Cloner() {
   FEnsemble->InitTrans();
+  FEnAttente->InitTrans();
   return nullptr;
 }
 
-void TIndexComparaison_::ValiderTransaction(void*) { FEnsemble->Commit(); }
+void TIndexComparaison_::ValiderTransaction(void*) {
+  FEnAttente->Commit();
+  FEnsemble->Commit();
+}
 
 void TIndexComparaison_::AnnulerTransaction(void*) {
+  FEnAttente->Rollback();
   FEnsemble->Rollback();
   ++FEnsemble->Compteur;
 }
@@ -176,19 +230,30 @@ String TIndexComparaison_::ToString() const {
 // ---- Positions ----------------------------------------------------------------------------------
 
 Cardinal TIndexComparaison_::NumeroAPosition(Integer P) const {
+  PlacerEnAttente();
   if (P <= 0 || P > FEnsemble->GetCount()) return 0;
   return FEnsemble->FindNThElement(P);
 }
 
 Integer TIndexComparaison_::PositionDeNumero(Cardinal N) const {
   if (!FTable->ExisteArticle(N)) return 0;
+  PlacerEnAttente();
   return FEnsemble->Rang(N);
 }
 
-std::vector<Cardinal> TIndexComparaison_::Numeros() const { return FEnsemble->GetItems(); }
-Integer TIndexComparaison_::Nombre() const { return FEnsemble->GetCount(); }
-UInt64 TIndexComparaison_::Compteur() const noexcept { return FEnsemble->Compteur; }
-UInt64 TIndexComparaison_::OctetsOccupes() const { return FEnsemble->OctetsReserves(); }
+std::vector<Cardinal> TIndexComparaison_::Numeros() const {
+  PlacerEnAttente();
+  return FEnsemble->GetItems();
+}
+Integer TIndexComparaison_::Nombre() const {
+  PlacerEnAttente();
+  return FEnsemble->GetCount();
+}
+UInt64 TIndexComparaison_::Compteur() const {
+  PlacerEnAttente();
+  return FEnsemble->Compteur;
+}
+UInt64 TIndexComparaison_::OctetsOccupes() const { return FEnsemble->OctetsReserves() + FEnAttente->OctetsReserves(); }
 
 std::vector<TInfoChamp*> TIndexComparaison_::ChampsCle() const { return FComparateur->GetChamps(); }
 
@@ -199,6 +264,7 @@ Boolean TIndexComparaison_::CleEgale(const void* ACle, Cardinal N, Integer ANive
 }
 
 Integer TIndexComparaison_::PremierePositionNonInferieure(const void* ACle, Integer ANiveau) const {
+  PlacerEnAttente();
   FCle = ACle;
   FNiveauCle = ANiveau;
   LeafNodeRef R = FEnsemble->FindNodeRef(0);
@@ -208,6 +274,7 @@ Integer TIndexComparaison_::PremierePositionNonInferieure(const void* ACle, Inte
 
 std::vector<Cardinal> TIndexComparaison_::GetNumeros(const void* ACle, Integer ANiveau) const {
   std::vector<Cardinal> R;
+  PlacerEnAttente();
   FCle = ACle;
   FNiveauCle = ANiveau;
   LeafNodeRef P = FEnsemble->FindNodeRef(0);
@@ -222,6 +289,7 @@ std::vector<Cardinal> TIndexComparaison_::GetNumeros(const void* ACle, Integer A
 }
 
 Cardinal TIndexComparaison_::GetPremierNumero(const void* ACle, Integer ANiveau) const {
+  PlacerEnAttente();
   FCle = ACle;
   FNiveauCle = ANiveau;
   LeafNodeRef P = FEnsemble->FindNodeRef(0);

@@ -145,8 +145,14 @@ class TIndexComparaison_ : public TIndexXi {
   const TModeIndex& Mode() const noexcept { return FMode; }
   const TComparateurChamps& Comparateur() const noexcept { return *FComparateur; }
   std::vector<TInfoChamp*> ChampsCle() const;
-  UInt64 Compteur() const noexcept;
+  // The modification counter of the order (pending numbers placed first).
+  UInt64 Compteur() const;
   UInt64 OctetsOccupes() const;
+  // Numbers of rows indexed with duplicates allowed that wait to be placed
+  // in the order: every reading operation places them first, in one sorted
+  // merge, so that loading or bulk creation sorts once instead of searching
+  // the order for each row.
+  Integer NombreEnAttente() const noexcept;
 
  private:
   friend struct TEnumerateurIndexXi;
@@ -158,6 +164,12 @@ class TIndexComparaison_ : public TIndexXi {
   Integer PremierePositionNonInferieure(const void* ACle, Integer ANiveau) const;
   Boolean CleEgale(const void* ACle, Cardinal ANumero, Integer ANiveau) const;
   void PlacerExistants();
+  // Places the pending numbers in the order (reads are const, the order is
+  // what they see once placed).
+  void PlacerEnAttente() const;
+  // A change refused by this index or a later hook: the number goes back
+  // where it was.
+  void RemettreApresRefus(Cardinal ANumero);
 
   Integer ComparerLignes(const void* A, const void* B, Integer ANiveau) const;
 
@@ -169,6 +181,8 @@ class TIndexComparaison_ : public TIndexXi {
   Integer FOffsetEntier = 0;
   TModeIndex FMode;
   std::unique_ptr<TEnsembleOrdonne> FEnsemble;
+  // The pending numbers, in number order.
+  std::unique_ptr<BTreeSet> FEnAttente;
   // While a change is examined: the number whose row is not yet (or no
   // longer) the stored one, and the row to use for it.
   mutable Cardinal FNumeroSonde = 0;
@@ -181,6 +195,10 @@ class TIndexComparaison_ : public TIndexXi {
   // (and must come back with it if another hook refuses).
   Boolean FRetire = false;
   Boolean FInsere = false;
+  // The number was taken out of the pending set (and must go back if
+  // another hook refuses), or goes to it once the change is made.
+  Boolean FRetireAttente = false;
+  Boolean FAjoutAttente = false;
 };
 
 }  // namespace cy

@@ -257,3 +257,64 @@ TEST(IndexXi, IndexUniquesEtTriParComparateur) {
   EXPECT_EQ(TrierNumerosParComparateur(T, {6, 5, 4, 3, 2, 1}, ParValeur, Actifs, false),
             (std::vector<Cardinal>{1, 5, 3}));
 }
+
+// Rows indexed with duplicates allowed wait in the pending set until a read
+// of the index places them all at once; deletions, modifications and
+// rollbacks of rows still pending leave the index as if they had been placed.
+TEST(IndexXi, EnAttenteJusquALaLectureSuivante) {
+  TTableNueXi T;
+  TIndexComparaison<TypeLigneEssaiXi>* V = T.CreerIndex({u"Valeur"}, false);
+  TIndexComparaison<TypeLigneEssaiXi>* Actifs = T.CreerIndex({u"Nom"}, false, u"Actif");
+  for (Integer I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), 10 - I % 3, I % 2 == 0));
+  EXPECT_EQ(V->NombreEnAttente(), 6);
+  EXPECT_EQ(Actifs->NombreEnAttente(), 3);  // the inactive rows are not indexed at all
+  // Deleting and modifying rows still pending.
+  T.SupprimerArticle(2);
+  ASSERT_TRUE(T.Modifier(4, LigneEssaiXi(u"n3", 1, true)));  // into the filter, new value
+  ASSERT_TRUE(T.Modifier(5, LigneEssaiXi(u"n4", 11, false)));  // out of the filter
+  EXPECT_EQ(V->NombreEnAttente(), 5);
+  // Values: 1 -> 10, 3 -> 8, 4 -> 1, 5 -> 11, 6 -> 8; equal values by number.
+  EXPECT_EQ(V->Numeros(), (std::vector<Cardinal>{4, 3, 6, 1, 5}));
+  EXPECT_EQ(V->NombreEnAttente(), 0);
+  EXPECT_EQ(Actifs->GetNumeros(LigneEssaiXi(u"n3")), (std::vector<Cardinal>{4}));
+  EXPECT_EQ(Actifs->Numeros(), (std::vector<Cardinal>{1, 3, 4}));
+  V->VerifierTri();
+
+  // Pending rows created inside a level, placed by a read, then rolled back.
+  T.DebuterTransaction();
+  T.Creer(LigneEssaiXi(u"a", 8));   // takes the hole 2
+  T.Creer(LigneEssaiXi(u"b", 0));   // 7
+  EXPECT_EQ(V->NombreEnAttente(), 2);
+  EXPECT_EQ(V->GetNumeros(LigneEssaiXi(u"", 8)), (std::vector<Cardinal>{2, 3, 6}));
+  T.Creer(LigneEssaiXi(u"c", 8));   // 8, still pending when the level is rolled back
+  T.AnnulerTransaction();
+  EXPECT_EQ(V->NombreEnAttente(), 0);
+  EXPECT_EQ(V->Numeros(), (std::vector<Cardinal>{4, 3, 6, 1, 5}));
+
+  // Pending rows committed with their level, placed afterwards.
+  T.DebuterTransaction();
+  T.Creer(LigneEssaiXi(u"d", 8));
+  T.ValiderTransaction();
+  EXPECT_EQ(V->NombreEnAttente(), 1);
+  EXPECT_EQ(V->GetNumeros(LigneEssaiXi(u"", 8)), (std::vector<Cardinal>{2, 3, 6}));
+  V->VerifierTri();
+}
+
+// A unique row is tested against every row, pending ones included, and the
+// walk of an index sees the rows that were pending when it started.
+TEST(IndexXi, UniqueEtParcoursAvecNumerosEnAttente) {
+  TTableNueXi T;
+  TIndexComparaison<TypeLigneEssaiXi>* V = T.CreerIndex({u"Valeur"}, false);
+  for (Integer I = 0; I < 4; ++I) T.Creer(LigneEssaiXi(u"x", 4 - I));
+  TIndexComparaison<TypeLigneEssaiXi>* U = T.CreerIndex({u"Valeur"}, true);  // built over a filled table
+  EXPECT_EQ(T.Creer(LigneEssaiXi(u"y", 3)), 0u);
+  EXPECT_EQ(T.HookRefus(), U);
+  EXPECT_EQ(V->NombreEnAttente(), 4);  // the refused row did not join the other index
+  EXPECT_EQ(T.Creer(LigneEssaiXi(u"y", 9)), 5u);
+  EXPECT_EQ(V->NombreEnAttente(), 5);
+  TEnumerateurIndexXi E;
+  E.Initialiser(V);
+  std::vector<Cardinal> L;
+  while (E.MoveNext()) L.push_back(E.Courant);
+  EXPECT_EQ(L, (std::vector<Cardinal>{4, 3, 2, 1, 5}));
+}
