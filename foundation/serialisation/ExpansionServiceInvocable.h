@@ -23,7 +23,6 @@
 
 namespace cy::detail_service {
 
-enum : int { kVal = 0, kConst = 1, kVar = 2, kOut = 3 };
 template <int... M>
 struct TModes {};
 
@@ -219,7 +218,11 @@ IPtr<I> InterfaceRequise(IInterface* AService) {
 
 template <class T, int M>
 TDescriptionParametreService DecrireParametre(const char16_t* ANom) {
-  const Byte F = M == kConst ? CY_DRAPEAU_CONST : M == kVar ? CY_DRAPEAU_VAR : M == kOut ? CY_DRAPEAU_OUT : 0;
+  const Byte F = M == kConst || M == kOuvert ? CY_DRAPEAU_CONST
+                : M == kConstRef             ? static_cast<Byte>(CY_DRAPEAU_CONST | CY_DRAPEAU_REFERENCE)
+                : M == kVar                  ? CY_DRAPEAU_VAR
+                : M == kOut                  ? CY_DRAPEAU_OUT
+                                             : 0;
   if constexpr (EstTableauOuvert<T>::value)
     return {ANom, static_cast<Byte>(F | CY_DRAPEAU_TABLEAU_OUVERT), TypeInfo<typename EstTableauOuvert<T>::Element>()};
   else
@@ -243,11 +246,6 @@ struct TDescriptionMethode<PMF, TModes<M...>, R (C::*)(A...)> {
 
 }  // namespace cy::detail_service
 
-#define CY_SVC_MODE_val 0
-#define CY_SVC_MODE_const 1
-#define CY_SVC_MODE_var 2
-#define CY_SVC_MODE_out 3
-#define CY_SVC_PARAM_MODE(Mode, T, N) CY_SVC_MODE_##Mode
 #define CY_SVC_PARAM_ARG(Mode, T, N) N
 #define CY_SVC_PARAM_NOM(Mode, T, N) u"" #N
 
@@ -271,6 +269,14 @@ struct TDescriptionMethode<PMF, TModes<M...>, R (C::*)(A...)> {
       ::cy::detail_service::TDescriptionMethode<                                                               \
           &TInterface::Nom, ::cy::detail_service::TModes<CY_SVC_POUR_CHAQUE(CY_SVC_PARAM_MODE, __VA_ARGS__)>>:: \
           Decrire(Slot, u"" #Nom, {CY_SVC_POUR_CHAQUE(CY_SVC_PARAM_NOM, __VA_ARGS__)}));
+
+// A reserved slot: no method in the proxy, no case in the dispatch (a call
+// of it is refused as a method outside the interface), a described procedure
+// without parameters named "Reservee<slot>" so that the slots keep their place.
+#define CY_SVC_METHODE_CLIENT_RESERVEE(Slot)
+#define CY_SVC_METHODE_APPEL_RESERVEE(Slot)
+#define CY_SVC_METHODE_DESCRIPTION_RESERVEE(Slot) \
+  D.Methodes.push_back(::cy::TDescriptionMethodeService{Slot, u"Reservee" #Slot, nullptr, {}});
 
 // The client proxy, the dispatch and the description of I; in one .cpp, in namespace cy.
 #define CY_IMPLEMENTER_SERVICE(I)                                                                         \

@@ -131,6 +131,8 @@ void TInfoServiceInvocableAuto::DeclarerParametre(TInfoParametreServiceInvocable
     M = {mpEntrant, mpSortant};
   else if (F & CY_DRAPEAU_VAR)
     M = {mpEntrant, mpSortant, mpParReference};
+  else if ((F & CY_DRAPEAU_CONST) && (F & CY_DRAPEAU_REFERENCE))
+    M = {mpEntrant, mpParReference};  // "const ref": by reference whatever the type
   else if ((F & CY_DRAPEAU_CONST) && (LOuvert || LFlottant))
     M = {mpEntrant};
   else if (F & CY_DRAPEAU_CONST)
