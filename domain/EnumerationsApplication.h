@@ -11,6 +11,7 @@
 #include "domain/DeclarationEnumeration.h"
 #include "foundation/base/Guid.h"
 #include "foundation/runtime/ProduitBrenva.h"
+#include "foundation/security/GenresSession.h"
 #include "foundation/system/Version.h"
 
 // The catalogue, in the order of the modules. The product, the distribution
@@ -87,7 +88,7 @@
   E(Type_ParametresArchivage, TypeOptionArchivage, "", oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture)  \
   S(TypeOptionsArchivage, TypeOptionArchivage)                                                                 \
   E(Type_EncodageFichier, TypeEncodageFichier, "TEF_", TEF_Utf8, TEF_Unicode, TEF_ANSI)                        \
-  E(Types_SessionUtilisateur, TypeGenreSession, "", gsApplicative, gsClientExecutable, gsClientHttp, gsApi)    \
+  X(Types_SessionUtilisateur, TypeGenreSession, "")                                                           \
   E(Type_Acces, TypeAcces, "", Nul, Modification, Consultation)                                                \
   E(Type_ModeDeconnexionApplicatif, TypeModeDeconnexionApplicatif, "MDA_", MDA_Aucun,                          \
       MDA_DeconnexionParAdministrateur, MDA_Reserve2, MDA_ArretFonctionServeur,                                \
@@ -142,9 +143,7 @@
       SYM_DBloqueParCoursAvant, SYM_DBloqueParCoursApres)                                                      \
   S(TypeSymptomes, TypeSymptome)                                                                               \
   E(Type_EspacePointNet, TypeEspacePointNet, "", AccesEspaceNet, PasAccesEspaceNet)                            \
-  E(Type_GenreIndividuAuthentifiable, TypeGenreIndividuAuthentifiable, "GIAU_", GIAU_Indefini,                 \
-      GIAU_Administratif, GIAU_Professeur, GIAU_Personnel, GIAU_Eleve, GIAU_Responsable, GIAU_MaitreDeStage,   \
-      GIAU_Contact, GIAU_Appariteur, GIAU_InspecteurPedagogique)                                               \
+  X(Type_GenreIndividuAuthentifiable, TypeGenreIndividuAuthentifiable, "GIAU_")                               \
   E(Type_GenreConnexion, TypeGenreConnexion, "GConnex_", GConnex_Eleve, GConnex_Appariteur,                    \
       GConnex_Professeur, GConnex_PanneauLumineux, GConnex_Responsable, GConnex_Contact)                       \
   E(Type_GenreTableHistorique, TypeGenreTableHistorique, "TH_", TH_Eleve, TH_EleveHistorique, TH_Promo,        \

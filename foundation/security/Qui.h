@@ -5,13 +5,10 @@
 
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/TypeInfo.h"
+#include "foundation/security/GenresSession.h"
 #include "foundation/security/Offuscation.h"
 
 namespace cy {
-
-// Kinds of authenticated individuals.
-CY_ENUM(TypeGenreIndividuAuthentifiable, GIAU_Indefini, GIAU_Administratif, GIAU_Professeur, GIAU_Personnel,
-        GIAU_Eleve, GIAU_Responsable, GIAU_MaitreDeStage, GIAU_Contact, GIAU_Appariteur, GIAU_InspecteurPedagogique);
 
 // The number that identifies the anonymous server administrator.
 inline constexpr Integer NumeroAdminServeurAnonyme = -2;

@@ -12,11 +12,10 @@
 #include "foundation/security/I_TraceurSessionsUtilisateurs.h"
 #include "foundation/security/Qui.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
+#include "foundation/security/GenresSession.h"
 #include "foundation/system/Version.h"
 
 namespace cy {
-
-CY_ENUM(TypeGenreSession, gsApplicative, gsClientExecutable, gsClientHttp, gsApi);
 
 // What the session manager knows of the connection; the session keeps it and
 // gives it back unchanged.
