@@ -393,6 +393,31 @@ TEST_F(ServeurHttp, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_EQ(Corps(C.Reponse()), "POST /svc/q [] abc");
 }
 
+TEST_F(ServeurHttp, TheConnectionEndsWhenTheClientOrTheExchangeAsks) {
+  FService->Traitement = [](TEchangeConnexionHttp& E) {
+    TServiceTest::Echo(E);
+    if (E.GetParamUrl() == u"/svc/fin") E.AffecterFermerConnexion(true);
+  };
+  Demarrer();
+  for (const char* LRequete : {"GET /svc/a HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n",
+                               "GET /svc/fin HTTP/1.1\r\nHost: h\r\n\r\n"}) {
+    TClient C(FPort);
+    C.Envoyer(LRequete);
+    const std::string R = C.Reponse();
+    EXPECT_EQ(R.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << R;
+    EXPECT_NE(R.find("Connection: close\r\n"), std::string::npos) << R;
+    EXPECT_TRUE(C.Ferme()) << LRequete;
+  }
+}
+
+TEST_F(ServeurHttp, AnExchangeGivenNoStatusIsNotAnsweredAsASuccess) {
+  FService->Traitement = [](TEchangeConnexionHttp&) {};
+  Demarrer();
+  TClient C(FPort);
+  C.Envoyer("GET /svc/rien HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(C.Reponse().substr(0, 12), "HTTP/1.1 500");
+}
+
 TEST_F(ServeurHttp, Http10ClosesUnlessKeptAlive) {
   Demarrer();
   {
