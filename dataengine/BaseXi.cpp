@@ -106,6 +106,7 @@ void TPublisherBaseXi::NotifierOperationXi(TCustomXi* ATable, TypeOperation AOpe
 
 // ---- Query objects --------------------------------------------------------------------------------
 
+TRequetesXi::TRequetesXi() : TObjetInterfacable(false) {}
 TRequetesXi::~TRequetesXi() = default;
 
 void TRequetesXi::SetChiffreurBase(IPtr<IChiffreurBase> AChiffreurBase) { FChiffreurBase = std::move(AChiffreurBase); }

@@ -106,7 +106,7 @@ class TRequetesXi : public TObjetInterfacable {
   CY_CLASSE(TRequetesXi, TObjetInterfacable)
  public:
   // Owned by the base that registers it.
-  TRequetesXi() : TObjetInterfacable(false) {}
+  TRequetesXi();
   ~TRequetesXi() override;
 
   virtual void SetExtensions(TDictionnaireExtensions* AExtensions) { FExtensions = AExtensions; }

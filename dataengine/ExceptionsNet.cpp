@@ -26,7 +26,7 @@ const bool sDeclarationsExceptionsNet = [] {
                    &EExceptionEcritureFichier::ClassInfo(), &EExceptionSerialisationArticle::ClassInfo(),
                    &EExceptionDeserialisationArticle::ClassInfo(),
                    &EExceptionLectureConflitCommandeCreationArticleInitial::ClassInfo(),
-                   &EExceptionArretClientNecessaire::ClassInfo()}) {
+                   &EExceptionArretClientNecessaire::ClassInfo(), &EExceptionLectureStream::ClassInfo()}) {
     TRegistreClasses::Enregistrer(C);
     TDeclarationsMetaInfo::DeclarerMetaInfoClasse(C);
   }

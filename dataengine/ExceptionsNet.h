@@ -22,6 +22,11 @@ class EExceptionSerializationNetDonnee : public EExceptionNet {
   CY_EXCEPTION(EExceptionSerializationNetDonnee, EExceptionNet)
 };
 
+// A stream that cannot be read (header signature, version, command, cipher-block canary).
+class EExceptionLectureStream : public EExceptionNet {
+  CY_EXCEPTION(EExceptionLectureStream, EExceptionNet)
+};
+
 // A file content that cannot be read.
 class EExceptionLectureFichier : public EExceptionNet {
   CY_EXCEPTION(EExceptionLectureFichier, EExceptionNet)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dataengine/NetDonnee.h"
+#include "dataengine/XiClientServeur.h"
 
 namespace cy {
 

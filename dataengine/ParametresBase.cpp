@@ -47,6 +47,7 @@ Boolean TPublisherParametresBase::GestionAbonnementParametreBase(Boolean AAbonne
 
 // ---- Parameter blocks ---------------------------------------------------------------------------
 
+TParametresBase::TParametresBase() : TObjetInterfacable(false) {}
 TParametresBase::~TParametresBase() = default;
 
 void TParametresBase::SetChiffreurBase(IPtr<IChiffreurBase> AChiffreurBase) {

@@ -48,7 +48,7 @@ class TParametresBase : public TObjetInterfacable {
  public:
   // Owned by the base that registers it (freed with it, or at its last
   // interface release when still referenced then).
-  TParametresBase() : TObjetInterfacable(false) {}
+  TParametresBase();
   ~TParametresBase() override;
 
   virtual void Serialiser(IFormatter* AFormateur) = 0;
