@@ -5,6 +5,7 @@
 
 #include "foundation/base/AllocateurParBloc.h"
 #include "foundation/base/CollectionTransactionnelle.h"
+#include "foundation/base/Format.h"
 #include "foundation/base/OptionsLibrairies.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
 #include "foundation/serialisation/InfosChamps.h"
@@ -688,6 +689,52 @@ void AnnulerTransactionTable(TCustomXi*& ATable) {
   TCustomXi* T = ATable;
   ATable = nullptr;
   T->AnnulerTransaction();
+}
+
+// ---- Texts for debugging ------------------------------------------------------------------------
+
+namespace detail_xi {
+
+String Joindre(const TArray<String>& ATextes) {
+  String R;
+  for (std::size_t I = 0; I < ATextes.size(); ++I) {
+    if (I) R += u"; ";
+    R += ATextes[I];
+  }
+  return R;
+}
+
+}  // namespace detail_xi
+
+// The names of the fields whose texts TexteArticle gives, in the same order.
+String TCustomXi::TexteNomsChamps() const {
+  TArray<String> LNoms;
+  for (const TInfoChamp* C : GetInfosChamps()->GetListeChamps())
+    if (C->EstRetenu(mfStd)) LNoms.push_back(C->NomChamp());
+  return detail_xi::Joindre(LNoms);
+}
+
+String TCustomXi::TexteArticle(Cardinal ANumero) const {
+  const TArticleXi_* A = ANumero ? ArticleOuNul(ANumero) : nullptr;
+  if (!A) return Format(LoadResString(SNumeroArticleNil), static_cast<Int64>(ANumero));
+  return Format(LoadResString(SNumeroArticle), static_cast<Int64>(ANumero),
+                detail_xi::Joindre(GetInfosChamps()->StrContenuSimple(A->Contenu(), mfStd)));
+}
+
+String TCustomXi::TraceContenu(Integer AMaximum) const {
+  String R = LoadResString(STraceContenuTable) + u" " + ClassName() + u"\r\n" + TexteNomsChamps() + u"\r\n";
+  Integer LNombre = 0;
+  bool LTronque = false;
+  EnumererNumeros([&](Cardinal N) {
+    if (AMaximum >= 0 && LNombre >= AMaximum) {
+      LTronque = true;
+      return;
+    }
+    R += TexteArticle(N) + u"\r\n";
+    ++LNombre;
+  });
+  if (LTronque) R += u"...\r\n";
+  return R;
 }
 
 UInt64 TCustomXi::OctetsOccupes() const {

@@ -23,6 +23,9 @@ class TCustomXi;
 class TIndexCreation_;
 
 CY_RESOURCESTRING(Xi, SArticleInexistant, u"Article inexistant");
+CY_RESOURCESTRING(Xi, STraceContenuTable, u"Trace du contenu de la table");
+CY_RESOURCESTRING(Xi, SNumeroArticle, u"Numero %d = %s");
+CY_RESOURCESTRING(Xi, SNumeroArticleNil, u"Numero %d = NIL");
 
 // A number that designates no article of a table.
 class EExceptionArticleInexistant : public Exception {
@@ -241,6 +244,17 @@ class TCustomXi : public TObjetInterfacable {
   // articles in use and of the slots of the list.
   UInt64 OctetsOccupes() const;
   UInt64 OctetsUtilises() const;
+
+  // ---- Texts for debugging ----------------------------------------------------------------------
+  // The field names, "; " between them.
+  String TexteNomsChamps() const;
+  // "Numero N = " and the texts of the row's fields ("; " between them), or
+  // "Numero N = NIL" when the number designates no article.
+  String TexteArticle(Cardinal ANumero) const;
+  // "Trace du contenu de la table" and the class name, the field names, then
+  // one line per article in number order (at most AMaximum when it is not
+  // negative, "..." standing for the rest); lines end with CR LF.
+  String TraceContenu(Integer AMaximum = -1) const;
 
  protected:
   // The table's state kept by a transaction level; tables with counters of

@@ -272,6 +272,24 @@ TEST(Xi, MemoireReserveeProcheDeLaMemoireUtilisee) {
   EXPECT_LE(static_cast<double>(T.OctetsOccupes()), 1000 * 48 * 1.5 + 2 * 65536.0);
 }
 
+TEST(Xi, TextesDeDebogage) {
+  TTableNueXi T;
+  T.Creer(LigneEssaiXi(u"Alpha", 3, true));
+  T.Creer(LigneEssaiXi(u"Beta", -1));
+  T.Creer(LigneEssaiXi(u"Gamma", 7));
+  T.SupprimerArticle(2);
+  EXPECT_EQ(T.TexteNomsChamps(), u"Ident; Nom; Valeur; Actif");
+  EXPECT_EQ(T.TexteArticle(1), u"Numero 1 = 0; Alpha; 3; True");
+  EXPECT_EQ(T.TexteArticle(2), u"Numero 2 = NIL");
+  EXPECT_EQ(T.TexteArticle(0), u"Numero 0 = NIL");
+  EXPECT_EQ(T.TraceContenu(),
+            u"Trace du contenu de la table TTableNueXi\r\nIdent; Nom; Valeur; Actif\r\n"
+            u"Numero 1 = 0; Alpha; 3; True\r\nNumero 3 = 0; Gamma; 7; False\r\n");
+  EXPECT_EQ(T.TraceContenu(1),
+            u"Trace du contenu de la table TTableNueXi\r\nIdent; Nom; Valeur; Actif\r\n"
+            u"Numero 1 = 0; Alpha; 3; True\r\n...\r\n");
+}
+
 TEST(Xi, DeclarationMalOrthographieeEchoueALaConstruction) {
   EXPECT_THROW(TTableMalDeclareeXi(), EExceptionErreurCreationIndex);
   EXPECT_THROW(TTableFiltreMalDeclareXi(), EExceptionErreurCreationIndex);
