@@ -1,0 +1,33 @@
+// The notification interfaces and the described callbacks expanded once:
+// client proxies, server-side dispatch, descriptions and their records.
+#include "domain/I_CallbackFinFabricationFlux.h"
+#include "domain/I_InfosPublicationEnCours.h"
+#include "domain/NotifAS_AdministrationApplicatifServeur.h"
+#include "domain/NotifAS_ConfirmationConnexionPosteDifferent.h"
+#include "domain/NotifCP_NotificationApplicative.h"
+#include "domain/NotifCY_DeconnexionDuServeurAuControleur.h"
+#include "domain/NotifCY_IndispoRessourceCS.h"
+#include "domain/NotifCY_ModificationParametreBaseLibelle.h"
+#include "domain/NotifCY_ParametresTemps.h"
+#include "domain/NotifUTI_ModificationsBaseUTI.h"
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypeInfosPublicationEnCours)
+
+CY_IMPLEMENTER_SERVICE(INotifCSInfosPublicationEnCours)
+CY_IMPLEMENTER_SERVICE(INotifNotificationApplicative)
+CY_IMPLEMENTER_SERVICE(INotifieurCSAdministrationApplicatifServeur)
+CY_IMPLEMENTER_SERVICE(ICallbackFinFabricationFlux)
+CY_IMPLEMENTER_SERVICE(INotificationCSConfirmationConnexionPosteDifferent)
+CY_IMPLEMENTER_SERVICE(INotifCYDeconnexionDuServeurAuControleur)
+CY_IMPLEMENTER_SERVICE(INotifIndispoRessourceCS)
+CY_IMPLEMENTER_SERVICE(INotifieurModificationParametreBaseLibelle)
+CY_IMPLEMENTER_SERVICE(INotifParametreTemps)
+CY_IMPLEMENTER_SERVICE(INotifieurCSBesoinSynchroUTIBaseProduit)
+CY_IMPLEMENTER_SERVICE(INotifieurCSGestionJetonsUTI)
+CY_IMPLEMENTER_SERVICE(INotifieurCSModificationDonneesRAMUTI)
+CY_IMPLEMENTER_SERVICE(INotifieurCSChangementEtatServeursUTI)
+
+}  // namespace cy

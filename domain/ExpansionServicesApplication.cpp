@@ -1,0 +1,45 @@
+// The application and server service interfaces expanded once: client
+// proxies, server-side dispatch, descriptions and the records they carry.
+#include "domain/ServiceASConnexionServeurCY.h"
+#include "domain/ServiceASGestionUtilisateurs.h"
+#include "domain/ServiceASInfoServeur.h"
+#include "domain/ServiceAdministrationApplicatifServeur.h"
+#include "domain/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
+#include "domain/ServiceApp_GestionModeExclusifAsync.h"
+#include "domain/ServiceApp_LoginClientsServeursSecondaires.h"
+#include "domain/ServiceApp_RecupBaseUtilisateurs.h"
+#include "domain/ServiceApp_SignalementCallbackRaisonDeconnexion.h"
+#include "domain/ServiceApp_SignalementChargementBase.h"
+#include "domain/ServiceApp_SystemeFichiersADistance.h"
+#include "domain/ServiceUTI_ImportBaseUtilisateurs.h"
+#include "domain/ServiceUTI_PolitiqueSecurite.h"
+#include "domain/ServiceUTI_ServeurSecondaire.h"
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypeDisqueOuPartage)
+CY_DEFINIR_RECORD(TypeFichierOuRepertoire)
+CY_DEFINIR_RECORD(TypeInfosServeurFichiers)
+CY_DEFINIR_RECORD(TypeInfosEtatInformationsConnexion)
+CY_DEFINIR_RECORD(TypeConfirmationSurConnexion)
+CY_DEFINIR_RECORD(TypeInfosServeur)
+
+CY_IMPLEMENTER_SERVICE(IServiceServeurSecondaire)
+CY_IMPLEMENTER_SERVICE(IServiceAdministrationApplicatifServeur)
+CY_IMPLEMENTER_SERVICE(IServiceLoginClientsServeursSecondaires)
+CY_IMPLEMENTER_SERVICE(ICallbackRaisonDeconnexion)
+CY_IMPLEMENTER_SERVICE(IServiceSignalementCallbackRaisonDeconnexion)
+CY_IMPLEMENTER_SERVICE(IServiceSignalementChargementBase)
+CY_IMPLEMENTER_SERVICE(IServiceGestionChiffrementAsymCertificatBasNiveau)
+CY_IMPLEMENTER_SERVICE(IServiceRecupBaseUtilisateurs)
+CY_IMPLEMENTER_SERVICE(ICallbackWorkerServiceSystemeFichiersADistance)
+CY_IMPLEMENTER_SERVICE(IServiceSystemeFichiersADistance)
+CY_IMPLEMENTER_SERVICE(IServiceImportBaseUtilisateurs)
+CY_IMPLEMENTER_SERVICE(IServiceASGestionUtilisateurs)
+CY_IMPLEMENTER_SERVICE(IServicePolitiqueSecurite)
+CY_IMPLEMENTER_SERVICE(IServiceASConnexionServeurSecondaireCY)
+CY_IMPLEMENTER_SERVICE(IServiceASInfoServeur)
+CY_IMPLEMENTER_SERVICE(IServiceGestionModeExclusifAsync)
+
+}  // namespace cy
