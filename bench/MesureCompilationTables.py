@@ -23,7 +23,7 @@ def entete():
     for t in range(TABLES):
         champs = " ".join(f"C({typ}, Champ{i})" for i, typ in enumerate(TYPES))
         lignes.append(f"#define CY_CHAMPS_TypeLigneMesure{t}(C) {champs}")
-        lignes.append(f"CY_DECLARER_RECORD(TypeLigneMesure{t});")
+        lignes.append(f"CY_DECLARER_LIGNE(TypeLigneMesure{t});")
         lignes.append(
             f'#define CY_INDEX_TTableMesure{t}(I) I(IndexCode, Unique, "", "Champ2") '
             f'I(IndexNom, NonUnique, "Champ6", "Champ1^", "!Champ3")'
