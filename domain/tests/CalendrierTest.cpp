@@ -220,3 +220,27 @@ TEST(Calendrier, DateRangeTextsInFrench) {
             "du 2 au 13 septembre du 30 septembre au 4 octobre");
   EXPECT_EQ(U::ToStrDatesDomaine(TypeDomaine(), P, P, Plus(P, 434), 0, 4, u"duau d mmmm", u"-"), String());
 }
+
+TEST(Calendrier, DateRangeTextsNeverFailOnOddFormats) {
+  LocaleFr LFr;
+  using U = TUtilitaireDatesDomainesHebdomadaires;
+  const TDateTime LMin = Date(2000, 1, 1), LMax = Date(2100, 1, 1);
+  struct Cas {
+    const char16_t* Format;
+    const char* Attendu;
+  };
+  const Cas LCas[] = {
+      {u"", ""},
+      {u"aucun", ""},
+      {u"aucun dd mm yy", "03/03/2510/03/25"},  // no word between the dates
+      {u"  DUAU  D  MMMM  ", "du 3 au 10 mars"},
+      {u"duau /d mmmm", "du  au"},               // "/" stops the reading: empty dates
+      {u"tiret jjjjjjjj", "lundi - lundi"},
+      {u"au yyyyyyyy", "2025 au 2025"},
+      {u"entrele xyz", "entre le  et le"},
+  };
+  for (const Cas& C : LCas) {
+    SCOPED_TRACE(Utf8(C.Format));
+    EXPECT_EQ(Utf8(U::ToStrDate(Date(2025, 3, 3), Date(2025, 3, 10), LMin, LMax, C.Format)), C.Attendu);
+  }
+}
