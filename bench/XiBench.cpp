@@ -145,6 +145,9 @@ void BM_XiCreation(benchmark::State& S) {
   for (auto _ : S) {
     auto* T = new TTable;
     for (const auto& R : L) T->Creer(R);
+    // The rows of the non-unique index are placed by its first read: part of
+    // the work of filling the table.
+    benchmark::DoNotOptimize(T->IndexNom->Nombre());
     S.PauseTiming();
     S.counters["octets_par_ligne"] = static_cast<double>(T->OctetsOccupes()) / kLignes;
     S.counters["octets_par_ligne_utilises"] = static_cast<double>(T->OctetsUtilises()) / kLignes;
