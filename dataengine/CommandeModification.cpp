@@ -90,7 +90,7 @@ void TCommandeModificationArticleElementaire::Serialiser(IFormatter* AFormateur,
   AFormateur->WriteInteger(FGenre);
   Decoder();
   auto* LFlux = new TBytesStream();
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(AFormateur->GetEncodage(), LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true, AFormateur->GetEncodage());
   F->SetContexteSerialisation(AFormateur->GetContexteSerialisation().get());
   if (!FArticle) FArticle = Construire<TArticleNetXiSerialise>(NetXi(), 0);
   FArticle->Serialiser(F.get(), AFormat);
@@ -108,7 +108,7 @@ void TCommandeModificationArticleElementaire::Deserialiser(IFormatter* AFormateu
   TBytes L(S);
   if (S) AFormateur->ReadBuffer(L.data(), static_cast<Integer>(S));
   auto* LFlux = new TBytesStream(std::move(L));
-  FFormateurDiffere = IPtr<IFormatter>(Construire<TBinaryFormatter>(AFormateur->GetEncodage(), LFlux, true));
+  FFormateurDiffere = CreerFormateurBinaire(LFlux, true, AFormateur->GetEncodage());
   FFormateurDiffere->SetContexteSerialisation(AFormateur->GetContexteSerialisation().get());
   FFiltreDiffere = AFormat;
   if (FArticle) {

@@ -23,6 +23,14 @@ void RassemblerEtape(const IPtr<IResultat>& AResultat, IPtr<IResultat>& AErreur,
 
 using namespace detail_NetDonnee;
 
+IPtr<IFormatter> CreerFormateurBinaire(TStream* AFlux, Boolean AProprietaireFlux, const TEncoding* AEncodage) {
+  // Formatters are owned by their creator: this one goes with its last reference.
+  TBinaryFormatter* L = Construire<TBinaryFormatter>(AEncodage, AFlux, AProprietaireFlux);
+  IPtr<IFormatter> R(static_cast<IFormatter*>(L));
+  L->Liberer();
+  return R;
+}
+
 // ---- Netdonnee --------------------------------------------------------------------------------
 
 TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const String& ANom, IInfosNetBase* AInfosNetBase)
@@ -83,7 +91,7 @@ void TCustomNetTable::AfterConstruction() {
   FConteneur = CreerConteneur();
   if (FInfosArticle.PersistanceChiffree) {
     FFluxPrive = new TBytesStream();
-    FFormateurPrive = IPtr<IFormatter>(Construire<TBinaryFormatter>(nullptr, FFluxPrive, true));
+    FFormateurPrive = CreerFormateurBinaire(FFluxPrive, true);
   }
 }
 

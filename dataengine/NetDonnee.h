@@ -19,6 +19,8 @@
 namespace cy {
 
 class TNetBase;
+class TStream;
+class TEncoding;
 class TCommandeModification;
 class TConteneurParametre;
 class TBytesStream;
@@ -28,6 +30,10 @@ struct ISerialisateurParametre;
 
 CY_RESOURCESTRING(NetDonnee, SErreurSerialisationNetDonnee, u"Erreur de sérialisation NetDonnee %s");
 CY_RESOURCESTRING(NetDonnee, SErreurDeserialisationNetDonnee, u"Erreur de désérialisation NetDonnee %s");
+
+// A binary formatter (UTF-8 without encoding) over the stream, freed with its
+// last reference; with AProprietaireFlux it frees the stream too.
+IPtr<IFormatter> CreerFormateurBinaire(TStream* AFlux, Boolean AProprietaireFlux, const TEncoding* AEncodage = nullptr);
 
 // Partial sending of a netdonnee.
 struct INetEnvoiPartiel : virtual IInterface {

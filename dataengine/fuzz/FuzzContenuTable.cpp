@@ -112,7 +112,7 @@ namespace {
 
 void Lire(TNetXiFuzz* N, TXiClientServeur_* T, const uint8_t* AData, size_t ASize) {
   auto* LFlux = new TBytesStream(TBytes(AData, AData + ASize));
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   try {
     N->Deserialiser(F.get(), TFSTout::Classe());
   } catch (const EExceptionLectureFichier&) {
@@ -126,7 +126,7 @@ void Lire(TNetXiFuzz* N, TXiClientServeur_* T, const uint8_t* AData, size_t ASiz
 // Commands one after the other until the bytes end or one cannot be read.
 void LireCommandes(TNetXiFuzz* AClair, TNetXiFuzz* AChiffree, const uint8_t* AData, size_t ASize) {
   auto* LFlux = new TBytesStream(TBytes(AData, AData + ASize));
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   IPtr<TContexteSerialisation> C(Construire<TContexteSerialisation>());
   C->SetValeur(AClair->GetNom(), AClair);
   C->SetValeur(AChiffree->GetNom(), AChiffree);

@@ -196,14 +196,14 @@ TNetXisEssai::~TNetXisEssai() {
 
 TBytes EcrireNetDonnees(const std::vector<TNetXiEssai*>& ANetXis) {
   auto* LFlux = new TBytesStream();
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   for (TNetXiEssai* N : ANetXis) N->Serialiser(F.get(), TFSTout::Classe());
   return LFlux->Bytes();
 }
 
 void LireNetDonnees(const std::vector<TNetXiEssai*>& ANetXis, const TBytes& AOctets) {
   auto* LFlux = new TBytesStream(AOctets);
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   for (TNetXiEssai* N : ANetXis) N->Deserialiser(F.get(), TFSTout::Classe());
 }
 

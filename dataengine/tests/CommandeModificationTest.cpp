@@ -38,7 +38,7 @@ struct TFluxCmd {
   TBytesStream* Flux;
   IPtr<IFormatter> F;
   explicit TFluxCmd(const TNetXisEssai& X, TBytes AOctets = {})
-      : Flux(new TBytesStream(std::move(AOctets))), F(Construire<TBinaryFormatter>(nullptr, Flux, true)) {
+      : Flux(new TBytesStream(std::move(AOctets))), F(CreerFormateurBinaire(Flux, true)) {
     IPtr<TContexteSerialisation> C(Construire<TContexteSerialisation>());
     for (TNetXiEssai* N : X.OrdreLecture()) C->SetValeur(N->GetNom(), N);
     F->SetContexteSerialisation(C.get());

@@ -69,7 +69,7 @@ class TNetDonneeEssai : public TCustomNetDonnee {
 
 struct TFluxNetDonnee {
   TBytesStream* Flux = new TBytesStream();
-  IPtr<IFormatter> F{Construire<TBinaryFormatter>(nullptr, Flux, true)};
+  IPtr<IFormatter> F = CreerFormateurBinaire(Flux, true);
   TBytes Octets() { return Flux->Bytes(); }
   void Relire(const TBytes& AOctets) {
     Flux->SetSize(0);

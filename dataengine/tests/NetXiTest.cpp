@@ -326,7 +326,7 @@ TEST(DefinitionBlocs, BlocsDUneEcriture) {
 
   // The list's own stream: "Bloc", then the name, the count and the blocks.
   auto* LFlux = new TBytesStream();
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   G->Ecrire(F.get());
   TBytes LAttendu = ConcatNX({HexaNX(u"426C6F63"), ChaineNX("TTableSallesEssaiCS"), Le32NX(3)});
   for (const auto& X : L) {
@@ -339,7 +339,7 @@ TEST(DefinitionBlocs, BlocsDUneEcriture) {
   EXPECT_EQ(OctetsEnHexa(LFlux->Bytes()), OctetsEnHexa(LAttendu));
   IPtr<TGestionDefinitionBlocsNetXi> G2(Construire<TGestionDefinitionBlocsNetXi>());
   auto* LLu = new TBytesStream(LAttendu);
-  IPtr<IFormatter> F2(Construire<TBinaryFormatter>(nullptr, LLu, true));
+  IPtr<IFormatter> F2 = CreerFormateurBinaire(LLu, true);
   G2->Lire(F2.get());
   EXPECT_EQ(G2->GetBlocs(u"TTableSallesEssaiCS"), L);
 
@@ -365,7 +365,7 @@ TEST(DefinitionBlocs, FluxRefuses) {
   for (const TBytes& M : {HexaNX(u"426C6F64"), ConcatNX({HexaNX(u"426C6F63"), ChaineNX("T"), Le32NX(1000), Le32NX(1)}),
                           ConcatNX({HexaNX(u"426C6F63"), ChaineNX("T"), Le32NX(-1)})}) {
     auto* LFlux = new TBytesStream(M);
-    IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+    IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
     try {
       G->Lire(F.get());
       FAIL();
@@ -375,7 +375,7 @@ TEST(DefinitionBlocs, FluxRefuses) {
   }
   // An empty list: the magic alone, read back empty.
   auto* LFlux = new TBytesStream();
-  IPtr<IFormatter> F(Construire<TBinaryFormatter>(nullptr, LFlux, true));
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
   G->Ecrire(F.get());
   EXPECT_EQ(LFlux->Bytes(), HexaNX(u"426C6F63"));
   LFlux->Seek(0, soBeginning);
