@@ -4,8 +4,11 @@
 // shape, every declared GUID, and the byte form of the login answer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "domain/I_AutomateClient.h"
 #include "domain/I_ActionneurRecuperationDocSignature.h"
@@ -562,6 +565,23 @@ TEST(GuidsDesInterfaces, CatalogueValideUniqueEtRemplacementsListes) {
     // Version 5 (name-based), variant of the usual form.
     EXPECT_EQ(R.Guid.D3 >> 12, 5);
     EXPECT_EQ(R.Guid.D4[0] >> 6, 2);
+  }
+
+  // Each replacement has its row in the project's GUID table, with a reason.
+  const std::filesystem::path LTable =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "docs" / "GUIDS.md";
+  std::ifstream LFichier(LTable);
+  ASSERT_TRUE(LFichier) << LTable;
+  std::stringstream LContenu;
+  LContenu << LFichier.rdbuf();
+  const std::string LTexte = LContenu.str();
+  for (const CasRemplacement& R : kRemplacements) {
+    const std::string LDebut = "| `" + UTF8Encode(R.Nom) + "` | " + UTF8Encode(GUIDToString(R.Guid)) + " | ";
+    const std::size_t P = LTexte.find(LDebut);
+    ASSERT_NE(P, std::string::npos) << LDebut;
+    const std::string LLigne = LTexte.substr(P, LTexte.find('\n', P) - P);
+    // unit | reason |: the reason column is not empty.
+    EXPECT_GT(LLigne.size(), LLigne.rfind(" | ") + 4) << LLigne;
   }
 
   // Every interface this program declares: each GUID names one interface
