@@ -174,8 +174,16 @@ void TSequenceurServeurHttp::TraiterOverlappedInconnu(TypeOverlapped*, Cardinal,
 }
 
 // Receives stay posted so that, with the exchanges in the hands of the
-// service side, they make ten.
+// service side, they make ten; bodies parked for a place are served first.
 void TSequenceurServeurHttp::CompleterReceptions() {
+  // A body that arrived while every place was taken goes first.
+  while (!FEtat->Arret && !FEtat->CorpsParques.empty() && FEtat->EnService < cNombreReceptions) {
+    TEchangeServeurHttp* E = FEtat->CorpsParques.front();
+    FEtat->CorpsParques.pop_front();
+    FEtat->Echanges[E] = TypeEtatEchange::Service;
+    ++FEtat->EnService;
+    TransmettreCorps(E);
+  }
   while (!FEtat->Arret && FEtat->Receptions + FEtat->EnService < cNombreReceptions) NouvelleReception();
 }
 
@@ -287,14 +295,6 @@ void TSequenceurServeurHttp::LibererEchange(TEchangeServeurHttp* AEchange) {
     if (LCompte) --FEtat->EnService;
   }
   FEtat->Fabrique->LibererEchange(AEchange);
-  // A body that arrived while every place was taken goes first.
-  while (!FEtat->Arret && !FEtat->CorpsParques.empty() && FEtat->EnService < cNombreReceptions) {
-    TEchangeServeurHttp* E = FEtat->CorpsParques.front();
-    FEtat->CorpsParques.pop_front();
-    FEtat->Echanges[E] = TypeEtatEchange::Service;
-    ++FEtat->EnService;
-    TransmettreCorps(E);
-  }
   CompleterReceptions();
 }
 

@@ -666,6 +666,29 @@ TEST_F(ServeurHttp, AtMostTenExchangesAreInTheHandsOfTheServiceSide) {
   for (auto& C : LClients) EXPECT_EQ(C->Reponse().rfind("HTTP/1.1 200", 0), 0u);
 }
 
+TEST_F(ServeurHttp, ABodySentAfterA100ContinueWaitsForAFreePlace) {
+  Demarrer();
+  TClient LPost(FPort);
+  LPost.Envoyer("POST /svc/tard HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");
+  // Its head was handled: while its client sends the body it holds no place.
+  ASSERT_EQ(LPost.Reponse(), "HTTP/1.1 100 Continue\r\n\r\n");
+  FService->Garder = true;
+  std::vector<std::unique_ptr<TClient>> LClients;
+  for (int I = 0; I < 10; ++I) {
+    LClients.push_back(std::make_unique<TClient>(FPort));
+    LClients.back()->Envoyer("GET /svc/n" + std::to_string(I) + " HTTP/1.1\r\nHost: h\r\n\r\n");
+  }
+  const auto LFin = std::chrono::steady_clock::now() + 3s;
+  while (FService->Gardes() < 10 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(FService->Gardes(), 10);
+  LPost.Envoyer("data");
+  EXPECT_EQ(LPost.Reponse(300ms), "");
+  FService->Garder = false;
+  FService->Relacher();
+  EXPECT_EQ(Corps(LPost.Reponse()), "POST /svc/tard [] data");
+  for (auto& C : LClients) EXPECT_EQ(C->Reponse().rfind("HTTP/1.1 200", 0), 0u);
+}
+
 // ---- URLs and prefixes ----
 
 TEST_F(ServeurHttp, TwoPrefixesOnOnePortGoToTheLongestRoot) {
