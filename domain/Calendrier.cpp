@@ -16,7 +16,7 @@ namespace cy {
 namespace detail_calendrier {
 
 // A signed day count held in 32 bits (beyond, the nearest bound).
-Integer VersInteger(Double A) {
+Integer SemainesVersInteger(Double A) {
   if (!(A > -2147483648.0)) return static_cast<Integer>(0x80000000u);
   if (!(A < 2147483647.0)) return 0x7FFFFFFF;
   return static_cast<Integer>(A);
@@ -32,8 +32,8 @@ std::unique_ptr<icu::GregorianCalendar> CalendrierIso() {
   return R;
 }
 
-constexpr Double CMsParJour = 86400000.0;
-constexpr Double CJourUnix = 25569.0;
+constexpr Double CMsParJourIcu = 86400000.0;
+constexpr Double CJourUnixIcu = 25569.0;
 
 }  // namespace detail_calendrier
 
@@ -43,7 +43,7 @@ void TMethodesCalendrier::NumeroSemaineEtJour(TDateTime ADate, TDateTime ADatePr
                                               Integer& AJour) noexcept {
   const Double D = TruncDate(ADate) - TruncDate(ADatePremierJourSemaine1);
   const Double LSemaines = std::floor(D / 7.0);
-  ANumero = VersInteger(LSemaines + 1.0);
+  ANumero = SemainesVersInteger(LSemaines + 1.0);
   Double LJour = D - 7.0 * LSemaines;
   AJour = (LJour >= 0 && LJour < 7) ? static_cast<Integer>(LJour) : 0;
 }
@@ -95,7 +95,7 @@ Integer TMethodesCalendrier::SemaineIso(TDateTime ADate, Integer* AAnneeIso) {
   const auto C = CalendrierIso();
   if (!C) return 0;
   UErrorCode S = U_ZERO_ERROR;
-  C->setTime((TruncDate(ADate) - CJourUnix) * CMsParJour, S);
+  C->setTime((TruncDate(ADate) - CJourUnixIcu) * CMsParJourIcu, S);
   const Integer R = C->get(UCAL_WEEK_OF_YEAR, S);
   const Integer LAnnee = C->get(UCAL_YEAR_WOY, S);
   if (U_FAILURE(S)) return 0;
@@ -114,7 +114,7 @@ Boolean TMethodesCalendrier::TryLundiSemaineIso(Integer AAnnee, Integer ASemaine
   C->set(UCAL_DAY_OF_WEEK, UCAL_MONDAY);
   const UDate LMs = C->getTime(S);
   if (U_FAILURE(S)) return false;
-  const TDateTime LLundi(std::floor(LMs / CMsParJour) + CJourUnix);
+  const TDateTime LLundi(std::floor(LMs / CMsParJourIcu) + CJourUnixIcu);
   // A week 53 that the year does not have lands in week 1 of the next one.
   Integer LAnneeIso = 0;
   if (SemaineIso(LLundi, &LAnneeIso) != ASemaine || LAnneeIso != AAnnee) return false;

@@ -14,12 +14,12 @@ namespace cy {
 
 namespace detail_dateslocales {
 
-String DepuisIcu(const icu::UnicodeString& A) {
+String TexteDepuisIcu(const icu::UnicodeString& A) {
   return String(reinterpret_cast<const Char*>(A.getBuffer()), static_cast<std::size_t>(A.length()));
 }
 
 // Names in the formatting context, as the locale writes them inside a date.
-String Nom(Boolean AMois, Integer AIndice, Boolean ALong) {
+String NomIcu(Boolean AMois, Integer AIndice, Boolean ALong) {
   UErrorCode LStatut = U_ZERO_ERROR;
   const icu::DateFormatSymbols LSymboles(icu::Locale::getDefault(), LStatut);
   if (U_FAILURE(LStatut)) return String();
@@ -31,10 +31,10 @@ String Nom(Boolean AMois, Integer AIndice, Boolean ALong) {
   // Months from index 0 (January); days from index 1 (Sunday).
   const int32_t I = AMois ? AIndice - 1 : AIndice;
   if (!LNoms || I < 0 || I >= N) return String();
-  return DepuisIcu(LNoms[I]);
+  return TexteDepuisIcu(LNoms[I]);
 }
 
-void AjouterNombre(String& R, Integer N, Integer AChiffres) { R += Format(AChiffres == 2 ? u"%.2d" : u"%d", N); }
+void AjouterNombreDate(String& R, Integer N, Integer AChiffres) { R += Format(AChiffres == 2 ? u"%.2d" : u"%d", N); }
 
 }  // namespace detail_dateslocales
 
@@ -50,18 +50,18 @@ Integer DayOfWeek(TDateTime ADate) noexcept {
 
 String NomMoisLocale(Integer AMois, Boolean ALong) {
   if (AMois < 1 || AMois > 12) return String();
-  return Nom(true, AMois, ALong);
+  return NomIcu(true, AMois, ALong);
 }
 
 String NomJourLocale(Integer AJour, Boolean ALong) {
   if (AJour < 1 || AJour > 7) return String();
-  return Nom(false, AJour, ALong);
+  return NomIcu(false, AJour, ALong);
 }
 
 String MajusculesLocale(const String& ATexte) {
   icu::UnicodeString L(reinterpret_cast<const UChar*>(ATexte.data()), static_cast<int32_t>(ATexte.size()));
   L.toUpper(icu::Locale::getDefault());
-  return DepuisIcu(L);
+  return TexteDepuisIcu(L);
 }
 
 String FormatDateTime(const String& AFormat, TDateTime ADate) {
@@ -87,17 +87,17 @@ String FormatDateTime(const String& AFormat, TDateTime ADate) {
       I = J;
       if (L == u'd') {
         if (LNombre <= 2)
-          AjouterNombre(R, LJour, static_cast<Integer>(LNombre));
+          AjouterNombreDate(R, LJour, static_cast<Integer>(LNombre));
         else
           R += NomJourLocale(DayOfWeek(ADate), LNombre >= 4);
       } else if (L == u'm') {
         if (LNombre <= 2)
-          AjouterNombre(R, LMois, static_cast<Integer>(LNombre));
+          AjouterNombreDate(R, LMois, static_cast<Integer>(LNombre));
         else
           R += NomMoisLocale(LMois, LNombre >= 4);
       } else {
         if (LNombre <= 2)
-          AjouterNombre(R, LAnnee % 100, 2);
+          AjouterNombreDate(R, LAnnee % 100, 2);
         else
           R += Format(u"%.4d", static_cast<Integer>(LAnnee));
       }

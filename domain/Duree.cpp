@@ -21,20 +21,20 @@ constexpr Double CLimiteEnCentiemes = 372827.02204861114;     // 2147483647 / 57
 constexpr Double CLimiteDepuisCentiemes = 223696.21322916666;  // 2147483647 / 9600
 
 // Equal within max(min(|a|, |b|) x 1e-12, 1e-12).
-bool Egaux(Double A, Double B) {
+bool EgauxFlou(Double A, Double B) {
   const Double LEpsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-12, 1e-12);
   return std::fabs(A - B) <= LEpsilon;
 }
 // Below the bound and not equal to it: a value equal to a bound takes the
 // branch that starts at that bound.
-bool Inferieur(Double A, Double ABorne) { return A < ABorne && !Egaux(A, ABorne); }
+bool InferieurFlou(Double A, Double ABorne) { return A < ABorne && !EgauxFlou(A, ABorne); }
 
 // A count of units that a product or quotient of days left a few bits away
 // from a whole number is taken as that whole number, so that whole minutes
 // and whole hundredths go through the remaps without a representation error.
 Double EntierSiProche(Double AUnites) {
   const Double LEntier = std::round(AUnites);
-  return Egaux(AUnites, LEntier) ? LEntier : AUnites;
+  return EgauxFlou(AUnites, LEntier) ? LEntier : AUnites;
 }
 
 }  // namespace detail_duree
@@ -58,13 +58,13 @@ TypeDuree TypeDuree::EnDureeCentiemes() const noexcept {
   const Double B = std::floor(Q / 12.0);
   const Double R = Q - 12.0 * B;
   Double R2;
-  if (Inferieur(R, 3.0))
+  if (InferieurFlou(R, 3.0))
     R2 = R;
-  else if (Inferieur(R, 4.0))
+  else if (InferieurFlou(R, 4.0))
     R2 = 5.0 * R - 12.0;
-  else if (Inferieur(R, 8.0))
+  else if (InferieurFlou(R, 8.0))
     R2 = R + 4.0;
-  else if (Inferieur(R, 9.0))
+  else if (InferieurFlou(R, 9.0))
     R2 = 5.0 * R - 28.0;
   else
     R2 = R + 8.0;
@@ -77,13 +77,13 @@ TypeDuree TypeDuree::DepuisDureeCentiemes() const noexcept {
   const Double B = std::floor(U / 20.0);
   const Double C = U - 20.0 * B;
   Double C2;
-  if (Inferieur(C, 3.0))
+  if (InferieurFlou(C, 3.0))
     C2 = C;
-  else if (Inferieur(C, 8.0))
+  else if (InferieurFlou(C, 8.0))
     C2 = (C + 12.0) / 5.0;
-  else if (Inferieur(C, 12.0))
+  else if (InferieurFlou(C, 12.0))
     C2 = C - 4.0;
-  else if (Inferieur(C, 17.0))
+  else if (InferieurFlou(C, 17.0))
     C2 = (C + 28.0) / 5.0;
   else
     C2 = C - 8.0;

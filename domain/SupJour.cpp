@@ -21,7 +21,7 @@ struct TCacheSemaine1 {
 // dates of another caller's first date.
 thread_local TCacheSemaine1 tCache;
 
-Integer JourIso(TDateTime ADate) noexcept {
+Integer JourIsoDeDate(TDateTime ADate) noexcept {
   const Integer D = DayOfWeek(ADate);  // 1 Sunday .. 7 Saturday
   return D == 1 ? 7 : D - 1;
 }
@@ -31,11 +31,11 @@ Integer JourIso(TDateTime ADate) noexcept {
 using namespace detail_supjour;
 
 TypeJourCY TJourCY::JourCYDuJourDeDate(TDateTime ALaDate) noexcept {
-  return static_cast<TypeJourCY_Base>(JourIso(ALaDate));
+  return static_cast<TypeJourCY_Base>(JourIsoDeDate(ALaDate));
 }
 
 TDateTime TJourCY::DateDuJourCYDeLaMemeSemaineQueDate(Integer AJourCY, TDateTime ALaDate) noexcept {
-  return TDateTime(ALaDate.Valeur + (AJourCY - JourIso(ALaDate)));
+  return TDateTime(ALaDate.Valeur + (AJourCY - JourIsoDeDate(ALaDate)));
 }
 
 TDateTime TJourCY::DateDuJourCYEtDeLaSemaineNumero(TDateTime APremiereDate, Integer AJourCY,

@@ -26,19 +26,19 @@ constexpr Double CJoursMax = 3700000.0;
 constexpr Double CUneMilliseconde = 1.0 / 86400000.0;
 
 // The platform's date-time comparison: equal within a millisecond.
-Integer ComparerDateHeure(Double A, Double B) {
+Integer ComparerDateHeureMs(Double A, Double B) {
   if (std::fabs(A - B) < CUneMilliseconde) return 0;
   return A < B ? -1 : 1;
 }
 
-Integer ComparerBorne(Double A, Double B) {
+Integer ComparerBorneIntervalle(Double A, Double B) {
   if (A < B) return -1;
   if (A == B) return 0;
   return 1;  // greater or unordered
 }
 
 // The number of whole days from ADebut to AFin inclusive; refused beyond the calendar.
-Int64 NombreDeDates(Double ADebut, Double AFin) {
+Int64 NombreDeDatesIntervalle(Double ADebut, Double AFin) {
   const Double N = std::floor(AFin - ADebut) + 1.0;
   if (!(N <= CJoursMax)) throw ERangeError(SRangeError);
   return static_cast<Int64>(N);
@@ -49,14 +49,14 @@ Int64 NombreDeDates(Double ADebut, Double AFin) {
 using namespace detail_intervaldatetime;
 
 Boolean TypeIntervalDateTime::Inclut(const TypeIntervalDateTime& ALIntervalle) const noexcept {
-  return ComparerDateHeure(ALIntervalle.DateDebut.Valeur, DateDebut.Valeur) >= 0 &&
-         ComparerDateHeure(ALIntervalle.DateFin.Valeur, DateFin.Valeur) <= 0;
+  return ComparerDateHeureMs(ALIntervalle.DateDebut.Valeur, DateDebut.Valeur) >= 0 &&
+         ComparerDateHeureMs(ALIntervalle.DateFin.Valeur, DateFin.Valeur) <= 0;
 }
 
 TArray<TDateTime> TypeIntervalDateTime::Dates() const {
   TArray<TDateTime> R;
   if (!EstValide()) return R;
-  const Int64 N = NombreDeDates(DateDebut.Valeur, DateFin.Valeur);
+  const Int64 N = NombreDeDatesIntervalle(DateDebut.Valeur, DateFin.Valeur);
   R.reserve(static_cast<std::size_t>(N));
   // Each date from the start, not by repeated additions that would drift.
   for (Int64 I = 0; I < N; ++I) R.push_back(TDateTime(DateDebut.Valeur + static_cast<Double>(I)));
@@ -68,9 +68,9 @@ bool operator<(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) noe
 }
 
 Integer ComparerIntervalles(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) noexcept {
-  const Integer R = ComparerBorne(A.DateDebut.Valeur, B.DateDebut.Valeur);
+  const Integer R = ComparerBorneIntervalle(A.DateDebut.Valeur, B.DateDebut.Valeur);
   if (R != 0) return R;
-  return ComparerBorne(A.DateFin.Valeur, B.DateFin.Valeur);
+  return ComparerBorneIntervalle(A.DateFin.Valeur, B.DateFin.Valeur);
 }
 
 Integer ComparerIntervallesTotal(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) noexcept {
@@ -158,7 +158,7 @@ TIntervalDatetimeDynArray UnionIntervallesParJours(TSpanIntervalles A, TSpanInte
     for (const TypeIntervalDateTime& I : AListe) {
       const Double LDebut = TruncDate(I.DateDebut), LFin = TruncDate(I.DateFin);
       if (!(LFin >= LDebut)) continue;
-      const Int64 N = NombreDeDates(LDebut, LFin);
+      const Int64 N = NombreDeDatesIntervalle(LDebut, LFin);
       for (Int64 K = 0; K < N; ++K) LJours.push_back(LDebut + static_cast<Double>(K));
     }
   };

@@ -8,11 +8,11 @@ namespace cy {
 
 namespace detail_utilitairedatesdomainescustom {
 
-bool Contient(const String& A, std::u16string_view AMot) { return A.find(AMot) != String::npos; }
+bool FormatContient(const String& A, std::u16string_view AMot) { return A.find(AMot) != String::npos; }
 
-// The length of the run of AMotif (or of the letter AMotif[0]) at the start
+// The length of the run of ALettre at the start
 // of the trimmed rest, which then loses it.
-Integer LireRun(String& AReste, Char ALettre) {
+Integer LireRunFormat(String& AReste, Char ALettre) {
   AReste = TrimLeft(AReste);
   std::size_t N = 0;
   while (N < AReste.size() && AReste[N] == ALettre) ++N;
@@ -20,7 +20,7 @@ Integer LireRun(String& AReste, Char ALettre) {
   return static_cast<Integer>(N);
 }
 
-String EcrireDate(TDateTime ADate, Integer J, Integer D, Integer M, Integer Y) {
+String EcrireDateFormat(TDateTime ADate, Integer J, Integer D, Integer M, Integer Y) {
   const String LSeparateur = M == 2 ? u"/" : u" ";
   String LMotif = String(static_cast<std::size_t>(J), u'd') + u" " + String(static_cast<std::size_t>(D), u'd') +
                   LSeparateur + String(static_cast<std::size_t>(M), u'm') + LSeparateur +
@@ -44,17 +44,17 @@ String TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDateTime
   String F = LowerCase(Trim(AFormatDate));
   String LDebut, LMilieu;
   bool LTiret = false;
-  if (Contient(F, u"aucun")) {
+  if (FormatContient(F, u"aucun")) {
     F.erase(0, 5);
-  } else if (Contient(F, u"au")) {
+  } else if (FormatContient(F, u"au")) {
     if (LDifferentes) LMilieu = LoadResString(SDatesAu);
-    if (Contient(F, u"du")) {
+    if (FormatContient(F, u"du")) {
       LDebut = LoadResString(LDifferentes ? SDatesDu : SDatesLe);
       F.erase(0, 4);
     } else {
       F.erase(0, 2);
     }
-  } else if (Contient(F, u"entrele")) {
+  } else if (FormatContient(F, u"entrele")) {
     if (LDifferentes) {
       LDebut = LoadResString(SDatesEntreLe);
       LMilieu = LoadResString(SDatesEtLe);
@@ -62,7 +62,7 @@ String TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDateTime
       LDebut = LoadResString(SDatesLe);
     }
     F.erase(0, 7);
-  } else if (Contient(F, u"tiret")) {
+  } else if (FormatContient(F, u"tiret")) {
     if (LDifferentes) {
       LMilieu = u"-";
       LTiret = true;
@@ -72,16 +72,16 @@ String TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDateTime
   if (!LDebut.empty()) LDebut += u' ';
   if (!LMilieu.empty()) LMilieu = u" " + LMilieu + u" ";
 
-  const Integer J = LireRun(F, u'j');
-  const Integer D = LireRun(F, u'd');
-  Integer M = LireRun(F, u'm');
+  const Integer J = LireRunFormat(F, u'j');
+  const Integer D = LireRunFormat(F, u'd');
+  Integer M = LireRunFormat(F, u'm');
   F = TrimLeft(F);
   bool LFyy = false;
   Integer Y = 0;
   if (F.rfind(u"fyy", 0) == 0)
     LFyy = true;
   else
-    Y = LireRun(F, u'y');
+    Y = LireRunFormat(F, u'y');
 
   Word AD, MD, JD, AF, MF, JF;
   DecodeDate(ADateDebut, AD, MD, JD);
@@ -89,13 +89,13 @@ String TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDateTime
   String LTexteFin;
   if (LDifferentes) {
     if (LFyy && Y == 0 && AD != AF) Y = 2;
-    LTexteFin = EcrireDate(ADateFin, J, D, M, Y);
+    LTexteFin = EcrireDateFormat(ADateFin, J, D, M, Y);
     if (!LTiret) {
       if (Y > 0 && M > 2 && AD == AF) Y = 0;
       if (M > 2 && AD == AF && MD == MF) M = 0;
     }
   }
-  const String LTexteDebut = EcrireDate(ADateDebut, J, D, M, Y);
+  const String LTexteDebut = EcrireDateFormat(ADateDebut, J, D, M, Y);
   return Trim(LDebut + LTexteDebut + LMilieu + LTexteFin);
 }
 
