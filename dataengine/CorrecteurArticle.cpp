@@ -21,7 +21,6 @@ String MessageException(const std::exception& E) {
 
 }  // namespace detail_CorrecteurArticle
 
-using namespace detail_CorrecteurArticle;
 
 TCorrecteurArticle::TCorrecteurArticle(String ANomChamp) : FNomChamp(std::move(ANomChamp)) {}
 
@@ -49,9 +48,9 @@ void TCorrecteurSuppression::Corriger(IPtr<IErreur>& AResultat, Cardinal ANumero
     } else {
       if (!FTable->SupprimerArticle(ANumero)) throw EOperationImpossibleCS(SResultatSuppressionImpossible);
     }
-    AResultat = Erreur(LoadResString(SCorrectionSuppressionEffectuee));
+    AResultat = detail_CorrecteurArticle::Erreur(LoadResString(SCorrectionSuppressionEffectuee));
   } catch (const std::exception& E) {
-    AResultat = Erreur(Format(LoadResString(SCorrectionSuppressionImpossible), MessageException(E)));
+    AResultat = detail_CorrecteurArticle::Erreur(Format(LoadResString(SCorrectionSuppressionImpossible), detail_CorrecteurArticle::MessageException(E)));
   }
 }
 
@@ -60,7 +59,7 @@ TCorrecteurModification::TCorrecteurModification(String ANomChamp, Cardinal AVal
 
 void TCorrecteurModification::Corriger(IPtr<IErreur>& AResultat, Cardinal ANumero) {
   if (!FTable || !FTable->ExisteArticle(ANumero)) {
-    AResultat = Erreur(LoadResString(SCorrectionModificationNumeroInvalide));
+    AResultat = detail_CorrecteurArticle::Erreur(LoadResString(SCorrectionModificationNumeroInvalide));
     return;
   }
   try {
@@ -73,9 +72,9 @@ void TCorrecteurModification::Corriger(IPtr<IErreur>& AResultat, Cardinal ANumer
     } else if (!FTable->ModifierArticle(ANumero, LLigne.Ligne())) {
       throw EOperationImpossibleCS(SResultatModificationImpossible);
     }
-    AResultat = Erreur(LoadResString(SCorrectionModificationEffectuee));
+    AResultat = detail_CorrecteurArticle::Erreur(LoadResString(SCorrectionModificationEffectuee));
   } catch (const std::exception& E) {
-    AResultat = Erreur(Format(LoadResString(SCorrectionModificationImpossible), MessageException(E)));
+    AResultat = detail_CorrecteurArticle::Erreur(Format(LoadResString(SCorrectionModificationImpossible), detail_CorrecteurArticle::MessageException(E)));
   }
 }
 

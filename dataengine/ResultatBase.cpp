@@ -72,7 +72,6 @@ Integer LireNombre(IFormatter* AFormateur, Integer AOctets) {
 
 }  // namespace detail_ResultatBase
 
-using namespace detail_ResultatBase;
 
 // ---- TResultatOperationTableau ----
 
@@ -85,14 +84,14 @@ bool TResultatOperationTableau::EstAnnulation() {
 
 Boolean TResultatOperationTableau::AjouterException(const std::exception& AException, Cardinal ANumero,
                                                     Boolean AContinuer) {
-  IPtr<IResultat> R = ResultatDeException(AException);
+  IPtr<IResultat> R = detail_ResultatBase::ResultatDeException(AException);
   EnregistrerResultat(R.get(), ANumero, AContinuer);
   return true;
 }
 
 Boolean TResultatOperationTableau::AjouterExceptionAvecResultat(const std::exception& AObjet, Cardinal ANumero,
                                                                 Boolean AContinuer) {
-  IPtr<IResultat> R = ResultatPorte(AObjet);
+  IPtr<IResultat> R = detail_ResultatBase::ResultatPorte(AObjet);
   if (!R) return false;
   EnregistrerResultat(R.get(), ANumero, AContinuer);
   return true;
@@ -100,13 +99,13 @@ Boolean TResultatOperationTableau::AjouterExceptionAvecResultat(const std::excep
 
 Boolean TResultatOperationTableau::EnregistrerResultat(IResultat* AResultat, Cardinal ANumero, Boolean AContinuer) {
   if (AResultat) {
-    if (!EstLuiMeme(AResultat, this)) AjouterSousResultat(AResultat);
+    if (!detail_ResultatBase::EstLuiMeme(AResultat, this)) AjouterSousResultat(AResultat);
     const bool E = AResultat->EstErreur();
     const bool A = AResultat->EstAnnulation();
     if (A) AjouterAnnulation(ANumero);
     if (E) {
       AjouterEchec(ANumero);
-      if (!AContinuer) LeverExceptionDe(AResultat);
+      if (!AContinuer) detail_ResultatBase::LeverExceptionDe(AResultat);
     }
     if (A || E) return false;
   }
@@ -130,7 +129,7 @@ void TResultatOperationTableau::AjouterSousResultat(IResultat* AResultat) {
 
 void TResultatOperationTableau::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   TResultat::Serialiser(AFormateur, AFormat);
-  AFormateur->WriteString(NomStocke(FTable));
+  AFormateur->WriteString(detail_ResultatBase::NomStocke(FTable));
   AFormateur->WriteInteger(FNombreSucces);
   auto LEcrire = [&](const std::vector<Cardinal>& ANumeros) {
     AFormateur->WriteNombre(static_cast<Integer>(ANumeros.size()));
@@ -143,12 +142,12 @@ void TResultatOperationTableau::Serialiser(IFormatter* AFormateur, TypeClasseFor
 
 void TResultatOperationTableau::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   TResultat::Deserialiser(AFormateur, AFormat);
-  FTable = TableDuContexte(AFormateur, AFormateur->ReadString());
+  FTable = detail_ResultatBase::TableDuContexte(AFormateur, AFormateur->ReadString());
   FNombreSucces = AFormateur->ReadInteger();
   if (FNombreSucces < 0) throw EReadError(SErreurLectureFlux);
   auto LLire = [&](std::vector<Cardinal>& ANumeros) {
     ANumeros.clear();
-    const Integer N = LireNombre(AFormateur, 4);
+    const Integer N = detail_ResultatBase::LireNombre(AFormateur, 4);
     for (Integer I = 0; I < N; ++I) ANumeros.push_back(FTable->IdentEnNumeroExistant(AFormateur->ReadCardinal()));
   };
   LLire(FEchecs);
@@ -203,14 +202,14 @@ Integer TResultatOperationTableauAvecIndices::NombreEchecs() {
 
 Boolean TResultatOperationTableauAvecIndices::AjouterException(const std::exception& AException, Integer AIndice,
                                                                Boolean AContinuer) {
-  IPtr<IResultat> R = ResultatDeException(AException);
+  IPtr<IResultat> R = detail_ResultatBase::ResultatDeException(AException);
   EnregistrerResultat(R.get(), AIndice, 0, AContinuer);
   return true;
 }
 
 Boolean TResultatOperationTableauAvecIndices::AjouterExceptionAvecResultat(const std::exception& AObjet, Integer AIndice,
                                                                            Boolean AContinuer) {
-  IPtr<IResultat> R = ResultatPorte(AObjet);
+  IPtr<IResultat> R = detail_ResultatBase::ResultatPorte(AObjet);
   if (!R) return false;
   EnregistrerResultat(R.get(), AIndice, 0, AContinuer);
   return true;
@@ -219,13 +218,13 @@ Boolean TResultatOperationTableauAvecIndices::AjouterExceptionAvecResultat(const
 Boolean TResultatOperationTableauAvecIndices::EnregistrerResultat(IResultat* AResultat, Integer AIndice, Cardinal ANumero,
                                                                   Boolean AContinuer) {
   if (AResultat) {
-    if (!EstLuiMeme(AResultat, this)) AjouterSousResultat(AResultat);
+    if (!detail_ResultatBase::EstLuiMeme(AResultat, this)) AjouterSousResultat(AResultat);
     const bool E = AResultat->EstErreur();
     const bool A = AResultat->EstAnnulation();
     if (A) SetAnnulation(AIndice);
     if (E) {
       SetEchec(AIndice);
-      if (!AContinuer) LeverExceptionDe(AResultat);
+      if (!AContinuer) detail_ResultatBase::LeverExceptionDe(AResultat);
     }
     if (A || E) return false;
   }
@@ -265,7 +264,7 @@ void TResultatOperationTableauAvecIndices::AjouterSousResultat(IResultat* AResul
 
 void TResultatOperationTableauAvecIndices::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   TResultat::Serialiser(AFormateur, AFormat);
-  AFormateur->WriteString(NomStocke(FTable));
+  AFormateur->WriteString(detail_ResultatBase::NomStocke(FTable));
   auto* CS = static_cast<TXiClientServeur_*>(FTable);  // checked by NomStocke
   AFormateur->WriteNombre(Nombre());
   for (std::size_t I = 0; I < FNumeros.size(); ++I) {
@@ -276,11 +275,11 @@ void TResultatOperationTableauAvecIndices::Serialiser(IFormatter* AFormateur, Ty
 
 void TResultatOperationTableauAvecIndices::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   TResultat::Deserialiser(AFormateur, AFormat);
-  TXiClientServeur_* CS = TableDuContexte(AFormateur, AFormateur->ReadString());
+  TXiClientServeur_* CS = detail_ResultatBase::TableDuContexte(AFormateur, AFormateur->ReadString());
   FTable = CS;
   FNumeros.clear();
   FEtats.clear();
-  const Integer N = LireNombre(AFormateur, 8);
+  const Integer N = detail_ResultatBase::LireNombre(AFormateur, 8);
   for (Integer I = 0; I < N; ++I) {
     const Cardinal LNumero = CS->IdentEnNumeroExistant(AFormateur->ReadCardinal());
     const Integer LEtat = AFormateur->ReadInteger();
@@ -303,15 +302,15 @@ IPtr<IEditionResultatOperationTableau> CreerEdition(Boolean AAutoriserNumerosIne
 }  // namespace detail_ResultatBase
 
 IPtr<IEditionResultatOperationTableau> CreerResultatSuppressionTableau(Boolean AAutoriserNumerosInexistants) {
-  return CreerEdition<TResultatBaseSuppressionTableauPartielle>(AAutoriserNumerosInexistants);
+  return detail_ResultatBase::CreerEdition<TResultatBaseSuppressionTableauPartielle>(AAutoriserNumerosInexistants);
 }
 
 IPtr<IEditionResultatOperationTableau> CreerResultatModificationTableau(Boolean AAutoriserNumerosInexistants) {
-  return CreerEdition<TResultatBaseModificationTableauPartielle>(AAutoriserNumerosInexistants);
+  return detail_ResultatBase::CreerEdition<TResultatBaseModificationTableauPartielle>(AAutoriserNumerosInexistants);
 }
 
 IPtr<IEditionResultatOperationTableau> CreerResultatCreationTableau(Boolean AAutoriserNumerosInexistants) {
-  return CreerEdition<TResultatBaseCreationTableauPartielle>(AAutoriserNumerosInexistants);
+  return detail_ResultatBase::CreerEdition<TResultatBaseCreationTableauPartielle>(AAutoriserNumerosInexistants);
 }
 
 IPtr<ICreationResultatOperationTableau> CreerResultatOperationTableauAvecIndices(Integer ANombre, TCustomXi* ATable) {

@@ -17,11 +17,11 @@ using namespace ::cy;
 using namespace ::cy::test;
 
 // A table binding that only gives its stored name.
-class TNetXiEssai : public TObjetInterfacable, public virtual IPersistanceXi {
-  CY_CLASSE(TNetXiEssai, TObjetInterfacable)
+class TNetXiResultatsEssai : public TObjetInterfacable, public virtual IPersistanceXi {
+  CY_CLASSE(TNetXiResultatsEssai, TObjetInterfacable)
   CY_INTERFACES(IPersistanceXi)
  public:
-  explicit TNetXiEssai(String ANom) : FNom(std::move(ANom)) {}
+  explicit TNetXiResultatsEssai(String ANom) : FNom(std::move(ANom)) {}
   Cardinal Creer(const void*) override { throw EInvalidOperation(u"non prévu"); }
   void Modifier(Cardinal, const void*) override { throw EInvalidOperation(u"non prévu"); }
   void Supprimer(const std::vector<Cardinal>&) override { throw EInvalidOperation(u"non prévu"); }
@@ -45,11 +45,11 @@ IPtr<IResultat> Relire(const TBytes& AOctets) {
   return R;
 }
 
-struct TBaseEssai {
+struct TTablesResultatsEssai {
   TTableMatieresEssaiCS Matieres;
   TTableSallesEssaiCS Salles;
   TTableCoursEssaiCS Cours;
-  TBaseEssai() {
+  TTablesResultatsEssai() {
     TTablesXi L;
     L.Ajouter(&Matieres);
     L.Ajouter(&Salles);
@@ -104,7 +104,7 @@ TEST(ResultatsBase, MessagesErreursEtAnnulations) {
 }
 
 TEST(ResultatsBase, RefusParIndexEstUneAnnulationAvecDetailEnDebug) {
-  IPtr<IPersistanceXi> N(static_cast<IPersistanceXi*>(Construire<TNetXiEssai>(u"COURS")));
+  IPtr<IPersistanceXi> N(static_cast<IPersistanceXi*>(Construire<TNetXiResultatsEssai>(u"COURS")));
   IPtr<IResultat> C = CreerResultat<TResultatBaseCreationImpossible>(N.get(), String(u"IndexNom"));
   IPtr<IResultat> M = CreerResultat<TResultatBaseModificationImpossible>(N.get(), String(u"IndexNom"));
   IPtr<IResultat> SansBinding = CreerResultat<TResultatBaseCreationImpossible>(nullptr, String(u"IndexNom"));
@@ -169,7 +169,7 @@ TEST(ResultatsBase, FormeBinaireEtEnregistrement) {
 // ---- Article correctors ----
 
 TEST(CorrecteurArticle, PreparerNAccepteQuUnChampReference) {
-  TBaseEssai B;
+  TTablesResultatsEssai B;
   struct TCas {
     const char16_t* Champ;
     bool Accepte;
@@ -184,7 +184,7 @@ TEST(CorrecteurArticle, PreparerNAccepteQuUnChampReference) {
 }
 
 TEST(CorrecteurArticle, CorrectionsEtLeursTextes) {
-  TBaseEssai B;
+  TTablesResultatsEssai B;
   const Cardinal M = B.Matiere(u"Maths");
   const Cardinal S = B.Salle(u"A1");
   const Cardinal C1 = B.Cours_(u"c1", M, S);
