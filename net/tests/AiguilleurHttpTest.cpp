@@ -366,6 +366,10 @@ TEST(JournauxHttp, EchangeJournaliseSansSecretDansLesFichiersDuJourEtDuMois) {
     EXPECT_EQ(X.find("sid=42"), std::string::npos);
     EXPECT_EQ(X.find("k-123"), std::string::npos);
   }
+  // Journal files are readable by their owner only.
+  const auto LDroits = std::filesystem::status(D + "/Requetes/2026-12.log").permissions();
+  EXPECT_EQ(LDroits & (std::filesystem::perms::group_write | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
   std::error_code LErreur;
   std::filesystem::remove_all(D, LErreur);
 }
