@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "domain/ExceptionsModeleDocument.h"
+#include "domain/SupNotificationUtilitaire.h"
 #include "domain/Type_GestionFichiersExternes.h"
 #include "domain/Type_StructureCourrier.h"
 #include "foundation/base/DictionnaireExtensions.h"
@@ -202,4 +203,13 @@ TEST(ExceptionsModeleDocument, Messages) {
   } catch (const EExceptionDeserialisationModeleDocument& E) {
     EXPECT_EQ(E.ClassName(), u"EExceptionDeserialisationModeleDocumentNoeudManquant");
   }
+}
+
+TEST(EvenementsParametreUtilisateur, Chemins) {
+  EXPECT_EQ(TEvenementUtilitaire::EvenementParametreUtilisateur(cDomaineAffichage, cNotifApresModification),
+            (std::array<String, 3>{u"ParametreUtilisateur", u"ApresModification", u"DomaineAffichage"}));
+  EXPECT_EQ(TEvenementUtilitaire::EvenementParametreUtilisateur(cSemaineCalendaire, cNotifGenerique)[2],
+            u"SemaineCalendaire");
+  EXPECT_EQ(TEvenementUtilitaire::EvenementParametreUtilisateur(cAfficheListeEleveDesGrilles, cNotifAvantSuppression)[1],
+            u"AvantSuppression");
 }
