@@ -1069,16 +1069,15 @@ void TFileRequetesHttp::Fermer() {
     std::lock_guard L(FEtat->M);
     LPrefixes.swap(FEtat->Prefixes);
   }
-  if (LPrefixes.empty()) return;
   auto LApi = FEtat->ApiVivante.lock();
   if (!LApi) return;
   std::lock_guard L(LApi->M);
+  LApi->Files.erase(FEtat->Numero);
   // Prefixes are kept in pairs: the prefix, then the key of its listener.
   for (std::size_t I = 0; I + 1 < LPrefixes.size(); I += 2) {
     LApi->Table.Enlever(LPrefixes[I]);
     LApi->LibererEcouteur(UTF8Encode(LPrefixes[I + 1]));
   }
-  LApi->Files.erase(FEtat->Numero);
 }
 
 }  // namespace cy
