@@ -1,5 +1,8 @@
 #include "foundation/base/Type_Telephone.h"
 
+#include "foundation/base/Chaine.h"
+#include "foundation/base/Format.h"
+
 namespace cy {
 
 namespace {
@@ -44,6 +47,42 @@ String TypeTelephone::IndicatifFormate() const {
   if (LChiffres.size() < cLargeurIndicatif) R.append(cLargeurIndicatif - LChiffres.size(), u' ');
   R += LChiffres;
   R.push_back(u')');
+  return R;
+}
+
+bool EstNumeroValide(const TypeTelephone& ATelephone) {
+  const String LNumero = ATelephone.GetNumero();
+  if (LNumero.empty() || ATelephone.GetIndicatif().empty()) return false;
+  Int64 V = 0;
+  return TryStrToInt64(LNumero, V) && V != 0;
+}
+
+TypeTelephone TypeTelephone::AvecIndicatifParDefaut(const TypeTelephone& ATelephone, const String& AIndicatifParDefaut) {
+  TypeTelephone R = ATelephone;
+  if (!R.GetNumero().empty() && R.GetIndicatif().empty()) R.SetIndicatif(AIndicatifParDefaut);
+  return R;
+}
+
+TypeTelephone TypeTelephone::AvecIndicatifParDefautEtAvertissement(const TypeTelephone& ATelephone,
+                                                                   const String& AIndicatifParDefaut,
+                                                                   String& AAvertissement) {
+  AAvertissement.clear();
+  TypeTelephone R = ATelephone;
+  if (!R.GetNumero().empty() && R.GetIndicatif().empty()) {
+    R.SetIndicatif(AIndicatifParDefaut);
+    AAvertissement = Format(LoadResString(SIndicatifParDefaut), AIndicatifParDefaut);
+  }
+  return R;
+}
+
+String TypeTelephone::NumeroTelephoneFormatePourSMS(const String& ATelIndicatif, const String& ATelNumero) {
+  if (ATelIndicatif.empty() || !EstNumeroValide(Create(ATelIndicatif, ATelNumero))) return ATelNumero;
+  String R;
+  if (ATelNumero.empty() || ATelNumero[0] != u'0' || ATelIndicatif == CIndicatifZeroConserve)
+    R = ATelIndicatif + Trim(ATelNumero);
+  else
+    R = ATelIndicatif + ATelNumero.substr(1);
+  if (ATelIndicatif.rfind(u"+", 0) != 0 && ATelIndicatif.rfind(u"00", 0) != 0) R.insert(R.begin(), u'+');
   return R;
 }
 

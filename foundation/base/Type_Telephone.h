@@ -2,12 +2,21 @@
 // number, both held as digits only, with their display forms.
 #pragma once
 
-#include "foundation/base/Types.h"
+#include "foundation/base/ResourceString.h"
+#include "foundation/base/TypeInfo.h"
 
 namespace cy {
 
 // The characters "0" to "9" of the text, in order.
 String ChiffresSeulement(const String& AChaine);
+
+// The kind of a telephone line as stored with people's numbers.
+CY_ENUM(TypeGenreTelephone, TGTFixe, TGTMobile, TGTBureau, TGTFax);
+
+// The edit mask of numbers, also read by the mail-merge fields.
+inline constexpr const Char* MasqueNumeroTelephone = u"!99 99 99 99 99 99;0;\u2013";
+// The country code whose numbers keep their leading zero in international form.
+inline constexpr const Char* CIndicatifZeroConserve = u"225";
 
 struct TypeTelephone {
   String FIndicatif;  // digits only, any length; empty when missing
@@ -31,9 +40,26 @@ struct TypeTelephone {
   // "(+  33)", "(+ 225)"; a longer code is shown whole.
   String IndicatifFormate() const;
 
+  // A copy whose missing country code (when there is a number) is the default one.
+  static TypeTelephone AvecIndicatifParDefaut(const TypeTelephone& ATelephone, const String& AIndicatifParDefaut);
+  // The same, with the warning to show when the default was applied (empty otherwise).
+  static TypeTelephone AvecIndicatifParDefautEtAvertissement(const TypeTelephone& ATelephone,
+                                                             const String& AIndicatifParDefaut,
+                                                             String& AAvertissement);
+  // The international number given to the SMS service: "+" and the code in
+  // front of the number without its leading zero (kept for code 225); the
+  // number unchanged without a code or when the telephone is not valid.
+  static String NumeroTelephoneFormatePourSMS(const String& ATelIndicatif, const String& ATelNumero);
+
   friend bool operator==(const TypeTelephone& A, const TypeTelephone& B) {
     return A.GetIndicatif() == B.GetIndicatif() && A.GetNumero() == B.GetNumero();
   }
 };
+
+// A number whose digits read as a non-zero integer, with a country code.
+bool EstNumeroValide(const TypeTelephone& ATelephone);
+
+CY_RESOURCESTRING(Type_Telephone, SIndicatifParDefaut,
+                  u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (%s) sera utilisé.");
 
 }  // namespace cy

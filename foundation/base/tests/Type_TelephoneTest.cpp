@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/base/Chaine.h"
 #include "foundation/base/Type_Telephone.h"
 
 using namespace cy;
@@ -50,4 +51,37 @@ TEST(TypeTelephone, FormesAffichees) {
       {u"33", u"(+  33)"}, {u"225", u"(+ 225)"}, {u"1", u"(+   1)"}, {u"", u"(+    )"}, {u"0033", u"(+ 0033)"},
   };
   for (const auto& C : cIndicatifs) EXPECT_EQ(TypeTelephone::Create(C.Indicatif, u"").IndicatifFormate(), C.Formate);
+}
+
+TEST(TypeTelephone, ValiditeIndicatifParDefautEtFormePourSMS) {
+  EXPECT_TRUE(EstNumeroValide(TypeTelephone::Create(u"33", u"06 12 34 56 78")));
+  EXPECT_FALSE(EstNumeroValide(TypeTelephone::Create(u"33", u"00 00")));
+  EXPECT_FALSE(EstNumeroValide(TypeTelephone::Create(u"", u"06 12 34 56 78")));
+  EXPECT_FALSE(EstNumeroValide(TypeTelephone::Create(u"33", u"")));
+  // The default code with its warning, only when a number has none.
+  String A = u"x";
+  const TypeTelephone T =
+      TypeTelephone::AvecIndicatifParDefautEtAvertissement(TypeTelephone::Create(u"", u"0612"), u"33", A);
+  EXPECT_EQ(T.GetIndicatif(), u"33");
+  EXPECT_EQ(A, u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (33) sera utilisé.");
+  const TypeTelephone V = TypeTelephone::AvecIndicatifParDefautEtAvertissement(TypeTelephone(), u"33", A);
+  EXPECT_TRUE(V.GetIndicatif().empty());
+  EXPECT_TRUE(A.empty());
+  EXPECT_EQ(TypeTelephone::AvecIndicatifParDefaut(TypeTelephone::Create(u"41", u"12"), u"33").GetIndicatif(), u"41");
+  // International forms for the SMS service.
+  const struct {
+    const char16_t *Indicatif, *Numero, *Attendu;
+  } LCas[] = {
+      {u"33", u"06 12 34 56 78", u"+336 12 34 56 78"},
+      {u"0033", u"06 12 34 56 78", u"00336 12 34 56 78"},
+      {u"+33", u"06 12 34 56 78", u"+336 12 34 56 78"},
+      {u"225", u"07 01 02 03 04", u"+22507 01 02 03 04"},
+      {u"33", u" 6 12 34 56 78 ", u"+336 12 34 56 78"},
+      {u"", u"06 12 34 56 78", u"06 12 34 56 78"},
+      {u"33", u"00 00", u"00 00"},
+  };
+  for (const auto& C : LCas)
+    EXPECT_EQ(TypeTelephone::NumeroTelephoneFormatePourSMS(C.Indicatif, C.Numero), C.Attendu) << UTF8Encode(C.Numero);
+  EXPECT_EQ(TypeInfo<TypeGenreTelephone>()->NomValeur(TGTFax), u"TGTFax");
+  EXPECT_EQ(String(MasqueNumeroTelephone), u"!99 99 99 99 99 99;0;–");
 }
