@@ -25,10 +25,13 @@ namespace cy {
 CY_DECLARER_RECORD(TypeLigneFuzzNetXi);
 CY_DEFINIR_RECORD(TypeLigneFuzzNetXi)
 
-// The stored record holds an array too, so that its count is read from the input.
+// The stored record holds an array too, so that its count is read from the
+// input. Its flag is a byte: a Boolean field read by the record serialiser
+// takes the stream's byte as it is, and a byte other than 0 and 1 is no bool
+// (a fault of the shared serialiser, reported; kept out of this target).
 using TypeCodesFuzzNetXi = TArray<Integer>;
 #define CY_CHAMPS_TypeNetLigneFuzzNetXi(C) \
-  C(Cardinal, Ident) C(String, Nom) C(Integer, Code) C(Boolean, Actif) C(TypeCodesFuzzNetXi, Codes)
+  C(Cardinal, Ident) C(String, Nom) C(Integer, Code) C(Byte, Actif) C(TypeCodesFuzzNetXi, Codes)
 CY_DECLARER_RECORD(TypeNetLigneFuzzNetXi);
 CY_DEFINIR_RECORD(TypeNetLigneFuzzNetXi)
 
@@ -87,7 +90,7 @@ class TNetXiFuzz : public TNetXi {
     L.Ident = S.Ident;
     L.Nom = S.Nom;
     L.Code = S.Code;
-    L.Actif = S.Actif;
+    L.Actif = S.Actif != 0;
     return nullptr;
   }
   IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer, Cardinal) override {
@@ -96,7 +99,7 @@ class TNetXiFuzz : public TNetXi {
     S.Ident = L.Ident;
     S.Nom = L.Nom;
     S.Code = L.Code;
-    S.Actif = L.Actif;
+    S.Actif = L.Actif ? 1 : 0;
     return nullptr;
   }
   void EnregistrerCreation(Cardinal) override {}
