@@ -553,6 +553,10 @@ const CasRemplacement kRemplacements[] = {
 const std::set<String> kReferencesMethodes = {u"ICallbackAccesChemin",      u"ICallbackContenuFichier",
                                               u"ICallbackListeRepertoiresEtFichiers", u"ICallbackListeRepertoire",
                                               u"ICallbackPartageMemorises", u"ICallbackInfoServeur"};
+// The answer callbacks of the sign-in exchanges are method references too.
+bool EstReferenceMethode(const String& N) {
+  return kReferencesMethodes.count(N) != 0 || N.rfind(u"ICallbackEmargement_", 0) == 0;
+}
 
 TEST(GuidsDesInterfaces, CatalogueValideUniqueEtRemplacementsListes) {
   // 47 notification, right and local interfaces and the declared part of the
@@ -591,13 +595,15 @@ TEST(GuidsDesInterfaces, CatalogueValideUniqueEtRemplacementsListes) {
   for (const auto& E : TRegistreInterfaces::Entrees()) LParGuid[E.Guid].insert(E.Nom);
   for (const auto& [G, LNoms] : LParGuid) {
     if (G.IsEmpty()) {
-      for (const String& N : LNoms) EXPECT_TRUE(kReferencesMethodes.count(N)) << UTF8Encode(N);
+      for (const String& N : LNoms) EXPECT_TRUE(EstReferenceMethode(N)) << UTF8Encode(N);
       continue;
     }
     EXPECT_EQ(LNoms.size(), 1u) << UTF8Encode(GUIDToString(G)) << " " << UTF8Encode(*LNoms.begin()) << " / "
                                 << UTF8Encode(*LNoms.rbegin());
   }
-  EXPECT_EQ(LParGuid[TGUID{}].size(), kReferencesMethodes.size());
+  std::size_t LCallbacksEmargement = 0;
+  for (const String& N : LParGuid[TGUID{}]) LCallbacksEmargement += N.rfind(u"ICallbackEmargement_", 0) == 0;
+  EXPECT_EQ(LParGuid[TGUID{}].size() - LCallbacksEmargement, kReferencesMethodes.size());
   // The text form of each GUID reads back (valid hexadecimal in the registry form).
   for (const CasGuid& C : kCatalogue) EXPECT_EQ(StringToGUID(GUIDToString(C.Declare)), C.Declare);
   // The method references are never registered for proxies or dispatch.
