@@ -1,0 +1,7 @@
+#include "domain/Type_PonderationParSemaine.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypePonderationParSemaine)
+
+}  // namespace cy
