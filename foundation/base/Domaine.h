@@ -231,6 +231,22 @@ class TypePlagesDomaine {
   // Appends a run; the caller never goes beyond CMaxPlages.
   constexpr void Ajouter(TypeDomaine APlage) noexcept { FPlages[FNombre++] = APlage.Valeur; }
 
+  // The runs of the weeks 1..62 of AValeur (at most 31). The count stays in
+  // a local until the end.
+  static constexpr TypePlagesDomaine DesBits(UInt64 AValeur) noexcept {
+    AValeur &= TypeDomaine::CMasqueSemaines;
+    TypePlagesDomaine R;
+    Integer N = 0;
+    while (AValeur != 0) {
+      // The lowest run: adding its lowest bit carries through it.
+      const UInt64 LPlage = AValeur & ~(AValeur + (AValeur & (~AValeur + 1)));
+      R.FPlages[N++] = LPlage;
+      AValeur &= ~LPlage;
+    }
+    R.FNombre = N;
+    return R;
+  }
+
  private:
   Integer FNombre = 0;
   UInt64 FPlages[CMaxPlages];
@@ -278,16 +294,7 @@ constexpr void PremierePlage(TypeDomaine ADomaine, Integer& ADebut, Integer& AFi
 
 // One week set per run of consecutive weeks among 1..62, ascending.
 constexpr TypePlagesDomaine DecouperEnPlages(TypeDomaine ADomaine) noexcept {
-  TypePlagesDomaine R;
-  UInt64 V = ADomaine.Valeur & TypeDomaine::CMasqueSemaines;
-  while (V != 0) {
-    // The lowest run: the bits up to the first clear one above the lowest set bit.
-    const UInt64 LBas = V & (~V + 1);  // lowest set bit
-    const UInt64 LPlage = V & ~(V + LBas);
-    R.Ajouter(TypeDomaine(LPlage));
-    V &= ~LPlage;
-  }
-  return R;
+  return TypePlagesDomaine::DesBits(ADomaine.Valeur);
 }
 
 }  // namespace cy
