@@ -1,6 +1,7 @@
 #include "dataengine/CommandeModification.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dataengine/NetXi.h"
 #include "dataengine/XiClientServeur.h"
@@ -164,12 +165,15 @@ void TCommandeSuppressionArticles::Deserialiser(IFormatter* AFormateur, TypeClas
   const Integer K = AFormateur->ReadInteger();
   detail_CommandeModification::VerifierNombreCommande(K, 4, AFormateur);
   FNumeros.clear();
+  std::unordered_set<Cardinal> LVus;
   TNetXi* L = dynamic_cast<TNetXi*>(FNetDonnee);
   TXiClientServeur_* T = L ? L->GetXi() : nullptr;
   for (Integer I = 0; I < K; ++I) {
     const Cardinal LIdent = AFormateur->ReadCardinal();
     if (!T) continue;
-    if (const Cardinal N = T->IdentEnNumero(LIdent)) FNumeros.push_back(N);
+    // An Ident listed twice deletes its article once.
+    if (const Cardinal N = T->IdentEnNumero(LIdent))
+      if (LVus.insert(N).second) FNumeros.push_back(N);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "dataengine/NetXi.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/DictionnaireConvertisseurs.h"
@@ -461,8 +462,14 @@ IPtr<IResultat> TNetXi::AppliquerCommandeArticle(TConteneurParametre* AConteneur
   return nullptr;
 }
 
-IPtr<IResultat> TNetXi::AppliquerCommandeSuppression(const std::vector<Cardinal>& ANumeros) {
+IPtr<IResultat> TNetXi::AppliquerCommandeSuppression(const std::vector<Cardinal>& ANumerosRecus) {
   if (!FXi) return nullptr;
+  // The table deletes distinct numbers only: a number given twice counts once.
+  std::vector<Cardinal> ANumeros;
+  ANumeros.reserve(ANumerosRecus.size());
+  std::unordered_set<Cardinal> LVus;
+  for (Cardinal N : ANumerosRecus)
+    if (LVus.insert(N).second) ANumeros.push_back(N);
   const Boolean LLecture = LectureFichierEnCours();
   if (!LLecture) {
     try {

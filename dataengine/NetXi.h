@@ -132,6 +132,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // ---- Commands --------------------------------------------------------------------------------
   // AGenre 0: creation, 1: modification; the stored record is in the container.
   IPtr<IResultat> AppliquerCommandeArticle(TConteneurParametre* AConteneur, Byte AGenre, Cardinal AIdent);
+  // A number given twice is deleted once.
   IPtr<IResultat> AppliquerCommandeSuppression(const std::vector<Cardinal>& ANumeros);
 
   // ---- Helpers of the stored layouts' conversions -------------------------------------------------

@@ -136,6 +136,13 @@ TEST(CommandeModification, SuppressionOctetPourOctet) {
   EXPECT_EQ(LSb->GetNumeros(), (std::vector<Cardinal>{N[2], N[0]}));
   EXPECT_FALSE(LSb->Executer(X.Salles));
   EXPECT_EQ(B->Salles->NumerosArticles(), std::vector<Cardinal>{N[1]});
+  // An Ident listed twice (a forged stream) deletes its article once.
+  TFluxCmd R2(X, ConcatCmd({ChaineCmd("SB"), ChaineCmd("TTableSallesEssaiCS"), I32Cmd(3), I32Cmd(2), I32Cmd(2),
+                            I32Cmd(2)}));
+  auto L2 = LireCommande(R2.F.get());
+  EXPECT_EQ(dynamic_cast<TCommandeSuppressionArticles*>(L2.get())->GetNumeros(), std::vector<Cardinal>{N[1]});
+  EXPECT_FALSE(X.Salles->AppliquerCommandeSuppression({N[1], N[1]}));
+  EXPECT_EQ(B->Salles->GetNombreArticles(), 0u);
 }
 
 // "MP": alias, name, block name, setter number, count, then each argument's
