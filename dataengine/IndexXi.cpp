@@ -96,17 +96,27 @@ void TIndexComparaison_::PlacerExistants() {
 }
 
 // The pending rows sorted once by the order (rows, mode, number), then
-// inserted in that order: into an empty order, or past its last element,
-// each goes at the end; otherwise at the place a search finds.
+// inserted in that order: into an empty order, or once one of them falls
+// past the last element, each goes at the end without a search; otherwise
+// at the place a search finds.
 void TIndexComparaison_::PlacerEnAttente() const {
   if (FEnAttente->GetCount() == 0) return;
+  void* LContexte = const_cast<TIndexComparaison_*>(this);
   std::vector<Cardinal> L = FEnAttente->GetItems();
   L.erase(std::remove_if(L.begin(), L.end(),
                          [&](Cardinal N) { return FMode.Mode(FTable->GetPtrContenuNumero(N)) == 0; }),
           L.end());
-  std::stable_sort(L.begin(), L.end(), [&](Cardinal A, Cardinal B) { return ComparerNumeros(const_cast<TIndexComparaison_*>(this), A, B) < 0; });
+  // The order is total (numbers break ties), so any sort gives the same result.
+  std::sort(L.begin(), L.end(), [&](Cardinal A, Cardinal B) { return ComparerNumeros(LContexte, A, B) < 0; });
   FEnAttente->Clear();
-  for (Cardinal N : L) FEnsemble->Add(N);
+  bool LALaFin = FEnsemble->GetCount() == 0;
+  for (Cardinal N : L) {
+    if (!LALaFin) LALaFin = ComparerNumeros(LContexte, N, FEnsemble->GetMax()) > 0;
+    if (LALaFin)
+      FEnsemble->AjouterALaFin(N);
+    else
+      FEnsemble->Add(N);
+  }
 }
 
 Integer TIndexComparaison_::NombreEnAttente() const noexcept { return FEnAttente->GetCount(); }

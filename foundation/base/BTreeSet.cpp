@@ -422,6 +422,14 @@ Boolean BTreeSet::Add(Cardinal AVal) {
   return true;
 }
 
+void BTreeSet::AjouterALaFin(Cardinal AVal) {
+  const LeafNodeRef LRef = FindLastRefForInsert();
+  AvantModification();
+  if (FJournal)
+    FJournal->AjouterOp(TypeGenreRollback::opDel, LRef.GetOrder(GetCount()), static_cast<Integer>(AVal));
+  InsererEnFeuille(LRef.node, LRef.index, AVal);
+}
+
 Boolean BTreeSet::Remove(Cardinal AVal) {
   const LeafNodeRef LRef = FindNodeRef(AVal);
   if (!LRef.found) return false;

@@ -69,6 +69,9 @@ class BTreeSet {
   Integer GetCount() const noexcept { return root->size; }
   Boolean Contains(Cardinal AVal) const;
   Boolean Add(Cardinal AVal);
+  // Adds a value that the caller knows to sort after every element, without
+  // searching (bulk loads of values already in order).
+  void AjouterALaFin(Cardinal AVal);
   Boolean Remove(Cardinal AVal);
   void Clear();
   TArray<Cardinal> GetItems() const;

@@ -214,3 +214,22 @@ TEST(BTreeSet, RandomNestedTransactionsMatchModelCopiedAtEachLevel) {
     VerifierArbre(T, pile.back());
   }
 }
+
+TEST(BTreeSet, AjouterALaFinSansRechercheEtAnnulable) {
+  BTreeSet T(2);
+  std::set<Cardinal> M;
+  for (Cardinal V = 1; V <= 200; ++V) {
+    T.AjouterALaFin(V * 3);
+    M.insert(V * 3);
+  }
+  VerifierArbre(T, M);
+  EXPECT_EQ(T.Rang(300), 100);
+  T.InitTrans();
+  for (Cardinal V = 201; V <= 260; ++V) T.AjouterALaFin(V * 3);
+  EXPECT_EQ(T.GetCount(), 260);
+  T.Rollback();
+  VerifierArbre(T, M);
+  EXPECT_TRUE(T.Add(301));  // ordinary additions still find their place
+  M.insert(301);
+  VerifierArbre(T, M);
+}
