@@ -9,6 +9,7 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeInfoMajSvcMaj)
+CY_DEFINIR_RECORD(TypeParamClientSvcMaj)
 CY_IMPLEMENTER_SERVICE(INotifClientSvcMaj)
 CY_IMPLEMENTER_SERVICE(IServiceClientSvcMaj)
 CY_IMPLEMENTER_SERVICE(IServiceSvcMaj)

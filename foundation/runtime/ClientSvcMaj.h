@@ -34,11 +34,10 @@ inline TypeVersion VersionDeV1(const TypeVersionV1& AVersion) { return TypeVersi
   C(String, NomServiceNT) C(TBytes, Version) C(TypeOptionsSvcMaj, OptionsMaj) C(Integer, HeureMaj)
 CY_DECLARER_RECORD(TypeInfoMajSvcMaj);
 
-// The parameters the user sets.
+// The parameters the user sets; HeureMaj in minutes after midnight.
+#define CY_CHAMPS_TypeParamClientSvcMaj(C) C(TypeOptionsSvcMaj, OptionsMaj) C(Integer, HeureMaj) C(Boolean, MajDemarrage)
 struct TypeParamClientSvcMaj {
-  TypeOptionsSvcMaj OptionsMaj;
-  Integer HeureMaj = 0;  // minutes after midnight
-  bool MajDemarrage = false;
+  CY_CHAMPS_RECORD(TypeParamClientSvcMaj)
 
   // The web service's defaults: automatic at a fixed hour, 02:00, installing at start-up.
   static TypeParamClientSvcMaj ParDefaut();
@@ -56,6 +55,7 @@ struct TypeParamClientSvcMaj {
     return OptionsMaj == A.OptionsMaj && HeureMaj == A.HeureMaj && MajDemarrage == A.MajDemarrage;
   }
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeParamClientSvcMaj);
 
 // ---- The remote contract ----------------------------------------------------------------------
 
