@@ -107,7 +107,57 @@ TArray<PTypeInfo> TCustomNetTable::GetTypesInterdits() {
 }
 
 IPtr<ISerialisateurParametre> TCustomNetTable::CreerSerialisateurEnregistrement(PTypeInfo ATypeInfo, Integer) {
-  return CreerSerialisateurParametre(ATypeInfo, GetTypesInterdits());
+  IPtr<ISerialisateurParametre> R = CreerSerialisateurParametre(ATypeInfo, GetTypesInterdits());
+  // The record's fields of simple kinds are written field by field, in the
+  // byte forms the record serialiser gives them, without its per-field
+  // copies; any other kind keeps the whole record on the serialiser.
+  FChampsDirects.clear();
+  if (ATypeInfo && ATypeInfo->Kind == tkRecord && !ATypeInfo->Champs.empty()) {
+    std::vector<TChampDirect> L;
+    for (const TChampInfo& C : ATypeInfo->Champs) {
+      const PTypeInfo T = C.Type;
+      Integer N = -1;
+      switch (T ? T->Kind : tkUnknown) {
+        case tkInteger:
+        case tkChar:
+        case tkEnumeration:
+        case tkWChar: N = T->OrdType <= otUByte ? 1 : T->OrdType <= otUWord ? 2 : 4; break;
+        case tkInt64: N = 8; break;
+        case tkFloat: N = T->FloatType == ftSingle ? 4 : 8; break;
+        case tkUString: N = 0; break;
+        default: break;
+      }
+      if (N < 0) {
+        L.clear();
+        break;
+      }
+      L.push_back({C.Offset, N, T == TypeInfo<Boolean>()});
+    }
+    FChampsDirects = std::move(L);
+  }
+  return R;
+}
+
+void TCustomNetTable::EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement) {
+  const Byte* P = static_cast<const Byte*>(AEnregistrement);
+  for (const TChampDirect& C : FChampsDirects) {
+    if (C.Taille == 0) AFormateur->WriteString(*reinterpret_cast<const String*>(P + C.Offset));
+    else AFormateur->WriteBuffer(P + C.Offset, C.Taille);
+  }
+}
+
+void TCustomNetTable::LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement) {
+  Byte* P = static_cast<Byte*>(AEnregistrement);
+  for (const TChampDirect& C : FChampsDirects) {
+    if (C.Taille == 0) {
+      *reinterpret_cast<String*>(P + C.Offset) = AFormateur->ReadString();
+    } else if (C.Booleen) {
+      // Any non-zero byte is True: a stored byte never becomes an invalid bool.
+      *reinterpret_cast<Boolean*>(P + C.Offset) = AFormateur->ReadByte() != 0;
+    } else {
+      AFormateur->ReadBuffer(P + C.Offset, C.Taille);
+    }
+  }
 }
 
 IPtr<IResultat> TCustomNetTable::Convertir(void* AArticle, Integer AMode) {
@@ -129,7 +179,8 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormateur, IContexteSeri
                                            TConteneurParametre* AConteneur) {
   try {
     if (!FInfosArticle.PersistanceChiffree) {
-      FSerialisateur->SerialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
+      if (AvecEcritureDirecte()) EcrireChampsDirects(AFormateur, AConteneur->AdresseValeur());
+      else FSerialisateur->SerialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
       return;
     }
     // The clear record never stays in the private stream, also on failure.
@@ -141,7 +192,8 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormateur, IContexteSeri
       }
     } LVidage{FFluxPrive};
     FFormateurPrive->SetEncodage(AFormateur->GetEncodage());
-    FSerialisateur->SerialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
+    if (AvecEcritureDirecte()) EcrireChampsDirects(FFormateurPrive.get(), AConteneur->AdresseValeur());
+    else FSerialisateur->SerialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
     const TBytes LClair(FFluxPrive->Memory(), FFluxPrive->Memory() + FFluxPrive->GetSize());
     TBytes LChiffre = FInfosArticle.ChiffreurBase->Chiffrer(LClair, FInfosArticle.SensibiliteDonnees);
     AFormateur->WriteBytes(LChiffre);
@@ -156,7 +208,8 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormateur, IContexteSerial
                                          TConteneurParametre* AConteneur) {
   try {
     if (!FInfosArticle.PersistanceChiffree) {
-      FSerialisateur->DeserialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
+      if (AvecEcritureDirecte()) LireChampsDirects(AFormateur, AConteneur->AdresseValeur());
+      else FSerialisateur->DeserialiserValeur(AConteneur, AFormateur, TFSTout::Classe(), false);
       return;
     }
     struct TVidage {
@@ -174,7 +227,8 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormateur, IContexteSerial
     std::fill(LClair.begin(), LClair.end(), Byte(0));
     FFluxPrive->Seek(0, soBeginning);
     FFormateurPrive->SetEncodage(AFormateur->GetEncodage());
-    FSerialisateur->DeserialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
+    if (AvecEcritureDirecte()) LireChampsDirects(FFormateurPrive.get(), AConteneur->AdresseValeur());
+    else FSerialisateur->DeserialiserValeur(AConteneur, FFormateurPrive.get(), TFSTout::Classe(), false);
   } catch (const std::exception&) {
     throw EExceptionLectureFichier(static_cast<IResultat*>(nullptr));
   }

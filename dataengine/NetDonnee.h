@@ -170,11 +170,25 @@ class TCustomNetTable : public TCustomNetDonnee {
   void LibererConteneur(TConteneurParametre* AConteneur);
 
   const TypeInfosArticle& GetInfosArticle() const noexcept { return FInfosArticle; }
+  // True when the stored record's fields are all of the simple kinds written
+  // field by field without the generic record serialiser (same bytes).
+  Boolean AvecEcritureDirecte() const noexcept { return !FChampsDirects.empty(); }
   const IPtr<ISerialisateurParametre>& GetSerialisateurEnregistrement() const noexcept { return FSerialisateur; }
   TConteneurParametre* GetConteneur() const noexcept { return FConteneur; }
 
  private:
+  // One field of the stored record written directly: its offset, its byte
+  // count (0: a String), and whether it is a Boolean (read back as 0 or 1).
+  struct TChampDirect {
+    std::size_t Offset;
+    Integer Taille;
+    Boolean Booleen;
+  };
+  void EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement);
+  void LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement);
+
   TypeInfosArticle FInfosArticle;
+  std::vector<TChampDirect> FChampsDirects;
   IPtr<ISerialisateurParametre> FSerialisateur;
   TConteneurParametre* FConteneur = nullptr;
   IPtr<IFormatter> FFormateurPrive;

@@ -25,6 +25,13 @@ CY_DEFINIR_RECORD(TypeNetMatiereEssai)
 CY_DECLARER_RECORD(TypeNetInterditEssai);
 CY_DEFINIR_RECORD(TypeNetInterditEssai)
 
+CY_ENUM(TypeCouleurNetDonneeEssai, cndRouge, cndVert);
+#define CY_CHAMPS_TypeNetToutesSortesEssai(C) \
+  C(Byte, Octet) C(Word, Mot) C(SmallInt, Petit) C(Integer, Entier) C(Cardinal, Naturel) C(Int64, Grand) \
+  C(Double, Reel) C(Single, ReelCourt) C(Boolean, Drapeau) C(TypeCouleurNetDonneeEssai, Couleur) C(String, Texte)
+CY_DECLARER_RECORD(TypeNetToutesSortesEssai);
+CY_DEFINIR_RECORD(TypeNetToutesSortesEssai)
+
 namespace test_NetDonneeTest {
 
 // A netdonnee whose steps write one marker byte each and fail on demand.
@@ -117,6 +124,16 @@ class TNetInterditEssai : public TNetMatieresEssai {
   using TNetMatieresEssai::TNetMatieresEssai;
   IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
     return CreerSerialisateurEnregistrement(TypeInfo<TypeNetInterditEssai>(), sizeof(TypeNetInterditEssai));
+  }
+};
+
+// A layout whose fields are all written directly.
+class TNetToutesSortesEssai : public TNetMatieresEssai {
+  CY_CLASSE(TNetToutesSortesEssai, TNetMatieresEssai)
+ public:
+  using TNetMatieresEssai::TNetMatieresEssai;
+  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
+    return CreerSerialisateurEnregistrement(TypeInfo<TypeNetToutesSortesEssai>(), sizeof(TypeNetToutesSortesEssai));
   }
 };
 
@@ -313,3 +330,45 @@ TEST(NetTable, EcritureSansChiffreurEchoueProprement) {
   }
   EXPECT_TRUE(S.Octets().empty());
 }
+
+// Fields written one by one give the bytes of the record serialiser, and a
+// stored Boolean byte other than 0 and 1 reads as True.
+TEST(NetTable, EcritureDirecteMemesOctetsQueLeSerialiseur) {
+  auto T = CreerTenu<TNetToutesSortesEssai>(ChiffreurBaseEssai(), false);
+  ASSERT_TRUE(T->AvecEcritureDirecte());
+  EXPECT_FALSE(CreerTenu<TNetMatieresEssai>(ChiffreurBaseEssai(), false)->AvecEcritureDirecte() == false);
+  auto& E = *static_cast<TypeNetToutesSortesEssai*>(T->GetConteneur()->AdresseValeur());
+  E.Octet = 0xA1;
+  E.Mot = 0xB2C3;
+  E.Petit = -5;
+  E.Entier = -123456;
+  E.Naturel = 4000000000u;
+  E.Grand = -(Int64(1) << 40);
+  E.Reel = 2.5;
+  E.ReelCourt = -1.25f;
+  E.Drapeau = true;
+  E.Couleur = cndVert;
+  E.Texte = u"Été";
+  TFluxNetDonnee D, G;
+  T->EcrireEnregistrement(D.F.get(), nullptr, T->GetConteneur());
+  T->GetSerialisateurEnregistrement()->SerialiserValeur(T->GetConteneur(), G.F.get(), TFSTout::Classe(), false);
+  EXPECT_EQ(OctetsEnHexa(D.Octets()), OctetsEnHexa(G.Octets()));
+  EXPECT_EQ(OctetsEnHexa(D.Octets()), u"A1" u"C3B2" u"FBFF" u"C01DFEFF" u"00286BEE"
+                                      u"0000000000FFFFFF" u"0000000000000440" u"0000A0BF" u"01" u"01"
+                                      u"05000000C38974C3A9");
+  // Read back, with the Boolean byte forged to 0x24.
+  TBytes L = D.Octets();
+  L[1 + 2 + 2 + 4 + 4 + 8 + 8 + 4] = 0x24;
+  D.Relire(L);
+  TConteneurParametre* C = T->CreerConteneur();
+  T->LireEnregistrement(D.F.get(), nullptr, C);
+  const auto& R = *static_cast<const TypeNetToutesSortesEssai*>(C->AdresseValeur());
+  EXPECT_EQ(R.Naturel, 4000000000u);
+  EXPECT_EQ(R.Grand, E.Grand);
+  EXPECT_EQ(R.ReelCourt, -1.25f);
+  EXPECT_EQ(static_cast<int>(*reinterpret_cast<const Byte*>(&R.Drapeau)), 1);
+  EXPECT_EQ(R.Couleur, cndVert);
+  EXPECT_EQ(R.Texte, u"Été");
+  T->LibererConteneur(C);
+}
+
