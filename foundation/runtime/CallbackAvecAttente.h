@@ -13,8 +13,10 @@
 
 namespace cy {
 
+// The status of an operation that reports its end later; its GUID is the one
+// the other parties know it by across the channel.
 struct ICallbackStatutOperation : virtual IInterface {
-  CY_INTERFACE(ICallbackStatutOperation, "{8B9A5C7E-1BCC-4D4C-842F-F297E8BAC377}")
+  CY_INTERFACE(ICallbackStatutOperation, "{C438C2A5-8DCD-4178-A0A9-3812DA9AC11D}")
   virtual void SignalerSucces() = 0;
   virtual void SignalerEchec(const String& AErreur) = 0;
   virtual void SignalerCodeEchec(Cardinal ACode, const String& AErreur) = 0;
