@@ -6,6 +6,8 @@
 // var Booleans with a result object, the local enumeration, versions).
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <type_traits>
 
 #include "domain/ServiceCP_Archivage.h"
@@ -67,95 +69,13 @@
 #include "domain/ServiceCY_TypeEmployeur.h"
 #include "domain/ServiceCY_TypologiePeriode.h"
 #include "domain/ServiceCY_ValidationECTS.h"
-#include "foundation/base/Chaine.h"
-#include "foundation/serialisation/InfoServiceInvocableAuto.h"
-#include "foundation/serialisation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/serialisation/ServiceInvocable.h"
+#include "OutilsServicesTest.h"
+#include "domain/EnumerationsPublication.h"
+#include "foundation/runtime/CallbackAvecAttente.h"
 
 namespace cy::test_ServicesProduit {
 
-// ---- Descriptions against the catalogue ----------------------------------------------------------
-
-template <class I>
-IPtr<IInfoServiceInvocable> Desc() {
-  return TInfoServiceInvocableAuto::Creer<I>();
-}
-
-// The parent IInvokable of the catalogue is the root of every invocable
-// interface; a derived interface gives its parent's description.
-struct IInvokable;
-template <class I, class P>
-IPtr<IInfoServiceInvocable> DescParent() {
-  if constexpr (std::is_same_v<P, IInvokable>) {
-    return nullptr;
-  } else {
-    static_assert(std::is_base_of_v<P, I>);
-    return Desc<P>();
-  }
-}
-
-// The operations from slot 3 as Name(parameters): ">" marks a parameter that
-// only comes back (out, and the result of a function), "<>" one that goes and
-// comes back (var).
-String Signature(const IPtr<IInfoServiceInvocable>& D) {
-  String R;
-  for (Integer I = 3; I < D->GetNombreMethodes(); ++I) {
-    TInfoMethodeServiceInvocable* M = D->GetMethode(I);
-    R += (I > 3 ? u" " : u"") + M->Nom + u"(";
-    for (Integer K = 0; K < M->GetNombreParametres(); ++K) {
-      const TInfoParametreServiceInvocable* P = M->GetInfoParametre(K);
-      const bool LEntre = P->ModesAPriori.Contains(mpEntrant), LSort = P->ModesAPriori.Contains(mpSortant);
-      R += (K ? u"," : u"") + String(LSort ? (LEntre ? u"<>" : u">") : u"") + P->Nom;
-    }
-    R += u")";
-  }
-  return R;
-}
-
-struct CasService {
-  const char16_t* Nom;
-  IPtr<IInfoServiceInvocable> (*Description)();
-  TGUID Declare;
-  TGUID Guid;
-  const char16_t* Parent;
-  IPtr<IInfoServiceInvocable> (*DescriptionParent)();
-  Integer NombreOperations;
-  const char16_t* Premiere;
-  const char16_t* Derniere;
-  const char16_t* Operations;
-};
-#define CY_CAS_SERVICE(I, Guid, Parent, N, Premiere, Derniere, Operations)                                   \
-  CasService {                                                                                               \
-    u"" #I, &Desc<I>, I::IID, GUID(Guid), u"" #Parent, &DescParent<I, Parent>, N, u"" Premiere, u"" Derniere,      \
-        Operations                                                                                           \
-  }
-
-void VerifierCatalogue(const CasService* ACas, std::size_t ANombre) {
-  for (std::size_t K = 0; K < ANombre; ++K) {
-    const CasService& C = ACas[K];
-    SCOPED_TRACE(UTF8Encode(C.Nom));
-    const IPtr<IInfoServiceInvocable> D = C.Description();
-    ASSERT_TRUE(D);
-    EXPECT_EQ(D->GetNom(), C.Nom);
-    EXPECT_EQ(GUIDToString(C.Declare), GUIDToString(C.Guid));
-    EXPECT_EQ(GUIDToString(D->GetGuid()), GUIDToString(C.Guid));
-    EXPECT_EQ(D->GetMethode(0)->Nom, u"QueryInterface");
-    EXPECT_EQ(D->GetMethode(1)->Nom, u"_AddRef");
-    EXPECT_EQ(D->GetMethode(2)->Nom, u"_Release");
-    ASSERT_EQ(D->GetNombreMethodes(), 3 + C.NombreOperations);
-    EXPECT_EQ(D->GetMethode(3)->Nom, C.Premiere);
-    EXPECT_EQ(D->GetMethode(2 + C.NombreOperations)->Nom, C.Derniere);
-    EXPECT_EQ(Signature(D), C.Operations);
-    // A derived interface starts with its parent's operations, in the same slots.
-    if (const IPtr<IInfoServiceInvocable> P = C.DescriptionParent()) {
-      EXPECT_EQ(UTF8Encode(P->GetNom()), UTF8Encode(C.Parent));
-      ASSERT_LE(P->GetNombreMethodes(), D->GetNombreMethodes());
-      for (Integer I = 3; I < P->GetNombreMethodes(); ++I) EXPECT_EQ(D->GetMethode(I)->Nom, P->GetMethode(I)->Nom);
-    } else {
-      EXPECT_EQ(String(C.Parent), u"IInvokable");
-    }
-  }
-}
+using namespace test_OutilsServices;
 
 // Written from the catalogue: interface, GUID, parent, number of operations
 // (the parent's included), first and last, then every operation in slot order.
@@ -514,40 +434,6 @@ TEST(ServicesProduit, InterfacesCommunesDansLOrdreDuCatalogue) {
   VerifierCatalogue(kCommunProduits, std::size(kCommunProduits));
 }
 
-// ---- Loopback through proxy and dispatch ----------------------------------------------------------
-
-// The channel in memory: the request bytes go to the answering side's proxy list.
-class TInvocateurBoucleProduit : public TObjetInterfacable, public virtual IInvocateurService {
-  CY_CLASSE(TInvocateurBoucleProduit, TObjetInterfacable)
-  CY_INTERFACES(IInvocateurService)
- public:
-  explicit TInvocateurBoucleProduit(TListeProxiesServicesInvocables* AServeur)
-      : FServeur(AServeur), FContexte(Construire<TContexteSerialisation>()) {}
-  Integer GetValeurCreation1() override { return 0; }
-  Integer GetValeurCreation2() override { return 0; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
-  TBytes Invoquer(const TGUID& AGuid, Integer AIndice, TBytes AParametres, Integer AOptions, bool) override {
-    return FServeur->InvoquerService(AGuid, AIndice, AParametres, {}, nullptr, FContexte.get(), AOptions);
-  }
-  TListeProxiesServicesInvocables* FServeur;
-  IPtr<IContexteSerialisation> FContexte;
-};
-
-// The client side of interface I whose calls reach AServeur as bytes.
-template <class I>
-struct BoucleProduit {
-  IPtr<IInvocateurService> Invocateur;
-  IPtr<IProxyServiceInvocable> Proxy;
-  IPtr<I> Client;
-  explicit BoucleProduit(TListeProxiesServicesInvocables* AServeur) {
-    Invocateur = IPtr<IInvocateurService>(Construire<TInvocateurBoucleProduit>(AServeur));
-    Proxy = IPtr<IProxyServiceInvocable>(
-        Construire<TProxyGeneriqueServiceInvocable>(Desc<I>().get(), 0xFFFFFFFFu, false));
-    Proxy->SetInvocateurService(Invocateur.get());
-    Client = InterfaceDe<I>(Proxy);
-  }
-};
-
 String Nombres(const TTableauOuvert<Cardinal>& A) {
   String R;
   for (Cardinal N : A) R += UIntToStr(N) + u";";
@@ -577,7 +463,7 @@ class TAcademieEssai : public TServiceInvocable, public virtual IServiceAcademie
 TEST(BoucleServicesProduit, NumeroCreeEtTableauOuvertDeCardinaux) {
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TAcademieEssai>(&LServeur);
-  BoucleProduit<IServiceAcademie> B(&LServeur);
+  Boucle<IServiceAcademie> B(&LServeur);
   ASSERT_TRUE(B.Client);
   Cardinal LNumero = 12;  // an out parameter arrives empty on the serving side
   B.Client->Creer(u"Académie de Lyon", u"", LNumero);
@@ -633,7 +519,7 @@ class TLibelleSequenceEssai : public TServiceInvocable, public virtual IServiceL
 TEST(BoucleServicesProduit, TableauxOuvertsDEntiersEtDeBooleens) {
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TLibelleSequenceEssai>(&LServeur);
-  BoucleProduit<IServiceLibelleSequence> B(&LServeur);
+  Boucle<IServiceLibelleSequence> B(&LServeur);
   const Integer LSequences[] = {-1, 0, 2147483647};
   const Boolean LVisibles[] = {true, false, true, true};
   B.Client->ModifierTableauVisibleEcranZir(TTableauOuvert<Integer>(LSequences, 3),
@@ -673,7 +559,7 @@ TEST(BoucleServicesProduit, EnumerationDuModuleEtTableauEnSortie) {
   EXPECT_EQ(sizeof(TypeGenreVerification), 1u);
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TTestsEssai>(&LServeur);
-  BoucleProduit<IServiceTests> B(&LServeur);
+  Boucle<IServiceTests> B(&LServeur);
   TArray<Cardinal> LCours{9, 9, 9};
   Boolean LResultat = true;
   B.Client->VerifierBase(AvecArret, LCours, LResultat);
@@ -709,7 +595,7 @@ class TFichierParametreEssai : public TServiceInvocable, public virtual IService
 TEST(BoucleServicesProduit, ResultatObjetEtBooleensEnAllerRetour) {
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TFichierParametreEssai>(&LServeur);
-  BoucleProduit<IServiceFichierParametreUtilisateur> B(&LServeur);
+  Boucle<IServiceFichierParametreUtilisateur> B(&LServeur);
   Boolean LConnecte = true, LInexistant = false;
   IPtr<IResultat> R = B.Client->SupprimerFichierParametreUtilisateur(255, 40, PBV_CY, LConnecte, LInexistant);
   EXPECT_EQ(S->FTrace, u"255/40/" + IntToStr(static_cast<Integer>(PBV_CY)) + u"/10");
@@ -751,7 +637,7 @@ class TInformationBaseEssai : public TServiceInvocable, public virtual IServiceI
 TEST(BoucleServicesProduit, EnumerationsEtVersion) {
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TInformationBaseEssai>(&LServeur);
-  BoucleProduit<IServiceInformationBase> B(&LServeur);
+  Boucle<IServiceInformationBase> B(&LServeur);
   B.Client->AjouterAvecVersionBase(IBO_ConversionFormatBase, IBR_Echec, TypeVersion{2024, 0, 3});
   EXPECT_EQ(S->FOperation, IBO_ConversionFormatBase);
   EXPECT_EQ(S->FResultat, IBR_Echec);
@@ -796,7 +682,7 @@ TEST(BoucleServicesProduit, InterfaceDeriveeOperationsCommunesPuisPropres) {
   static_assert(std::is_base_of_v<IServiceSourceIdentifiantCP, IServiceSourceIdentifiant>);
   TListeProxiesServicesInvocables LServeur;
   auto* S = Construire<TSignatureEMailEssai>(&LServeur);
-  BoucleProduit<IServiceSignatureEMail> B(&LServeur);
+  Boucle<IServiceSignatureEMail> B(&LServeur);
   B.Client->ModifierLibelle(4, u"Signature");
   EXPECT_EQ(S->FTrace, u"libelle 4 Signature");
   EXPECT_EQ(B.Client->RecupererContenu(7), (TBytes{0, 7, 0xFF}));
@@ -821,14 +707,62 @@ TEST(BoucleServicesProduit, InterfaceDeriveeOperationsCommunesPuisPropres) {
 // serving object registered raises on the calling side, never succeeds silently.
 TEST(BoucleServicesProduit, ServiceNonConstruitRefuse) {
   TListeProxiesServicesInvocables LServeur;
-  BoucleProduit<IServiceAcademie> A(&LServeur);
+  Boucle<IServiceAcademie> A(&LServeur);
   Cardinal LNumero = 0;
   EXPECT_ANY_THROW(A.Client->Creer(u"x", u"y", LNumero));
   EXPECT_EQ(LNumero, 0u);
-  BoucleProduit<IServiceFichierExterne> F(&LServeur);
+  Boucle<IServiceFichierExterne> F(&LServeur);
   EXPECT_ANY_THROW(F.Client->FichierExiste(1));
-  BoucleProduit<IServiceSeanceSignatureElectroniqueAsync> G(&LServeur);
+  Boucle<IServiceSeanceSignatureElectroniqueAsync> G(&LServeur);
   EXPECT_ANY_THROW(G.Client->DemanderSynchroEtatSignaturesDifferee(10));
+}
+
+// ---- GUIDs ------------------------------------------------------------------------------------------
+
+// Every GUID of these interfaces is the one the catalogue gives (valid
+// hexadecimal: the table does not compile otherwise), each names one interface
+// only in this program, and none needed a name-based replacement. The status
+// callback the shared services take carries the GUID the other parties know.
+TEST(GuidsServicesProduit, UniquesEtEnregistresSousLeurNom) {
+  std::map<TGUID, String> LNoms;
+  auto Ajouter = [&](const CasService& C) { EXPECT_TRUE(LNoms.emplace(C.Guid, C.Nom).second) << UTF8Encode(C.Nom); };
+  for (const CasService& C : kProduit) Ajouter(C);
+  for (const CasService& C : kCommunProduits) Ajouter(C);
+  EXPECT_EQ(LNoms.size(), 37u + 22u);
+  std::map<TGUID, std::set<String>> LRegistre;
+  for (const auto& E : TRegistreInterfaces::Entrees()) LRegistre[E.Guid].insert(E.Nom);
+  for (const auto& [G, N] : LNoms) {
+    EXPECT_EQ(LRegistre[G], std::set<String>{N}) << UTF8Encode(N);
+    EXPECT_EQ(StringToGUID(GUIDToString(G)), G);
+    EXPECT_NE(TRegistreInterfacesService::Chercher(G), nullptr) << UTF8Encode(N);
+  }
+  EXPECT_EQ(GUIDToString(ICallbackStatutOperation::IID), u"{C438C2A5-8DCD-4178-A0A9-3812DA9AC11D}");
+}
+
+// The kinds of publication settings keep their 28 ordinals; the withdrawn ones
+// keep their exchanged names, leading underscore included.
+TEST(ServicesProduit, GenresDeVariablesPublieesDansLeurOrdre) {
+  const PTypeInfo T = TypeInfo<TypeHttpVariable>();
+  EXPECT_EQ(sizeof(TypeHttpVariable), 1u);
+  EXPECT_EQ(NombreValeurs<TypeHttpVariable>(), 28);
+  const struct {
+    TypeHttpVariable Valeur;
+    Integer Ordinal;
+    const char16_t* Nom;
+  } LCas[] = {
+      {TypeHttpCategorie, 0, u"TypeHttpCategorie"},
+      {TypeHttpString, 3, u"TypeHttpString"},
+      {TypeHttpEnsembleCardinal, 11, u"TypeHttpEnsembleCardinal"},
+      {TypeHttpLongNote_Inutilise, 12, u"_TypeHttpLongNote_Inutilise"},
+      {TypeHttpDoubleNote_Inutilise, 19, u"_TypeHttpDoubleNote_Inutilise"},
+      {TypeHttpInteger, 20, u"TypeHttpInteger"},
+      {TypeHttpJSON_Inutilise, 22, u"_TypeHttpJSON_Inutilise"},
+      {TypeHttpHtmlSafe, 27, u"TypeHttpHtmlSafe"},
+  };
+  for (const auto& C : LCas) {
+    EXPECT_EQ(static_cast<Integer>(C.Valeur), C.Ordinal);
+    EXPECT_EQ(T->NomValeur(C.Ordinal), C.Nom);
+  }
 }
 
 }  // namespace cy::test_ServicesProduit
