@@ -1,0 +1,21 @@
+// The service interfaces of attendance, digital sign-in, lunch breaks, hour
+// labels and default unavailabilities expanded once: client proxies,
+// server-side dispatch and descriptions.
+#include "domain/ServiceCY_AbsenceEleveAsync.h"
+#include "domain/ServiceCY_DemiPension.h"
+#include "domain/ServiceCY_Emargement.h"
+#include "domain/ServiceCY_LibelleHeure.h"
+#include "domain/ServiceCY_ParametresIndispoParDefaut.h"
+#include "domain/ServiceCY_RetardEleveAsync.h"
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_IMPLEMENTER_SERVICE(IServiceAbsenceEleveAsync)
+CY_IMPLEMENTER_SERVICE(IServiceDemiPension)
+CY_IMPLEMENTER_SERVICE(IServiceEmargement)
+CY_IMPLEMENTER_SERVICE(IServiceLibelleHeure)
+CY_IMPLEMENTER_SERVICE(IServiceParametresIndispoParDefaut)
+CY_IMPLEMENTER_SERVICE(IServiceRetardEleveAsync)
+
+}  // namespace cy
