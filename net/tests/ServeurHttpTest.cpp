@@ -732,6 +732,26 @@ TEST_F(ServeurHttp, APrefixAlreadyRegisteredIsReportedWithItsReasons) {
       << LErreurs[0];
 }
 
+TEST_F(ServeurHttp, APortTakenByAnotherProgramIsReportedWithItsReasons) {
+  // Another program listens on the port.
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_port = htons(FPort);
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+  ASSERT_EQ(::listen(S, 1), 0);
+  EXPECT_FALSE(FService->Demarrer(Prefixe(), FApi.get()));
+  ::close(S);
+  const auto LErreurs = FService->Erreurs();
+  ASSERT_EQ(LErreurs.size(), 1u);
+  EXPECT_NE(LErreurs[0].find("(HttpAddUrlToUrlGroup, 0x00000062)"), std::string::npos) << LErreurs[0];
+  EXPECT_NE(LErreurs[0].find("- Une autre application écoute actuellement sur la même adresse"), std::string::npos);
+  // Nothing was left registered: the prefix can be served once the port is free.
+  FService2 = new TServiceTest();
+  EXPECT_TRUE(FService2->Demarrer(Prefixe(), FApi.get()));
+}
+
 // ---- Phases ----
 
 TEST_F(ServeurHttp, AHandlerThatRaisesIsAnsweredAndReported) {
