@@ -31,6 +31,15 @@ void RassemblerNetXi(IResultat* AResultat, IPtr<IResultat>& AErreur, const Strin
   AErreur->AjouterResultat(AResultat);
 }
 
+// The same, the gathering text made only when a first failure needs it (the
+// per-article reading path must not format a text for every article).
+template <class F>
+void RassemblerNetXiDiffere(IResultat* AResultat, IPtr<IResultat>& AErreur, F&& ATexte) {
+  if (!AResultat) return;
+  if (!AErreur) AErreur = CreerErreur(ATexte());
+  AErreur->AjouterResultat(AResultat);
+}
+
 [[noreturn]] void LeverResultatNetXi(const IPtr<IResultat>& R) {
   std::unique_ptr<EResultat> E = R->CreerException();
   E->Relancer();
@@ -75,6 +84,7 @@ TNetXi::TNetXi(TNetBase* ANetBase, IInfosNetBase* AInfosNetBase, TBaseXi* ABaseX
       FXi(AXi),
       FBaseXi(ABaseXi),
       FNombreArticlesParBloc(std::max<Integer>(16384 / (std::max<Integer>(ATailleMoyenne, 0) + 4), 1)),
+      FTailleMoyenne(std::max<Integer>(ATailleMoyenne, 0)),
       FCacheServeur(ACacheServeur) {}
 
 void TNetXi::AfterConstruction() {
@@ -154,6 +164,9 @@ IPtr<IResultat> TNetXi::EcrireDonnee(IFormatter* AFormateur, IContexteSerialisat
   }
   const TIndexComparaison_* LIndex = FXi->IndexParIdent();
   const std::vector<Cardinal> LNumeros = LIndex ? LIndex->Numeros() : FXi->NumerosArticles();
+  // The section's room reserved at once from the layout's average size
+  // (canary included), instead of growing the stream entry after entry.
+  AFormateur->AjusterCapacite(static_cast<Int64>(LNumeros.size()) * (FTailleMoyenne + 8));
   Integer LIndice = 0;
   for (Cardinal N : LNumeros) {
     ++LIndice;
@@ -279,7 +292,7 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
   LireEnregistrement(AFormateur, AContexte, GetConteneur());
   if (!FXi) return nullptr;  // a layout kept to read an old section: the record is passed over
 
-  const String LTexteConversion = Format(LoadResString(SLireArticleErreurConversion), GetNom());
+  const auto LTexteConversion = [this] { return Format(LoadResString(SLireArticleErreurConversion), GetNom()); };
   TContenuTmpXi LTmp(*FXi);
   void* LLigne = LTmp.Ligne();
   IPtr<IResultat> LErreur;
@@ -293,10 +306,10 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
                                                            FNombreArticles);
     if (R) {
       if (Supports<IAbandonLectureArticle>(static_cast<IInterface*>(R.get()))) return nullptr;
-      RassemblerNetXi(R.get(), LErreur, LTexteConversion);
+      RassemblerNetXiDiffere(R.get(), LErreur, LTexteConversion);
     }
     if (LIdent == 0) {
-      RassemblerNetXi(CreerErreur(Format(LoadResString(SLireArticleIdentZero), GetNom())).get(), LErreur, LTexteConversion);
+      RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleIdentZero), GetNom())).get(), LErreur, LTexteConversion);
       return LErreur;
     }
     if (FXi->CompteurIdent() < LIdent) FXi->SetCompteurIdent(LIdent);
@@ -304,17 +317,17 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
     if (N == 0 && FXi->HookRefus() && FXi->HookRefus()->RendreContenuUnique(LLigne)) N = FXi->CreerArticle(LLigne);
     if (N == 0) {
       const String LHook = FXi->HookRefus() ? FXi->HookRefus()->ToString() : String();
-      RassemblerNetXi(CreerErreur(Format(LoadResString(SLireArticleErreurCreation), GetNom(), LHook)).get(), LErreur,
+      RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleErreurCreation), GetNom(), LHook)).get(), LErreur,
                  LTexteConversion);
       return LErreur;
     }
-    RassemblerNetXi(ApresLectureArticle(GetConteneur(), N, LLigne).get(), LErreur, LTexteConversion);
+    RassemblerNetXiDiffere(ApresLectureArticle(GetConteneur(), N, LLigne).get(), LErreur, LTexteConversion);
     for (TActionPostLectureArticle* A : FActionsPostLecture) {
       IPtr<IErreur> E = A->DoExecuter(N);
-      if (E) RassemblerNetXi(E.get(), LErreur, LTexteConversion);
+      if (E) RassemblerNetXiDiffere(E.get(), LErreur, LTexteConversion);
     }
   } catch (const EExceptionDeserialisationArticle& E) {
-    RassemblerNetXi(CreerErreur(E.Message()).get(), LErreur, LTexteConversion);
+    RassemblerNetXiDiffere(CreerErreur(E.Message()).get(), LErreur, LTexteConversion);
   }
   return LErreur;
 }

@@ -171,6 +171,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<TActionPostLectureArticle*> FActionsPostLecture;
   Integer FNombreArticlesParBloc;
+  Integer FTailleMoyenne;
   Integer FCacheServeur;
 };
 
