@@ -1,11 +1,14 @@
-// The service interfaces of attendance, digital sign-in, lunch breaks, hour
-// labels and default unavailabilities expanded once: client proxies,
-// server-side dispatch and descriptions.
+// The service interfaces of attendance, digital sign-in, historical resources,
+// OAuth2 clients of users, lunch breaks, hour labels and default
+// unavailabilities expanded once: client proxies, server-side dispatch and
+// descriptions.
 #include "domain/ServiceCY_AbsenceEleveAsync.h"
 #include "domain/ServiceCY_DemiPension.h"
 #include "domain/ServiceCY_Emargement.h"
 #include "domain/ServiceCY_LibelleHeure.h"
 #include "domain/ServiceCY_ParametresIndispoParDefaut.h"
+#include "domain/ServiceCY_RelationUtilisateurClientRestOAuth2.h"
+#include "domain/ServiceCY_RessourceHistorique.h"
 #include "domain/ServiceCY_RetardEleveAsync.h"
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
 
@@ -17,5 +20,7 @@ CY_IMPLEMENTER_SERVICE(IServiceEmargement)
 CY_IMPLEMENTER_SERVICE(IServiceLibelleHeure)
 CY_IMPLEMENTER_SERVICE(IServiceParametresIndispoParDefaut)
 CY_IMPLEMENTER_SERVICE(IServiceRetardEleveAsync)
+CY_IMPLEMENTER_SERVICE(IServiceRelationUtilisateurClientRestOAuth2)
+CY_IMPLEMENTER_SERVICE(IServiceRessourceHistorique)
 
 }  // namespace cy

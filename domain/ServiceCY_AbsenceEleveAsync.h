@@ -4,7 +4,7 @@
 
 #include "domain/EnumerationsCours.h"
 #include "domain/I_CallBackEmargement.h"
-#include "domain/Type_IntervalPlaces.h"
+#include "domain/Type_Places.h"
 #include "foundation/runtime/CallbackAvecAttente.h"
 #include "foundation/security/ChaineChiffree.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"

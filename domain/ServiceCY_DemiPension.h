@@ -4,7 +4,7 @@
 
 #include "domain/EnumerationsCours.h"
 #include "domain/RessourceEx.h"
-#include "domain/Type_IntervalPlaces.h"
+#include "domain/Type_Places.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {

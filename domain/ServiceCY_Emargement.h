@@ -3,7 +3,7 @@
 #pragma once
 
 #include "domain/I_CallBackEmargement.h"
-#include "domain/Type_IntervalPlaces.h"
+#include "domain/Type_Places.h"
 #include "foundation/runtime/CallbackAvecAttente.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "domain/RessourceEx.h"
-#include "domain/Type_IntervalPlaces.h"
+#include "domain/Type_Places.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {

@@ -4,13 +4,19 @@
 // and hand their data to a result callback.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "OutilsServicesTest.h"
 #include "domain/ServiceCY_AbsenceEleveAsync.h"
 #include "domain/ServiceCY_DemiPension.h"
 #include "domain/ServiceCY_Emargement.h"
 #include "domain/ServiceCY_LibelleHeure.h"
 #include "domain/ServiceCY_ParametresIndispoParDefaut.h"
+#include "domain/ServiceCY_RelationUtilisateurClientRestOAuth2.h"
+#include "domain/ServiceCY_RessourceHistorique.h"
 #include "domain/ServiceCY_RetardEleveAsync.h"
+#include "domain/EnumerationsPersonnes.h"
 
 namespace cy::test_ServicesEmargementStages {
 
@@ -83,6 +89,16 @@ const CasService kCatalogue[] = {
     CY_CAS_SERVICE(IServiceRetardEleveAsync, "{518605A3-0311-4243-9EF0-7B004AA1BC2F}", IInvokable, 2, "CreerAVECImpactEmargement", "SupprimerTableauAVECImpactEmargement",
                    u"CreerAVECImpactEmargement(ATableauEleves,ASemaine,APlace,ANumeroMotif,AModifiant,ACallback,ACallbackStatut) "
                    u"SupprimerTableauAVECImpactEmargement(ATableauRetardEleve,ACallback,ACallbackStatut)"),
+    CY_CAS_SERVICE(IServiceRelationUtilisateurClientRestOAuth2, "{BDC2DFF6-DDE8-4F26-BE38-15DB3AF533A3}", IServiceRelationUtilisateurClientRestOAuth2CP, 2, "Supprimer", "Creer",
+                   u"Supprimer(ANumeroRelation) "
+                   u"Creer(AGenreUtilisateur,ANumeroUtilisateur,AIdentClientRest,ANumeroOAuth2,>ANumeroCree)"),
+    CY_CAS_SERVICE(IServiceRessourceHistorique, "{62A63675-C920-4127-AB91-37554482C3F4}", IInvokable, 6, "Creer", "RemplacerLaRessourceHistoriqueEquivalente",
+                   u"Creer(AGenre,ANom,APrenom,ACode,>ANumeroCree) "
+                   u"ModifierParametreNotationAnnuelDeLaRessource(ANumeroRessource,AGenreRessourceHistorique,ANumeroAnnee,AMethodeCalculMoyenneGenerale,AMethodeCalculMoyenneAnnuelle,AECTSValidationParMention,AECTSAttributionParModule,AECTSAvecRattrapage,AECTSNoteSeuilRattrapage,AFormation) "
+                   u"AffecterEleveALaRessource(ANumeroRessource,AGenreRessourceHistorique,ANumeroRessourceMere,AGenreRessourceMereHistorique,ANumeroEleve,AGenreEleveHistorique,ANumeroAnnee,>ANumeroCree) "
+                   u"EnleverLesElevesDeLaRessource(ANumeroRessource,AGenreRessourceHistorique) "
+                   u"HistoriserLaRessource(ANumeroRessource,>ANumeroCree) "
+                   u"RemplacerLaRessourceHistoriqueEquivalente(ANumeroRessource)"),
 };
 
 TEST(ServicesEmargementStages, InterfacesDansLOrdreDuCatalogue) {
@@ -280,6 +296,61 @@ TEST(BoucleServicesEmargementStages, NumeroDePauseEtPlace) {
   B.Client->ModifierPlaceDemiJournee(-1);
   EXPECT_EQ(S->FTrace, u"demi -1");
   static_assert(sizeof(TypePause) == 1);
+}
+
+// The shared interface's one operation holds position 1; the product's Creer
+// comes after it, at position 2 (slot 4), through the same proxy.
+class TRelationOAuth2Essai : public TServiceInvocable, public virtual IServiceRelationUtilisateurClientRestOAuth2 {
+  CY_CLASSE(TRelationOAuth2Essai, TServiceInvocable)
+  CY_INTERFACES(IServiceRelationUtilisateurClientRestOAuth2CP, IServiceRelationUtilisateurClientRestOAuth2)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void Supprimer(Cardinal ANumero) override { FTrace = u"supprimer " + UIntToStr(ANumero); }
+  void Creer(TypeGenreIndividuAuteur AGenre, Cardinal AUtilisateur, Cardinal AClient, Cardinal AOAuth2,
+             Cardinal& ANumeroCree) override {
+    FTrace = u"creer " + IntToStr(static_cast<Integer>(AGenre)) + u" " + UIntToStr(AUtilisateur) + u" " +
+             UIntToStr(AClient) + u" " + UIntToStr(AOAuth2);
+    ANumeroCree = 77;
+  }
+  String FTrace;
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<IServiceRelationUtilisateurClientRestOAuth2>(); }
+};
+
+TEST(BoucleServicesEmargementStages, CreerDeLaRelationOAuth2EnPositionDeux) {
+  const IPtr<IInfoServiceInvocable> D = Desc<IServiceRelationUtilisateurClientRestOAuth2>();
+  ASSERT_EQ(D->GetNombreMethodes(), 5);
+  EXPECT_EQ(D->GetMethode(3)->Nom, u"Supprimer");  // position 1
+  EXPECT_EQ(D->GetMethode(4)->Nom, u"Creer");      // position 2
+  TListeProxiesServicesInvocables LServeur;
+  auto* S = Construire<TRelationOAuth2Essai>(&LServeur);
+  Boucle<IServiceRelationUtilisateurClientRestOAuth2> B(&LServeur);
+  Cardinal LNumero = 5;
+  B.Client->Creer(GIA_MaitreDeStage, 10, 20, 30, LNumero);
+  EXPECT_EQ(LNumero, 77u);
+  EXPECT_EQ(S->FTrace, u"creer 5 10 20 30");
+  B.Client->Supprimer(8);
+  EXPECT_EQ(S->FTrace, u"supprimer 8");
+  // By slot, as a peer numbers them: slot 3 is Supprimer, whatever the product adds.
+  IPtr<IContexteSerialisation> C(Construire<TContexteSerialisation>());
+  EXPECT_ANY_THROW(LServeur.InvoquerService(IServiceRelationUtilisateurClientRestOAuth2::IID, 5, {}, {}, nullptr,
+                                            C.get(), 0));
+}
+
+// ---- GUIDs ------------------------------------------------------------------------------------------
+
+TEST(GuidsServicesEmargementStages, UniquesEtEnregistresSousLeurNom) {
+  std::map<TGUID, String> LNoms;
+  for (const CasService& C : kCatalogue) EXPECT_TRUE(LNoms.emplace(C.Guid, C.Nom).second) << UTF8Encode(C.Nom);
+  std::map<TGUID, std::set<String>> LRegistre;
+  for (const auto& E : TRegistreInterfaces::Entrees()) LRegistre[E.Guid].insert(E.Nom);
+  for (const auto& [G, N] : LNoms) {
+    EXPECT_EQ(LRegistre[G], std::set<String>{N}) << UTF8Encode(N);
+    EXPECT_NE(TRegistreInterfacesService::Chercher(G), nullptr) << UTF8Encode(N);
+  }
+  // The result callbacks are method references: the null GUID, never registered for proxies.
+  EXPECT_TRUE(ICallbackEmargement_RecupererEtatsParticipants::IID.IsEmpty());
 }
 
 }  // namespace cy::test_ServicesEmargementStages
