@@ -39,11 +39,12 @@ struct EstCollection<TypeEnsemble<T>> : std::true_type {};
 
 // The comparison of the module instances: numbers by value, pairs of numbers
 // by their first then second number, strings by code units, lists and sets by
-// count then item by item; two week sets never compare equal.
+// count then item by item; week sets by their 64-bit value (used only by the
+// value index of reverse lookup, which the program does not turn on for them).
 template <class T>
 Integer ComparerModele(const T& A, const T& B) {
   if constexpr (std::is_same_v<T, TypeDomaine>) {
-    return -1;
+    return TypeDomaine::Comparer(A, B);
   } else if constexpr (std::is_same_v<T, TypeDeuxIntegers>) {
     const auto R = A <=> B;
     return R < 0 ? -1 : (R > 0 ? 1 : 0);
