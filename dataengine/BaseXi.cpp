@@ -26,8 +26,6 @@ void LibererPossede(TObjetInterfacable* AObjet) {
 
 }  // namespace detail_BaseXi
 
-using namespace detail_BaseXi;
-
 // ---- Publisher ------------------------------------------------------------------------------------
 
 TPublisherBaseXi::TPublisherBaseXi(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
@@ -180,15 +178,15 @@ TBaseXi::~TBaseXi() {
   FObjetsParClasse.reset();
   FGestionnairesArticlesInitiaux.clear();
   FObjetsTransactionnels.reset();
-  for (TRequetesXi* R : FRequetes) LibererPossede(R);
+  for (TRequetesXi* R : FRequetes) detail_BaseXi::LibererPossede(R);
   FRequetes.clear();
   FTablesParClasse.clear();
   FCacheTablesParClasse.clear();
   // References point at tables both ways: every table goes only once none of
   // them is used any more.
-  for (TXiClientServeur_* T : FTables) LibererPossede(T);
+  for (TXiClientServeur_* T : FTables) detail_BaseXi::LibererPossede(T);
   FTables.clear();
-  for (TParametresBase* P : FParametres) LibererPossede(P);
+  for (TParametresBase* P : FParametres) detail_BaseXi::LibererPossede(P);
   FParametres.clear();
   FPublisher.reset();
   FTablesXi.reset();

@@ -25,8 +25,6 @@ void AjouterSousErreur(IErreur* ASousErreur, IPtr<IErreur>& AErreur, const Strin
 
 }  // namespace detail_DictionnaireConvertisseurs
 
-using namespace detail_DictionnaireConvertisseurs;
-
 // ---- Translator -----------------------------------------------------------------------------------
 
 void TTranslateurCardinal::AjouterTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur) {
@@ -44,7 +42,7 @@ Cardinal TTranslateurCardinal::Translater(Cardinal AAncienneValeur) {
 void TDictionnaireConvertisseurs::TObjetTenu::Liberer() {
   TObject* O = Objet;
   Objet = nullptr;
-  TObjetInterfacable* I = EnInterfacable(O);
+  TObjetInterfacable* I = detail_DictionnaireConvertisseurs::EnInterfacable(O);
   if (!I) {
     if (O) O->Free();
     return;
@@ -67,7 +65,7 @@ TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs() {
 Boolean TDictionnaireConvertisseurs::Enregistrer(const String& ANom, TObject* AConvertisseur) {
   if (!AConvertisseur) return false;
   TObjetTenu L{AConvertisseur, nullptr};
-  if (TObjetInterfacable* I = EnInterfacable(AConvertisseur))
+  if (TObjetInterfacable* I = detail_DictionnaireConvertisseurs::EnInterfacable(AConvertisseur))
     L.Reference = IPtr<IInterface>(static_cast<IAvecConteneur*>(I));
   auto It = FDictionnaire.find(ANom);
   if (It == FDictionnaire.end()) {
@@ -80,13 +78,13 @@ Boolean TDictionnaireConvertisseurs::Enregistrer(const String& ANom, TObject* AC
 
 void TDictionnaireConvertisseurs::AjouterConvertisseur(const String& ANom, TObject* AConvertisseur) {
   Enregistrer(ANom, AConvertisseur);
-  if (InterfaceDObjet<IConvertisseurPostLecture>(AConvertisseur)) FListeConvertisseursPostLecture.push_back(ANom);
+  if (detail_DictionnaireConvertisseurs::InterfaceDObjet<IConvertisseurPostLecture>(AConvertisseur)) FListeConvertisseursPostLecture.push_back(ANom);
 }
 
 void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(const String& ANom, TObject* AConvertisseur,
                                                                const std::vector<TClass>& AExecuterApres) {
   Enregistrer(ANom, AConvertisseur);
-  IPtr<IConvertisseurPostTable> L = InterfaceDObjet<IConvertisseurPostTable>(AConvertisseur);
+  IPtr<IConvertisseurPostTable> L = detail_DictionnaireConvertisseurs::InterfaceDObjet<IConvertisseurPostTable>(AConvertisseur);
   if (!L) return;
   for (TClass C : AExecuterApres) FConvertisseursPostTable[C].push_back(L);
 }
@@ -97,12 +95,12 @@ void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom)
 
 void TDictionnaireConvertisseurs::AjouterTranslation(const String& ANom, Cardinal AAncienneValeur,
                                                      Cardinal ANouvelleValeur) {
-  if (IPtr<ITranslateurCardinal> L = InterfaceDObjet<ITranslateurCardinal>(Get(ANom)))
+  if (IPtr<ITranslateurCardinal> L = detail_DictionnaireConvertisseurs::InterfaceDObjet<ITranslateurCardinal>(Get(ANom)))
     L->AjouterTranslation(AAncienneValeur, ANouvelleValeur);
 }
 
 Cardinal TDictionnaireConvertisseurs::Translater(const String& ANom, Cardinal AAncienneValeur) const {
-  IPtr<ITranslateurCardinal> L = InterfaceDObjet<ITranslateurCardinal>(Get(ANom));
+  IPtr<ITranslateurCardinal> L = detail_DictionnaireConvertisseurs::InterfaceDObjet<ITranslateurCardinal>(Get(ANom));
   return L ? L->Translater(AAncienneValeur) : 0;
 }
 
@@ -117,7 +115,7 @@ void TDictionnaireConvertisseurs::TraiterPostLecture(IPtr<IErreur>& AErreur) {
   // A copy: a converter may register others while it runs.
   const std::vector<String> LNoms = FListeConvertisseursPostLecture;
   for (const String& N : LNoms) {
-    IPtr<IConvertisseurPostLecture> L = InterfaceDObjet<IConvertisseurPostLecture>(Get(N));
+    IPtr<IConvertisseurPostLecture> L = detail_DictionnaireConvertisseurs::InterfaceDObjet<IConvertisseurPostLecture>(Get(N));
     if (!L) continue;
     IPtr<IErreur> LErreur;
     try {
@@ -127,7 +125,7 @@ void TDictionnaireConvertisseurs::TraiterPostLecture(IPtr<IErreur>& AErreur) {
     } catch (const std::exception& E) {
       LErreur = InterfaceDe<IErreur>(CreerErreur(UTF8ToString(E.what())));
     }
-    AjouterSousErreur(LErreur.get(), AErreur, LTexte);
+    detail_DictionnaireConvertisseurs::AjouterSousErreur(LErreur.get(), AErreur, LTexte);
   }
 }
 
@@ -139,7 +137,7 @@ void TDictionnaireConvertisseurs::TraiterPostTable(IPtr<IErreur>& AErreur, TClas
   for (const auto& C : L) {
     IPtr<IErreur> LErreur;
     C->TraiterPostTable(LErreur, AXiClass);
-    AjouterSousErreur(LErreur.get(), AErreur, LoadResString(SErreursConvertisseurs));
+    detail_DictionnaireConvertisseurs::AjouterSousErreur(LErreur.get(), AErreur, LoadResString(SErreursConvertisseurs));
   }
 }
 

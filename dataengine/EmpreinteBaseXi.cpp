@@ -35,13 +35,11 @@ String TexteArticleEmpreinte(const TXiClientServeur_& ATable, Cardinal ANumero) 
 
 }  // namespace detail_EmpreinteBaseXi
 
-using namespace detail_EmpreinteBaseXi;
-
 TBytes CalculerEmpreinteBaseXiMinimale(const TBaseXi& ABaseXi) {
   TBytes S;
   for (const TXiClientServeur_* T : ABaseXi.Tables()) {
     if (T->GetNombreArticles() > 0)
-      for (Cardinal I : T->NumerosEnIdents(NumerosOrdreIdentEmpreinte(*T)))
+      for (Cardinal I : T->NumerosEnIdents(detail_EmpreinteBaseXi::NumerosOrdreIdentEmpreinte(*T)))
         if (!EstIdentLocal(I)) AjouterLE<Cardinal>(S, I);
     AjouterLE<Cardinal>(S, 0x58425453u);  // "STBX"
   }
@@ -56,10 +54,10 @@ String DecrireContenuBaseXi(const TBaseXi& ABaseXi) {
     const String LClasse = T->ClassName();
     R += LClasse + LFin;
     if (T->GetNombreArticles() > 0)
-      for (Cardinal N : NumerosOrdreIdentEmpreinte(*T)) {
+      for (Cardinal N : detail_EmpreinteBaseXi::NumerosOrdreIdentEmpreinte(*T)) {
         const Cardinal I = T->NumeroEnIdent(N);
         R += UIntToStr(I) + LFin;
-        if (I == 0) R += LEtoiles + LFin + TexteArticleEmpreinte(*T, N) + LFin + LEtoiles + LFin;
+        if (I == 0) R += LEtoiles + LFin + detail_EmpreinteBaseXi::TexteArticleEmpreinte(*T, N) + LFin + LEtoiles + LFin;
       }
     R += Format(LoadResString(SFinDeTable), LClasse) + LClasse + LFin;
   }

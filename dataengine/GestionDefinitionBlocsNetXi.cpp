@@ -22,8 +22,6 @@ constexpr Cardinal cMagieBlocs = 0x636F6C42u;  // "Bloc"
 constexpr Int64 cTailleBloc = 16;
 }  // namespace detail_GestionDefinitionBlocsNetXi
 
-using namespace detail_GestionDefinitionBlocsNetXi;
-
 TGestionDefinitionBlocsNetXi::TGestionDefinitionBlocsNetXi() : FDefinitions(std::make_unique<TXiDefinitionBloc>()) {}
 TGestionDefinitionBlocsNetXi::~TGestionDefinitionBlocsNetXi() = default;
 
@@ -55,7 +53,7 @@ std::vector<TypeArticleDefinitionBlocNetXi> TGestionDefinitionBlocsNetXi::Defini
 }
 
 void TGestionDefinitionBlocsNetXi::Ecrire(IFormatter* AFormateur) {
-  AFormateur->WriteCardinal(cMagieBlocs);
+  AFormateur->WriteCardinal(detail_GestionDefinitionBlocsNetXi::cMagieBlocs);
   const std::vector<TypeArticleDefinitionBlocNetXi> L = Definitions();
   for (std::size_t I = 0; I < L.size();) {
     std::size_t J = I;
@@ -74,12 +72,12 @@ void TGestionDefinitionBlocsNetXi::Lire(IFormatter* AFormateur) {
   FDefinitions->Vider();
   FNumeroBlocCourant = 0;
   TStream* F = AFormateur->GetFlux();
-  if (AFormateur->ReadCardinal() != cMagieBlocs) throw Exception(SProblemeCanaryFlux);
+  if (AFormateur->ReadCardinal() != detail_GestionDefinitionBlocsNetXi::cMagieBlocs) throw Exception(SProblemeCanaryFlux);
   while (F->GetPosition() < F->GetSize()) {
     TypeArticleDefinitionBlocNetXi L;
     L.NomNetDonnees = AFormateur->ReadString();
     const Integer N = AFormateur->ReadInteger();
-    if (N < 0 || N > (F->GetSize() - F->GetPosition()) / cTailleBloc) throw Exception(SProblemeCanaryFlux);
+    if (N < 0 || N > (F->GetSize() - F->GetPosition()) / detail_GestionDefinitionBlocsNetXi::cTailleBloc) throw Exception(SProblemeCanaryFlux);
     for (Integer I = 0; I < N; ++I) {
       L.IdentDebut = AFormateur->ReadCardinal();
       L.IdentFin = AFormateur->ReadCardinal();

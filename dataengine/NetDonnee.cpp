@@ -21,8 +21,6 @@ void RassemblerEtape(const IPtr<IResultat>& AResultat, IPtr<IResultat>& AErreur,
 
 }  // namespace detail_NetDonnee
 
-using namespace detail_NetDonnee;
-
 IPtr<IFormatter> CreerFormateurBinaire(TStream* AFlux, Boolean AProprietaireFlux, const TEncoding* AEncodage) {
   // Formatters are owned by their creator: this one goes with its last reference.
   TBinaryFormatter* L = Construire<TBinaryFormatter>(AEncodage, AFlux, AProprietaireFlux);
@@ -56,20 +54,20 @@ IPtr<IResultat> TCustomNetDonnee::TraiterCommande(TCommandeModification*) { retu
 void TCustomNetDonnee::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
   IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
   IPtr<IResultat> LErreur;
-  RassemblerEtape(AvantEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
-  RassemblerEtape(EcrireEntete(AFormateur), LErreur, SErreurSerialisationNetDonnee, FNom);
-  RassemblerEtape(EcrireDonnee(AFormateur, LContexte.get()), LErreur, SErreurSerialisationNetDonnee, FNom);
-  RassemblerEtape(ApresEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(AvantEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(EcrireEntete(AFormateur), LErreur, SErreurSerialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(EcrireDonnee(AFormateur, LContexte.get()), LErreur, SErreurSerialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(ApresEcriture(), LErreur, SErreurSerialisationNetDonnee, FNom);
   if (LErreur) throw EExceptionSerializationNetDonnee(LErreur.get());
 }
 
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
   IPtr<IContexteSerialisation> LContexte = AFormateur->GetContexteSerialisation();
   IPtr<IResultat> LErreur;
-  RassemblerEtape(AvantLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  RassemblerEtape(LireEntete(AFormateur), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  RassemblerEtape(LireDonnee(AFormateur, LContexte.get()), LErreur, SErreurDeserialisationNetDonnee, FNom);
-  RassemblerEtape(ApresLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(AvantLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(LireEntete(AFormateur), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(LireDonnee(AFormateur, LContexte.get()), LErreur, SErreurDeserialisationNetDonnee, FNom);
+  detail_NetDonnee::RassemblerEtape(ApresLecture(), LErreur, SErreurDeserialisationNetDonnee, FNom);
   if (LErreur) throw EExceptionDeserializationNetDonnee(LErreur.get());
 }
 

@@ -59,8 +59,6 @@ Int64 OctetsRestantsNetXi(IFormatter* F) {
 
 }  // namespace detail_NetXi
 
-using namespace detail_NetXi;
-
 // ---- Post-read actions ------------------------------------------------------------------------------
 
 IPtr<IErreur> TActionPostLectureArticle::DoExecuter(Cardinal ANumeroArticle) {
@@ -159,7 +157,7 @@ IPtr<IResultat> TNetXi::EcrireDonnee(IFormatter* AFormateur, IContexteSerialisat
   const String LTexte = Format(LoadResString(SErreurEcritureDonneesTable), GetNom());
   if (GetEnvoiPartiel()) {
     for (Cardinal I : FIdentsEnvoiPartiel)
-      if (const Cardinal N = FXi->IdentEnNumero(I)) RassemblerNetXi(EcrireArticle(AFormateur, AContexte, N, 0).get(), LErreur, LTexte);
+      if (const Cardinal N = FXi->IdentEnNumero(I)) detail_NetXi::RassemblerNetXi(EcrireArticle(AFormateur, AContexte, N, 0).get(), LErreur, LTexte);
     return LErreur;
   }
   const TIndexComparaison_* LIndex = FXi->IndexParIdent();
@@ -170,7 +168,7 @@ IPtr<IResultat> TNetXi::EcrireDonnee(IFormatter* AFormateur, IContexteSerialisat
   Integer LIndice = 0;
   for (Cardinal N : LNumeros) {
     ++LIndice;
-    RassemblerNetXi(EcrireArticle(AFormateur, AContexte, N, LIndice).get(), LErreur, LTexte);
+    detail_NetXi::RassemblerNetXi(EcrireArticle(AFormateur, AContexte, N, LIndice).get(), LErreur, LTexte);
   }
   if (LIndice != FNombreArticles)
     throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(LoadResString(SErreurNombreArticlesEcrits));
@@ -179,7 +177,7 @@ IPtr<IResultat> TNetXi::EcrireDonnee(IFormatter* AFormateur, IContexteSerialisat
 
 IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, IContexteSerialisation* AContexte, Cardinal ANumero,
                                       Integer AIndice) {
-  const Int64 LDebut = PositionFluxNetXi(AFormateur);
+  const Int64 LDebut = detail_NetXi::PositionFluxNetXi(AFormateur);
   const TArticleXi_* A = FXi->ArticleOuNul(ANumero);
   if (!A) {
     AFormateur->WriteCardinal(cCanaryArticleNonEcrit);
@@ -214,7 +212,7 @@ IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, IContexteSerialisa
     EcrireEnregistrement(AFormateur, AContexte, GetConteneur());
   }
   if (FGestionDefinitionsBlocs)
-    FGestionDefinitionsBlocs->EnregistrerPositionArticle(this, LDebut, PositionFluxNetXi(AFormateur), LIdent, AIndice,
+    FGestionDefinitionsBlocs->EnregistrerPositionArticle(this, LDebut, detail_NetXi::PositionFluxNetXi(AFormateur), LIdent, AIndice,
                                                          FNombreArticles);
   return R;
 }
@@ -248,7 +246,7 @@ IPtr<IResultat> TNetXi::LireDonnee(IFormatter* AFormateur, IContexteSerialisatio
   const Boolean LTableVide = FXi && FXi->GetNombreArticles() == 0;
   // A count the section cannot hold is a forged or cut section: refused
   // before any article is read, the table as it was.
-  if (FNombreArticles < 0 || FNombreArticles > OctetsRestantsNetXi(AFormateur) / cTailleMinEntree) {
+  if (FNombreArticles < 0 || FNombreArticles > detail_NetXi::OctetsRestantsNetXi(AFormateur) / detail_NetXi::cTailleMinEntree) {
     if (LTableVide) FXi->SetCompteurIdent(FCompteurAvantLecture);
     throw ExceptionNetAvecErreur<EExceptionLectureFichier>(Format(LoadResString(SCanaryArticleNonVerifie), GetNom()));
   }
@@ -258,8 +256,8 @@ IPtr<IResultat> TNetXi::LireDonnee(IFormatter* AFormateur, IContexteSerialisatio
     for (Integer I = 1; I <= FNombreArticles; ++I) {
       IPtr<IResultat> R = LireArticle(AFormateur, AContexte, I);
       if (!R) continue;
-      if (LErreur && LErreur->GetNombreResultats() >= cMaxErreursLecture) continue;
-      RassemblerNetXi(R.get(), LErreur, LTexte);
+      if (LErreur && LErreur->GetNombreResultats() >= detail_NetXi::cMaxErreursLecture) continue;
+      detail_NetXi::RassemblerNetXi(R.get(), LErreur, LTexte);
     }
   } catch (...) {
     // A section that cannot be read to its end leaves the table as it was.
@@ -273,7 +271,7 @@ IPtr<IResultat> TNetXi::LireDonnee(IFormatter* AFormateur, IContexteSerialisatio
 }
 
 IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisation* AContexte, Integer AIndice) {
-  const Int64 LDebut = PositionFluxNetXi(AFormateur);
+  const Int64 LDebut = detail_NetXi::PositionFluxNetXi(AFormateur);
   Cardinal LCanary;
   try {
     LCanary = AFormateur->ReadCardinal();
@@ -302,14 +300,14 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
     IPtr<IResultat> R = Convertir(LLigne, 0);
     const Cardinal LIdent = FXi->GetIdentContenu(LLigne);
     if (FGestionDefinitionsBlocs)
-      FGestionDefinitionsBlocs->EnregistrerPositionArticle(this, LDebut, PositionFluxNetXi(AFormateur), LIdent, AIndice,
+      FGestionDefinitionsBlocs->EnregistrerPositionArticle(this, LDebut, detail_NetXi::PositionFluxNetXi(AFormateur), LIdent, AIndice,
                                                            FNombreArticles);
     if (R) {
       if (Supports<IAbandonLectureArticle>(static_cast<IInterface*>(R.get()))) return nullptr;
-      RassemblerNetXiDiffere(R.get(), LErreur, LTexteConversion);
+      detail_NetXi::RassemblerNetXiDiffere(R.get(), LErreur, LTexteConversion);
     }
     if (LIdent == 0) {
-      RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleIdentZero), GetNom())).get(), LErreur, LTexteConversion);
+      detail_NetXi::RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleIdentZero), GetNom())).get(), LErreur, LTexteConversion);
       return LErreur;
     }
     if (FXi->CompteurIdent() < LIdent) FXi->SetCompteurIdent(LIdent);
@@ -317,17 +315,17 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
     if (N == 0 && FXi->HookRefus() && FXi->HookRefus()->RendreContenuUnique(LLigne)) N = FXi->CreerArticle(LLigne);
     if (N == 0) {
       const String LHook = FXi->HookRefus() ? FXi->HookRefus()->ToString() : String();
-      RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleErreurCreation), GetNom(), LHook)).get(), LErreur,
+      detail_NetXi::RassemblerNetXiDiffere(CreerErreur(Format(LoadResString(SLireArticleErreurCreation), GetNom(), LHook)).get(), LErreur,
                  LTexteConversion);
       return LErreur;
     }
-    RassemblerNetXiDiffere(ApresLectureArticle(GetConteneur(), N, LLigne).get(), LErreur, LTexteConversion);
+    detail_NetXi::RassemblerNetXiDiffere(ApresLectureArticle(GetConteneur(), N, LLigne).get(), LErreur, LTexteConversion);
     for (TActionPostLectureArticle* A : FActionsPostLecture) {
       IPtr<IErreur> E = A->DoExecuter(N);
-      if (E) RassemblerNetXiDiffere(E.get(), LErreur, LTexteConversion);
+      if (E) detail_NetXi::RassemblerNetXiDiffere(E.get(), LErreur, LTexteConversion);
     }
   } catch (const EExceptionDeserialisationArticle& E) {
-    RassemblerNetXiDiffere(CreerErreur(E.Message()).get(), LErreur, LTexteConversion);
+    detail_NetXi::RassemblerNetXiDiffere(CreerErreur(E.Message()).get(), LErreur, LTexteConversion);
   }
   return LErreur;
 }
@@ -340,7 +338,7 @@ IPtr<IResultat> TNetXi::ApresLecture() {
   IPtr<IErreur> E;
   FConvertisseurs->TraiterPostTable(E, FXi->ClassType());
   IPtr<IResultat> R;
-  if (E) RassemblerNetXi(E.get(), R, Format(LoadResString(SErreurConvertisseursPostTable), GetNom()));
+  if (E) detail_NetXi::RassemblerNetXi(E.get(), R, Format(LoadResString(SErreurConvertisseursPostTable), GetNom()));
   return R;
 }
 
@@ -402,18 +400,18 @@ IPtr<IResultat> TNetXi::SupprimerArticles(const std::vector<Cardinal>& ANumeros)
 Cardinal TNetXi::Creer(const void* ALigne) {
   Cardinal N = 0;
   // The guarded creation hands over the caller's own row, which receives its Ident.
-  if (IPtr<IResultat> R = CreerArticle(const_cast<void*>(ALigne), N)) LeverResultatNetXi(R);
+  if (IPtr<IResultat> R = CreerArticle(const_cast<void*>(ALigne), N)) detail_NetXi::LeverResultatNetXi(R);
   return N;
 }
 
 void TNetXi::Modifier(Cardinal ANumero, const void* ALigne) {
   TContenuTmpXi LTmp(*FXi);
   FXi->CopierContenu(ALigne, LTmp.Ligne());
-  if (IPtr<IResultat> R = ModifierArticle(ANumero, LTmp.Ligne())) LeverResultatNetXi(R);
+  if (IPtr<IResultat> R = ModifierArticle(ANumero, LTmp.Ligne())) detail_NetXi::LeverResultatNetXi(R);
 }
 
 void TNetXi::Supprimer(const std::vector<Cardinal>& ANumeros) {
-  if (IPtr<IResultat> R = SupprimerArticles(ANumeros)) LeverResultatNetXi(R);
+  if (IPtr<IResultat> R = SupprimerArticles(ANumeros)) detail_NetXi::LeverResultatNetXi(R);
 }
 
 // ---- Commands ----------------------------------------------------------------------------------------
@@ -514,12 +512,12 @@ TypeChaineChiffreeSensible TNetXi::ConvertirEnChaineChiffreeSensible(const TypeN
 }
 
 void TNetXi::ErreurConversionDeserialisation(IPtr<IResultat>& AResultat, const String& ATexte) {
-  RassemblerNetXi(CreerErreur(ATexte).get(), AResultat,
+  detail_NetXi::RassemblerNetXi(CreerErreur(ATexte).get(), AResultat,
              Format(LoadResString(SErreurConversionDeserialisation), GetNom(), ClassName()));
 }
 
 void TNetXi::ErreurConversionSerialisation(IPtr<IResultat>& AResultat, const String& ATexte) {
-  RassemblerNetXi(CreerErreur(ATexte).get(), AResultat, Format(LoadResString(SErreurConversionSerialisation), GetNom()));
+  detail_NetXi::RassemblerNetXi(CreerErreur(ATexte).get(), AResultat, Format(LoadResString(SErreurConversionSerialisation), GetNom()));
 }
 
 // ---- Persistence of a table without netdonnee ---------------------------------------------------------
