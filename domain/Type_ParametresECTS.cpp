@@ -1,0 +1,7 @@
+#include "domain/Type_ParametresECTS.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypeParametresECTS)
+
+}  // namespace cy

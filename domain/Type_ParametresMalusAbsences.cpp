@@ -1,0 +1,7 @@
+#include "domain/Type_ParametresMalusAbsences.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypeParametresMalusAbsences)
+
+}  // namespace cy
