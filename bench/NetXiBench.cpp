@@ -41,7 +41,7 @@ class TNetXiBench : public TNetXi {
   CY_CLASSE(TNetXiBench, TNetXi)
  public:
   explicit TNetXiBench(TXiClientServeur_* ATable)
-      : TNetXi(nullptr, nullptr, nullptr, ATable, u"BENCH", {1}, 40, 0,
+      : TNetXi(nullptr, nullptr, nullptr, ATable, u"BENCH", nullptr, {1}, 40, 0,
                IPtr<IChiffreurBase>(static_cast<IChiffreurBase*>(Construire<TChiffreurBase>())), false, SD_Normale) {}
   IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
     return CreerSerialisateurEnregistrement(TypeInfo<TypeNetLigneBenchNetXi>(), 0);

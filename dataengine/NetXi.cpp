@@ -6,6 +6,7 @@
 #include "dataengine/BaseXi.h"
 #include "dataengine/DictionnaireConvertisseurs.h"
 #include "dataengine/GestionDefinitionBlocsNetXi.h"
+#include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/ResultatsBase.h"
 #include "dataengine/XiClientServeur.h"
 #include "foundation/base/Chaine.h"
@@ -75,12 +76,13 @@ IPtr<IErreur> TActionPostLectureArticle::DoExecuter(Cardinal ANumeroArticle) {
 // ---- Binding ---------------------------------------------------------------------------------------
 
 TNetXi::TNetXi(TNetBase* ANetBase, IInfosNetBase* AInfosNetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-               const String& ANom, const TArray<Cardinal>& AVersion, Integer ATailleMoyenne, Integer ACacheServeur,
+               const String& ANom, IPtr<ISessionDeTravail> ASignalModification, const TArray<Cardinal>& AVersion, Integer ATailleMoyenne, Integer ACacheServeur,
                IPtr<IChiffreurBase> AChiffreurBase, Boolean APersistanceChiffree, TypeSensibiliteDonnees ASensibilite)
     : TCustomNetTable(ANetBase, ANom, AVersion, std::move(AChiffreurBase), APersistanceChiffree, ASensibilite,
                       AInfosNetBase),
       FXi(AXi),
       FBaseXi(ABaseXi),
+      FSignalModification(std::move(ASignalModification)),
       FNombreArticlesParBloc(std::max<Integer>(16384 / (std::max<Integer>(ATailleMoyenne, 0) + 4), 1)),
       FTailleMoyenne(std::max<Integer>(ATailleMoyenne, 0)),
       FCacheServeur(ACacheServeur) {}
@@ -94,6 +96,10 @@ void TNetXi::BeforeDestruction() {
   if (FXi && !EstCopieDetachee() && FXi->GetPersistance().get() == static_cast<IPersistanceXi*>(this))
     FXi->SetPersistance(nullptr);
   TCustomNetTable::BeforeDestruction();
+}
+
+void TNetXi::SignalerModification() {
+  if (FSignalModification) FSignalModification->DebuterSession();
 }
 
 TNetXi::~TNetXi() {
@@ -358,6 +364,7 @@ IPtr<IResultat> TNetXi::CreerArticle(void* AContenu, Cardinal& ANumero) {
   }
   FXi->SetCompteurIdent(I);
   EnregistrerCreation(ANumero);
+  SignalerModification();
   ApresCreation(ANumero);
   FXi->Lire(ANumero, AContenu);
   return nullptr;
@@ -373,6 +380,7 @@ IPtr<IResultat> TNetXi::ModifierArticle(Cardinal ANumero, void* AContenu) {
         Construire<TResultatBaseModificationImpossible>(static_cast<IPersistanceXi*>(this), LHook)));
   }
   EnregistrerModification(ANumero);
+  SignalerModification();
   ApresModification(ANumero);
   FXi->Lire(ANumero, AContenu);
   return nullptr;
@@ -388,9 +396,10 @@ IPtr<IResultat> TNetXi::SupprimerArticles(const std::vector<Cardinal>& ANumeros)
   }
   EnregistrerSuppression(ANumeros);
   IPtr<IResultat> R;
-  if (FXi->SupprimerArticles(ANumeros))
+  if (FXi->SupprimerArticles(ANumeros)) {
+    SignalerModification();
     ApresSuppression(ANumeros);
-  else
+  } else
     R = IPtr<IResultat>(
         static_cast<IResultat*>(Construire<TResultatBaseSuppressionImpossible>(static_cast<IPersistanceXi*>(this))));
   if (LEchec) std::rethrow_exception(LEchec);

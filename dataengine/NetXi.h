@@ -18,6 +18,7 @@ class TXiClientServeur_;
 class TDictionnaireConvertisseurs;
 struct IGestionDefinitionsBlocsNetXi;
 struct IPersistanceXi;
+struct ISessionDeTravail;
 struct TypeNetChaineChiffree;
 struct TypeNetChaineChiffreeSensible;
 
@@ -80,8 +81,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  public:
   // Created through Construire. Unless the NetBase is a detached copy, the
   // binding becomes the table's persistence.
+  // ASignalModification: the base's work session, started by every change
+  // made through the binding (nil: none).
   TNetXi(TNetBase* ANetBase, IInfosNetBase* AInfosNetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-         const String& ANom, const TArray<Cardinal>& AVersion, Integer ATailleMoyenne, Integer ACacheServeur,
+         const String& ANom, IPtr<ISessionDeTravail> ASignalModification, const TArray<Cardinal>& AVersion, Integer ATailleMoyenne, Integer ACacheServeur,
          IPtr<IChiffreurBase> AChiffreurBase, Boolean APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
   ~TNetXi() override;
   void AfterConstruction() override;
@@ -156,6 +159,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void AjouterActionPostLecture(TActionPostLectureArticle* AAction);
 
  private:
+  void SignalerModification();
   Boolean LectureFichierEnCours();
   Boolean EstCopieDetachee();
   // The number of entries the data part will hold.
@@ -168,6 +172,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   Cardinal FCompteurAvantLecture = 0;
   TXiClientServeur_* FXi;
   TBaseXi* FBaseXi;
+  IPtr<ISessionDeTravail> FSignalModification;
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<TActionPostLectureArticle*> FActionsPostLecture;
   Integer FNombreArticlesParBloc;

@@ -79,7 +79,7 @@ class TNetXiFuzz : public TNetXi {
   CY_CLASSE(TNetXiFuzz, TNetXi)
  public:
   TNetXiFuzz(TBaseXi* ABase, TXiClientServeur_* ATable, IPtr<IChiffreurBase> AChiffreur, Boolean AChiffree)
-      : TNetXi(nullptr, nullptr, ABase, ATable, ATable->ClassName(), {1}, 40, 0, std::move(AChiffreur), AChiffree,
+      : TNetXi(nullptr, nullptr, ABase, ATable, ATable->ClassName(), nullptr, {1}, 40, 0, std::move(AChiffreur), AChiffree,
                SD_Normale) {}
   IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
     return CreerSerialisateurEnregistrement(TypeInfo<TypeNetLigneFuzzNetXi>(), 0);

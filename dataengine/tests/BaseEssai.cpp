@@ -115,8 +115,8 @@ void TBaseXiEssai::PublierLesChangements() {
 // ---- Stored bindings --------------------------------------------------------------------------------
 
 TNetXiEssai::TNetXiEssai(TBaseXiEssai* ABase, TXiClientServeur_* ATable, IInfosNetBase* AInfos, Boolean AChiffree,
-                         TypeSensibiliteDonnees ASensibilite, Integer ATailleMoyenne)
-    : TNetXi(nullptr, AInfos, ABase, ATable, ATable->ClassName(), {1, 0}, ATailleMoyenne, 0, ABase->GetChiffreurBase(),
+                         TypeSensibiliteDonnees ASensibilite, Integer ATailleMoyenne, IPtr<ISessionDeTravail> ASession)
+    : TNetXi(nullptr, AInfos, ABase, ATable, ATable->ClassName(), std::move(ASession), {1, 0}, ATailleMoyenne, 0, ABase->GetChiffreurBase(),
              AChiffree, ASensibilite),
       FBase(ABase) {}
 

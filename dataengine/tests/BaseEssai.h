@@ -12,6 +12,7 @@
 #include "TablesEssaiCS.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/Interlocuteur.h"
+#include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/NetXi.h"
 #include "foundation/base/Chaine.h"
 #include "dataengine/TransactionBase.h"
@@ -183,7 +184,8 @@ class TNetXiEssai : public TNetXi {
   CY_CLASSE(TNetXiEssai, TNetXi)
  public:
   TNetXiEssai(TBaseXiEssai* ABase, TXiClientServeur_* ATable, IInfosNetBase* AInfos, Boolean AChiffree = false,
-              TypeSensibiliteDonnees ASensibilite = SD_Normale, Integer ATailleMoyenne = 60);
+              TypeSensibiliteDonnees ASensibilite = SD_Normale, Integer ATailleMoyenne = 60,
+              IPtr<ISessionDeTravail> ASession = nullptr);
   IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override;
   IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* C, void* A, Integer AMode) override;
   IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer AMode,

@@ -68,6 +68,17 @@ std::vector<String> MessagesNX(const IPtr<IResultat>& R) {
   return L;
 }
 
+// Counts the starts of the base's work session.
+class TSessionEssaiNetXi : public TObjetInterfacable, public virtual ISessionDeTravail {
+  CY_CLASSE(TSessionEssaiNetXi, TObjetInterfacable)
+  CY_INTERFACES(ISessionDeTravail)
+ public:
+  void TerminerSession() override {}
+  void DebuterSession() override { ++Debuts; }
+  Boolean GetSessionActive() override { return Debuts > 0; }
+  int Debuts = 0;
+};
+
 }  // namespace test_NetXiTest
 
 using namespace test_NetXiTest;
@@ -229,6 +240,25 @@ TEST(NetXi, MilleErreursAuPlusParSection) {
 TEST(NetXi, ChangementsParLaPersistance) {
   auto B = NouvelleBaseEssai();
   TNetXisEssai X(*B);
+  // The work session starts with every change made through a binding, not with commands.
+  IPtr<TSessionEssaiNetXi> LSession(Construire<TSessionEssaiNetXi>());
+  {
+    auto* LNet = Construire<TNetXiEssai>(B.get(), B->Cours, nullptr, false, SD_Normale, 60,
+                                         IPtr<ISessionDeTravail>(LSession.get()));
+    TypeMatiereEssaiCS LM;
+    LM.Nom = u"Physique";
+    TypeCoursEssaiCS LC;
+    LC.Libelle = u"Optique";
+    LC.Matiere = B->Matieres->Creer(LM);
+    const Cardinal LN = B->Cours->Creer(LC);
+    B->Cours->Modifier(LN, LC);
+    B->Cours->Supprimer({LN});
+    EXPECT_EQ(LSession->Debuts, 3);
+    LNet->Free();
+    B->Matieres->Supprimer({LC.Matiere});
+    B->Matieres->SetCompteurIdent(0);
+    X.Matieres->Journal.clear();
+  }
   EXPECT_EQ(B->Matieres->GetPersistance().get(), static_cast<IPersistanceXi*>(X.Matieres));
   B->Matieres->SetCompteurIdent(41);
   TypeMatiereEssaiCS M;
