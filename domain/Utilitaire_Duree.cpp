@@ -9,6 +9,8 @@
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/ResourceString.h"
+#include "foundation/base/RoutinesDemarrage.h"
+#include "foundation/system/FormatsDateHeure.h"
 
 namespace cy {
 
@@ -53,6 +55,14 @@ String PremiereLettreMajuscule(const String& APartie) {
   if (U_FAILURE(LErreur) || L > 8) return APartie.substr(0, N);
   return String(reinterpret_cast<const char16_t*>(LSortie), static_cast<std::size_t>(L));
 }
+
+// At start-up, once the translation is chosen, the minute unit of the time
+// settings becomes the translated one.
+void AppliquerUniteMinute() { ReglagesHeures().AbreviationMinutes = LoadResString(SUniteMinute); }
+const bool sEnregistrementUniteMinute = [] {
+  TRoutinesDemarrage::Enregistrer(&AppliquerUniteMinute);
+  return true;
+}();
 
 }  // namespace detail_utilitaireduree
 

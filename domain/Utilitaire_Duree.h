@@ -59,6 +59,12 @@ String PrenomEnInitiales(const String& APrenom);
 String AdapterTexteMemo(const String& ATexte, Integer AMode, Boolean& ATronque, Integer ANumeroLigne = 0,
                         const String& ARemplacement = u" ");
 
+namespace detail_utilitaireduree {
+// Sets the minute unit of the time settings to the translated "mn"; run by
+// the start-up chain.
+void AppliquerUniteMinute();
+}  // namespace detail_utilitaireduree
+
 // ---- Duration format ----
 // The duration formatter chosen by kind: 0 (and any kind other than 1 and 2)
 // hours and minutes, 1 hours and hundredths, 2 timetable sequences.

@@ -6,6 +6,8 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
+#include "foundation/base/RoutinesDemarrage.h"
+#include "foundation/system/FormatsDateHeure.h"
 
 using namespace cy;
 
@@ -156,4 +158,11 @@ TEST(Utilitaire_Duree, FormatManagerChoosesItsFormatter) {
     EXPECT_EQ(G1->DureeEnChaine(TypeDuree(110 * kMinUd)), u"");
   }
   FormatSettings() = LAncien;
+}
+
+TEST(Utilitaire_Duree, MinuteUnitSetAtStartUp) {
+  EXPECT_TRUE(TRoutinesDemarrage::Contient(&detail_utilitaireduree::AppliquerUniteMinute));
+  ReglagesHeures().AbreviationMinutes = u"min";
+  detail_utilitaireduree::AppliquerUniteMinute();
+  EXPECT_EQ(ReglagesHeures().AbreviationMinutes, u"mn");
 }
