@@ -12,6 +12,7 @@
 #include "domain/ServiceCY_ParametresCompetences.h"
 #include "domain/ServiceCY_ParametresNotation.h"
 #include "domain/ServiceCY_ParametresStatutProfesseur.h"
+#include "domain/ServiceCY_ParametresTemps.h"
 #include "domain/ServiceCY_ServiceEnseignement.h"
 #include "domain/ServiceCY_Site.h"
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
@@ -29,6 +30,7 @@ CY_IMPLEMENTER_SERVICE(IServiceNiveauMention)
 CY_IMPLEMENTER_SERVICE(IServiceParametresCompetences)
 CY_IMPLEMENTER_SERVICE(IServiceParametresNotation)
 CY_IMPLEMENTER_SERVICE(IServiceParametresStatutProfesseur)
+CY_IMPLEMENTER_SERVICE(IServiceParametresTemps)
 CY_IMPLEMENTER_SERVICE(IServiceServiceEnseignement)
 CY_IMPLEMENTER_SERVICE(IServiceSite)
 

@@ -18,7 +18,9 @@
 #include "domain/ServiceCY_NiveauMention.h"
 #include "domain/ServiceCY_ParametresCompetences.h"
 #include "domain/ServiceCY_ParametresNotation.h"
+#include "domain/ServiceASPublicationServiceWeb.h"
 #include "domain/ServiceCY_ParametresStatutProfesseur.h"
+#include "domain/ServiceCY_ParametresTemps.h"
 #include "domain/ServiceCY_ServiceEnseignement.h"
 #include "domain/ServiceCY_Site.h"
 #include "foundation/base/Chaine.h"
@@ -89,6 +91,9 @@ TEST(InterfacesVocabulaire, OperationsDansLOrdreDesSlots) {
       {&Operations<IServiceParametresStatutProfesseur>,
        u"ModifierNbMoisParDefaut ModifierT3MinParDefaut ModifierCycleT1 ModifierSeuilHSS ModifierMaxHSS "
        u"ModifierSeuilHSA ModifierMaxHSA"},
+      {&Operations<IServiceParametresTemps>,
+       u"ModifierPremiereDate ModifierPremiereDateDesBasesExemples ModifierDomaineVerrouillage "
+       u"ModifierClotureAutomatique ModifierNombreSemaines CloturerLesSemainesEcoulees ConversionGrilleHoraire"},
       {&Operations<IServiceServiceEnseignement>,
        u"SynchroniserTableauCoursParDefaut VerifierTableauServicesEnseignement ModifierOptionsTableau "
        u"ModifierPublicsOccasionnelsTableau ReinitialiserTableau"},
@@ -110,6 +115,11 @@ TEST(InterfacesVocabulaire, OperationsDansLOrdreDesSlots) {
   EXPECT_EQ(Signature<IServiceServiceEnseignement>(6),
             u"ModifierPublicsOccasionnelsTableau(Result,ATableauServices,ATableauPublicsPlus,ATableauPublicsMoins,"
             u"AServicesSupprimes)");
+  EXPECT_EQ(Signature<IServiceParametresTemps>(3),
+            u"ModifierPremiereDate(Result,APremiereDate,AParametres,AGenreModif)");
+  EXPECT_EQ(Signature<IServiceParametresTemps>(9),
+            u"ConversionGrilleHoraire(ANouvellePlacesParJour,ANouvelleHeuresParJour,ANouvelleJourOuvres,"
+            u"ANouvelleDureeSequence,AConservationDureeDesCours)");
   EXPECT_EQ(Signature<IServiceModuleNotation>(7), u"ModifierCoefficient(Result,AListeModulesNotation,"
                                                   u"ANumeroPeriodeNotation,ACoefficient)");
 }
@@ -162,6 +172,7 @@ TEST(InterfacesVocabulaire, GuidsDonnesEtRemplacementsListes) {
        nullptr},
       {u"IServiceParametresStatutProfesseur", IServiceParametresStatutProfesseur::IID,
        "{D389DDD2-2D42-5743-93B8-4011DB200ADE}", "none given"},
+      {u"IServiceParametresTemps", IServiceParametresTemps::IID, "{E0D90961-E1A0-41D0-9355-705986110B28}", nullptr},
       {u"IServiceServiceEnseignement", IServiceServiceEnseignement::IID, "{073D50F8-A0FC-5035-A948-3EAE5B874B6E}",
        "none given"},
       {u"IServiceSite", IServiceSite::IID, "{1F1F531B-D15A-599B-81C2-D6F5352A07ED}", "none given"},
@@ -189,8 +200,27 @@ TEST(InterfacesVocabulaire, GuidsDonnesEtRemplacementsListes) {
     const std::string LLigne = LTable.substr(P, LTable.find('\n', P) - P);
     EXPECT_NE(LLigne.find(C.Raison), std::string::npos) << LLigne;
   }
+  // The names of the interfaces declared with the network layer's records get
+  // their GUIDs by the same rule.
+  EXPECT_EQ(GuidParNom(u"IServiceASFiltrageIP"), u"{8F00091E-E2E5-58C5-96AE-019FED675078}");
+  EXPECT_EQ(GuidParNom(u"IServiceASPublicationServiceWeb"), u"{09551FD2-9214-5312-9A42-4412A8F4860F}");
+  EXPECT_EQ(GuidParNom(u"INotifCompactageFractionnementCS"), u"{155A2885-A40D-54D9-AD43-15B6DE8C1A7F}");
   // The rule itself, against a row written before these interfaces.
   EXPECT_EQ(GuidParNom(u"IPersistanceXi"), u"{96D8F662-D36E-5157-A51E-32282EB2F7C4}");
+}
+
+TEST(InterfacesVocabulaire, EnregistrementsDePublication) {
+  // Field order is the exchanged order.
+  const PTypeInfo P = TypeInfo<TypeParametresServiceWeb>();
+  const PTypeInfo E = TypeInfo<TypeInfosEtatServiceWeb>();
+  ASSERT_NE(P, nullptr);
+  ASSERT_NE(E, nullptr);
+  TypeParametresServiceWeb L;
+  EXPECT_EQ(L.Port, 0);
+  EXPECT_EQ(L.TailleLimite, 0);
+  EXPECT_FALSE(L.AppliquerTailleLimite);
+  TypeInfosEtatServiceWeb I;
+  EXPECT_TRUE(I.NomBaseAssociee.empty());
 }
 
 }  // namespace cy::test_VocabulaireInterfaces
