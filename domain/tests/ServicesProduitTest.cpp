@@ -703,6 +703,39 @@ TEST(BoucleServicesProduit, InterfaceDeriveeOperationsCommunesPuisPropres) {
   EXPECT_EQ(D->ChercherMethode(u"Creer"), D->GetMethode(12));
 }
 
+// An out number between inputs: the inputs after it still arrive in order.
+class TPublicationEssai : public TServiceInvocable, public virtual IServicePublicationSurInternet {
+  CY_CLASSE(TPublicationEssai, TServiceInvocable)
+  CY_INTERFACES(IServicePublicationSurInternet)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void Creer(Cardinal APere, String const& ANom, Cardinal AIndice, String const& AValeur, TypeHttpVariable AType,
+             Cardinal& ANumeroCree, Boolean APublie, Boolean AModifie) override {
+    FTrace = UIntToStr(APere) + u"/" + ANom + u"/" + UIntToStr(AIndice) + u"/" + AValeur + u"/" +
+             IntToStr(static_cast<Integer>(AType)) + u"/" + UIntToStr(ANumeroCree) + (APublie ? u"/P" : u"/-") +
+             (AModifie ? u"M" : u"-");
+    ANumeroCree = APere + 1;
+  }
+  void ModifierValeur(Cardinal, String const&, Boolean) override {}
+  void ModifierIndice(Cardinal, Cardinal) override {}
+  void ModifierPublie(Cardinal, Boolean, Boolean) override {}
+  void Supprimer(Cardinal) override {}
+  String FTrace;
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<IServicePublicationSurInternet>(); }
+};
+
+TEST(BoucleServicesProduit, SortieEntreDesEntrees) {
+  TListeProxiesServicesInvocables LServeur;
+  auto* S = Construire<TPublicationEssai>(&LServeur);
+  Boucle<IServicePublicationSurInternet> B(&LServeur);
+  Cardinal LNumero = 3;
+  B.Client->Creer(41, u"Onglets", 2, u"Accueil", TypeHttpHtmlSafe, LNumero, false, true);
+  EXPECT_EQ(LNumero, 42u);
+  EXPECT_EQ(S->FTrace, u"41/Onglets/2/Accueil/27/0/-M");
+}
+
 // No service answers yet for most of these interfaces: a call to one that no
 // serving object registered raises on the calling side, never succeeds silently.
 TEST(BoucleServicesProduit, ServiceNonConstruitRefuse) {
