@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dataengine/NetDonnee.h"
+#include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/XiClientServeur.h"
 
 namespace cy {
@@ -18,7 +19,6 @@ class TXiClientServeur_;
 class TDictionnaireConvertisseurs;
 struct IGestionDefinitionsBlocsNetXi;
 struct IPersistanceXi;
-struct ISessionDeTravail;
 struct TypeNetChaineChiffree;
 struct TypeNetChaineChiffreeSensible;
 
