@@ -5,6 +5,7 @@
 #include "domain/ServiceCY_GenreNotation.h"
 #include "domain/ServiceCY_GestionDoubleAuthentification.h"
 #include "domain/ServiceCY_IdSourceIdentifiant.h"
+#include "domain/ServiceCY_IdSourceIdentifiantAsync.h"
 #include "domain/ServiceCY_MailType.h"
 #include "domain/ServiceCY_ModuleNotation.h"
 #include "domain/ServiceCY_NiveauAcquisition.h"
@@ -23,6 +24,7 @@ CY_IMPLEMENTER_SERVICE(IServiceEtablissement)
 CY_IMPLEMENTER_SERVICE(IServiceGenreNotation)
 CY_IMPLEMENTER_SERVICE(IServiceGestionDoubleAuthentification)
 CY_IMPLEMENTER_SERVICE(IServiceIdSourceIdentifiant)
+CY_IMPLEMENTER_SERVICE(IServiceIdSourceIdentifiantAsync)
 CY_IMPLEMENTER_SERVICE(IServiceMailType)
 CY_IMPLEMENTER_SERVICE(IServiceModuleNotation)
 CY_IMPLEMENTER_SERVICE(IServiceNiveauAcquisition)

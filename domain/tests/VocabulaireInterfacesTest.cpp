@@ -12,6 +12,7 @@
 #include "domain/ServiceCY_GenreNotation.h"
 #include "domain/ServiceCY_GestionDoubleAuthentification.h"
 #include "domain/ServiceCY_IdSourceIdentifiant.h"
+#include "domain/ServiceCY_IdSourceIdentifiantAsync.h"
 #include "domain/ServiceCY_MailType.h"
 #include "domain/ServiceCY_ModuleNotation.h"
 #include "domain/ServiceCY_NiveauAcquisition.h"
@@ -70,6 +71,8 @@ TEST(InterfacesVocabulaire, OperationsDansLOrdreDesSlots) {
       {&Operations<IServiceIdSourceIdentifiant>,
        u"Creer CreerOuModifier ModifierIdentifiant AffecterIdsSourceIdentifiant Supprimer NeJamaisRapprocher "
        u"AffecterIdentifiant PreparerIdentifiantsDeRessourcesPourPartenaire"},
+      {&Operations<IServiceIdSourceIdentifiantAsync>,
+       u"Creer CreerOuModifier ModifierIdentifiant AffecterIdsSourceIdentifiant Supprimer AffecterIdentifiant"},
       // The shared parent's four operations come first.
       {&Operations<IServiceMailType>,
        u"ModifierLibelle ModifierObjet ModifierTexte Supprimer Creer Modifier ModifierCategorie"},
@@ -110,6 +113,12 @@ TEST(InterfacesVocabulaire, OperationsDansLOrdreDesSlots) {
   EXPECT_EQ(Signature<IServiceIdSourceIdentifiant>(10),
             u"PreparerIdentifiantsDeRessourcesPourPartenaire(Result,ANumeroSourceIdentifiant,ATableauRessources,"
             u"AGenreRessource)");
+  // The asynchronous form: the status callback first, only inputs.
+  EXPECT_EQ(Signature<IServiceIdSourceIdentifiantAsync>(3),
+            u"Creer(ACallback,ANumeroRessource,AGenreRessource,ANumeroSourceIdentifiant,AIdentifiant)");
+  EXPECT_EQ(Signature<IServiceIdSourceIdentifiantAsync>(8),
+            u"AffecterIdentifiant(ACallback,ANumeroSourceIdentifiant,ANumeroRessource,AGenreRessource,AIdentifiant,"
+            u"ASupprimerAffectationAvant)");
   EXPECT_EQ(Signature<IServiceMailType>(7),
             u"Creer(Result,AOrigineCreation,ACategorie,ALibelle,AObjet,ATexte,AOptionsVisibilite,ANumeroCree)");
   EXPECT_EQ(Signature<IServiceServiceEnseignement>(6),
@@ -161,6 +170,8 @@ TEST(InterfacesVocabulaire, GuidsDonnesEtRemplacementsListes) {
        "{ABC1B851-976E-4EC8-B6FC-68BB33D351F7}", nullptr},
       {u"IServiceIdSourceIdentifiant", IServiceIdSourceIdentifiant::IID, "{4A09C6B6-451F-46AF-92FD-534AD7B3D35D}",
        nullptr},
+      {u"IServiceIdSourceIdentifiantAsync", IServiceIdSourceIdentifiantAsync::IID,
+       "{EDE74834-98BF-4C33-A527-5FB259D926A3}", nullptr},
       {u"IServiceMailType", IServiceMailType::IID, "{38B59287-B966-51A9-ABB6-946D2AD68FE8}", "none given"},
       {u"IServiceModuleNotation", IServiceModuleNotation::IID, "{A4832D2E-1F1A-47B4-BEF9-51430BDABD14}", nullptr},
       {u"IServiceNiveauAcquisition", IServiceNiveauAcquisition::IID, "{50FA357A-14C7-426C-9842-73F5FEC20DBA}",
