@@ -269,6 +269,10 @@ IPtr<IErreur> TFormateurDureeEnSequences::TryChaineEnDuree(const String& AChaine
   // Whole minutes, halves to the even neighbour (written out: the rounding
   // mode of the processor belongs to the thread and is not relied on).
   const Double X = V * FDureeSequence;
+  if (!std::isfinite(X)) {
+    ADuree = TypeDuree::Vide();
+    return Erreur(AChaine);
+  }
   Double LEntier = std::floor(X);
   const Double LReste = X - LEntier;
   if (LReste > 0.5 || (LReste == 0.5 && std::fmod(LEntier, 2.0) != 0.0)) LEntier += 1.0;

@@ -211,6 +211,10 @@ TEST_F(FormateurDureeFr, SequencesOfFiftyFiveMinutes) {
   EXPECT_EQ(LireFd(F, u"-2,5", D), u"");
   EXPECT_DOUBLE_EQ(D.Valeur, -2 * kMinuteFd);
   EXPECT_EQ(LireFd(F, u"abc", D), u"Impossible de convertir en durée la chaîne \"abc\".");
+  // A number whose minutes overflow is not a duration.
+  F.SetDureeSequence(4000000000u);
+  EXPECT_NE(LireFd(F, u"1e300", D), u"");
+  EXPECT_TRUE(D.EstIndefinie());
 }
 
 TEST_F(FormateurDureeFr, SequencesWithoutLengthWriteNothingAndReadNothing) {
