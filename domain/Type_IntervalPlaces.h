@@ -2,12 +2,10 @@
 #pragma once
 
 #include "domain/EnumerationsCours.h"
+#include "domain/Type_Places.h"
 #include "foundation/base/TypeInfo.h"
 
 namespace cy {
-
-// A place of the time grid (signed, as the grid counts them).
-using TypePlace = Integer;
 
 #define CY_CHAMPS_TypeIntervalPlaces(C) C(TypePlace, FPlaceDebut) C(TypePlace, FPlaceFin) C(Boolean, FEstSignificatif)
 struct TypeIntervalPlaces {

@@ -2,7 +2,11 @@
 // parameters and web-client spaces.
 #include <gtest/gtest.h>
 
+#include "domain/ServiceCY_FondEcran.h"
 #include "domain/Type_HttpEspace.h"
+#include "domain/Type_PreferencesCalculOccupation.h"
+#include "domain/Type_ResultDureeParSemaineAvecArrondi.h"
+#include "foundation/serialisation/InfoServiceInvocableAuto.h"
 #include "domain/Type_IntervalPlaces.h"
 #include "domain/Type_JourDuree.h"
 #include "domain/Type_ParametreModificationDomaineRessource.h"
@@ -111,4 +115,31 @@ TEST(ValeursSeances, DureesAvantagesParametresEtEspaces) {
   }
   EXPECT_EQ(LMobiles, 7);
   EXPECT_EQ(MaxEnumeration(static_cast<const TypeUtilisateurInternet*>(nullptr)), 6);
+}
+
+TEST(ValeursSeances, OccupationDureesParSemaineEtFondsDEcran) {
+  TypePreferencesCalculOccupation P;
+  EXPECT_EQ(P.ZoneAIgnorerParSemaine(0).size(), 1u);
+  P.ZoneAIgnorer.Add(3);
+  P.ZoneAIgnorer.Add(7);
+  const TPlacesParSemaineDynArray Z = P.ZoneAIgnorerParSemaine(2);
+  ASSERT_EQ(Z.size(), 3u);
+  EXPECT_TRUE(Z[0].IsEmpty());
+  EXPECT_TRUE(Z[2].Contains(7));
+  TypeResultDureeParSemaineAvecArrondi R;
+  R.Init();
+  R.NombreSeanceParSemaineNonPlaceMobile[2] = 3;
+  R.NombreSeanceParSemaineNonPlaceMobile[5] = 4;
+  R.NombreSeanceParSemaineNonPlaceMobile[0] = 100;  // week 0 never counts
+  EXPECT_EQ(R.NombreSeanceNonPlaceMobileSurDomaine(TypeDomaine::De({0, 2, 5})), 7);
+  R.DureeParSemaine.SetValeur(4, TypeDuree(1.0));
+  R.DureeParSemaineNonPlaceMobile.SetValeur(4, TypeDuree(0.5));
+  EXPECT_EQ(R.DureeParSemaineTotal().GetValeur(4).Valeur, 1.5);
+  const TypeDureeAvecValeur D(TypeDuree(2.0), 0xFFFF0000FFFF0000ull);
+  EXPECT_EQ(D.Valeur, 0xFFFF0000FFFF0000ull);
+  // The product's background service: the shared operations first, then Creer.
+  const IPtr<IInfoServiceInvocable> I = TInfoServiceInvocableAuto::Creer<IServiceFondEcran>();
+  ASSERT_EQ(I->GetNombreMethodes(), 9);
+  EXPECT_EQ(I->GetMethode(3)->Nom, u"ModifierFichierExterne");
+  EXPECT_EQ(I->GetMethode(8)->Nom, u"Creer");
 }
