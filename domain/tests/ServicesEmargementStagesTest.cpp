@@ -220,7 +220,9 @@ TEST(BoucleServicesEmargementStages, AbsenceAsynchroneRapporteParSonStatut) {
   auto Recu = [&]() -> TStatutEssai* {
     auto* R = dynamic_cast<TStatutEssai*>(S->FStatut.get());
     EXPECT_NE(R, nullptr);
-    if (R) EXPECT_EQ(R->FNom, u"appelant");
+    if (R) {
+      EXPECT_EQ(R->FNom, u"appelant");
+    }
     return R;
   };
 
