@@ -216,6 +216,10 @@ TEST(InterfacesVocabulaire, GuidsDonnesEtRemplacementsListes) {
   EXPECT_EQ(GuidParNom(u"IServiceASFiltrageIP"), u"{8F00091E-E2E5-58C5-96AE-019FED675078}");
   EXPECT_EQ(GuidParNom(u"IServiceASPublicationServiceWeb"), u"{09551FD2-9214-5312-9A42-4412A8F4860F}");
   EXPECT_EQ(GuidParNom(u"INotifCompactageFractionnementCS"), u"{155A2885-A40D-54D9-AD43-15B6DE8C1A7F}");
+  for (const char* LNom : {"IServiceASFiltrageIP", "IServiceASPublicationServiceWeb", "INotifCompactageFractionnementCS"}) {
+    const std::string LDebut = "| `" + std::string(LNom) + "` | " + UTF8Encode(GuidParNom(UTF8ToString(LNom))) + " | ";
+    EXPECT_NE(LTable.find(LDebut), std::string::npos) << LDebut;
+  }
   // The rule itself, against a row written before these interfaces.
   EXPECT_EQ(GuidParNom(u"IPersistanceXi"), u"{96D8F662-D36E-5157-A51E-32282EB2F7C4}");
 }
