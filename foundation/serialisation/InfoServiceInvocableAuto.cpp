@@ -68,7 +68,9 @@ IPtr<ISerialisateurParametre> Creer(PTypeInfo T, const TArray<PTypeInfo>& AInter
     case tkEnumeration:
     case tkWChar: {
       const Integer N = T->OrdType <= otUByte ? 1 : T->OrdType <= otUWord ? 2 : 4;
-      return Serialisateur(Construire<TSerialisateurParametreRaw>(N));
+      auto* R = Construire<TSerialisateurParametreRaw>(N);
+      R->Booleen = T == TypeInfo<bool>();
+      return Serialisateur(R);
     }
     case tkFloat:
       if (T->FloatType == ftSingle) return Serialisateur(Construire<TSerialisateurParametreFlottant>(4));

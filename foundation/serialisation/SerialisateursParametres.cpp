@@ -251,6 +251,10 @@ void TSerialisateurParametreRaw::SerialiserValeur(TConteneurParametre* C, IForma
 void TSerialisateurParametreRaw::DeserialiserValeur(TConteneurParametre* C, IFormatter* F,
                                                     TypeClasseFormatSerialisation, bool) {
   F->ReadBuffer(C->AdresseValeur(), TailleUtile);
+  if (Booleen) {
+    Byte* B = static_cast<Byte*>(C->AdresseValeur());
+    *B = *B != 0 ? 1 : 0;
+  }
   if (Taille > TailleUtile)
     std::memset(static_cast<Byte*>(C->AdresseValeur()) + TailleUtile, 0, static_cast<std::size_t>(Taille - TailleUtile));
 }

@@ -108,6 +108,10 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre, public virtua
   Integer TailleUtile = 0;
   Integer Taille = 0;
   Integer Alignement = 0;
+  // A Boolean value: a received byte other than 0 reads as 1, so that no
+  // invalid bool reaches the caller's variable. Local to this side (the
+  // description's form is a 1-byte raw value either way).
+  bool Booleen = false;
 
   CY_OPERATIONS_VALEUR_SERIALISATEUR
   Integer GetTailleValeur() override { return Taille; }

@@ -338,6 +338,19 @@ TEST(OctetsAppels, ValeursDesSerialisateurs) {
 
 // ---- Bytes from a peer are untrusted ----------------------------------------------------------------
 
+TEST(OctetsNonFiables, BooleenRecuToujoursValide) {
+  // A Boolean received as any non-zero byte reads as true, never as an invalid bool.
+  const IPtr<ISerialisateurParametre> S = CreerSerialisateurParametre(TypeInfo<bool>());
+  for (const Byte LOctet : {Byte(0), Byte(1), Byte(0x24), Byte(0xFF)}) {
+    TConteneurParametre* C = S->CreerConteneur(u"b");
+    LireBinaire(TBytes{LOctet}, [&](TBinaryFormatter& F) { S->DeserialiserValeur(C, &F, TFSTout::Classe(), false); });
+    Byte LStocke;
+    std::memcpy(&LStocke, C->AdresseValeur(), 1);
+    EXPECT_EQ(LStocke, LOctet != 0 ? 1 : 0) << int(LOctet);
+    S->DetruireConteneur(C, false);
+  }
+}
+
 TEST(OctetsNonFiables, ErreursClairesEtServiceJamaisAtteint) {
   Boucle B;
   // A class is readable by name once declared (its first use, in a program).
