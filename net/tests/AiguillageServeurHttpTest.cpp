@@ -22,6 +22,7 @@
 #include "net/EchangeServeurHttp.h"
 #include "net/EvenementsHttp.h"
 #include "net/ThreadServeurHttp.h"
+#include "ServiceHttpEssai.h"
 
 using namespace cy;
 
@@ -68,15 +69,10 @@ class TFiltreFichiers : public TFiltreTraitementRequeteHttp {
 
 // The service side: the web server's request handling over the router, the
 // compressors and the journal set, on a service thread of its own.
-class TServiceAiguillage : public TObjetInterfacable,
-                           public virtual IGestionServeurHttp,
-                           public virtual IAbonneSequenceurServeurHttp,
-                           public virtual IFabriqueEchangesServeurHttp,
-                           public virtual IReveilThread {
-  CY_CLASSE(TServiceAiguillage, TObjetInterfacable)
-  CY_INTERFACES(IGestionServeurHttp, IAbonneSequenceurServeurHttp, IFabriqueEchangesServeurHttp, IReveilThread)
+class TServiceAiguillage : public cy_test_http::TServiceHttpEssai {
+  CY_CLASSE(TServiceAiguillage, cy_test_http::TServiceHttpEssai)
  public:
-  TServiceAiguillage() : TObjetInterfacable(false) {
+  TServiceAiguillage() {
     Compresseurs.AjouterCompresseur(Construire<TCompresseurGZip>());
     Compresseurs.AjouterCompresseur(Construire<TCompresseurDeflate>());
     Compresseurs.Actif = true;
@@ -85,39 +81,6 @@ class TServiceAiguillage : public TObjetInterfacable,
 
   IPtr<TAiguilleurHttp> Aiguilleur{Construire<TAiguilleurHttp>()};
   TGestionnaireCompresseursHttp Compresseurs;
-
-  bool Demarrer(const String& APrefixe, TApiServeurHttp* AApi) {
-    FThread = new TThreadServeurHttp(this, APrefixe, this, AApi);
-    FService = std::thread([this] { Boucle(); });
-    FThread->Start();
-    std::unique_lock L(FM);
-    FCv.wait_for(L, 5s, [this] { return FInitialise; });
-    return FInitialise;
-  }
-  void Arreter() {
-    if (!FThread) return;
-    FThread->DemanderArret();
-    FService.join();
-    delete FThread;
-    FThread = nullptr;
-  }
-
-  void Reveiller() override {
-    std::lock_guard L(FM);
-    FReveil = true;
-    FCv.notify_all();
-  }
-  void ActiverReveilSurInactiviteLongue() override {}
-  void DesactiverReveilSurInactiviteLongue() override {}
-  TEchangeServeurHttp* CreerEchange() override { return Construire<TEchangeConnexionHttp>(u"svc"); }
-  void LibererEchange(TEchangeServeurHttp* AEchange) override { AEchange->Free(); }
-  void TraiterFinInitialisation() override {
-    std::lock_guard L(FM);
-    FInitialise = true;
-    FCv.notify_all();
-  }
-  void TraiterTrace(const String&) override {}
-  void TraiterErreur(const String&) override {}
 
   // Headers phase: the handler of the route; for a body, its size is checked
   // against the handler's limit before anything is read; a request without
@@ -158,7 +121,6 @@ class TServiceAiguillage : public TObjetInterfacable,
     }
     Executer(E, T);
   }
-  void AnnulerTraitementsEnCours() override {}
 
  private:
   // Runs the handler, then sends the body in the coding the client prefers.
@@ -178,39 +140,6 @@ class TServiceAiguillage : public TObjetInterfacable,
       E.AffecterEnteteReponse(HttpHeaderContentEncoding, LCodage);
     }
   }
-
-  void Boucle() {
-    TPileObjetsEmpilables LAbonne, LGestion;
-    for (;;) {
-      {
-        std::unique_lock L(FM);
-        FCv.wait_for(L, 20ms, [this] { return FReveil; });
-        FReveil = false;
-      }
-      FThread->RecupererParamPourService(LAbonne, LGestion);
-      TObjetEmpilable* O;
-      while (LAbonne.TryDepiler(O)) {
-        static_cast<TParamAbonneSequenceurServeurHttp*>(O)->InvoquerAbonne(this);
-        O->Free();
-      }
-      while (LGestion.TryDepiler(O)) {
-        auto* P = static_cast<TParamGestionServeurHttp*>(O);
-        try {
-          if (P->InvoquerGestion(this)) P->Free();
-        } catch (const Exception&) {
-          P->Free();
-        }
-      }
-      if (FThread->Finished()) return;
-    }
-  }
-
-  TThreadServeurHttp* FThread = nullptr;
-  std::thread FService;
-  std::mutex FM;
-  std::condition_variable FCv;
-  bool FReveil = false;
-  bool FInitialise = false;
 };
 
 struct ReponseCurl {

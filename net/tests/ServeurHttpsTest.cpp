@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "CertificatsTlsTest.h"
+#include "ServiceHttpEssai.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/PileObjetsEmpilables.h"
@@ -49,59 +50,10 @@ Word PortLibreHttps() {
 
 // The service side: answers every request with its path, on a thread of its
 // own as the service thread would.
-class TServiceHttps : public TObjetInterfacable,
-                      public virtual IGestionServeurHttp,
-                      public virtual IAbonneSequenceurServeurHttp,
-                      public virtual IFabriqueEchangesServeurHttp,
-                      public virtual IReveilThread {
-  CY_CLASSE(TServiceHttps, TObjetInterfacable)
-  CY_INTERFACES(IGestionServeurHttp, IAbonneSequenceurServeurHttp, IFabriqueEchangesServeurHttp, IReveilThread)
+class TServiceHttps : public cy_test_http::TServiceHttpEssai {
+  CY_CLASSE(TServiceHttps, cy_test_http::TServiceHttpEssai)
  public:
-  TServiceHttps() : TObjetInterfacable(false) {}
   ~TServiceHttps() override { Arreter(); }
-
-  bool Demarrer(const String& APrefixe, TApiServeurHttp* AApi) {
-    FThread = new TThreadServeurHttp(this, APrefixe, this, AApi);
-    FService = std::thread([this] { Boucle(); });
-    FThread->Start();
-    std::unique_lock L(FM);
-    FCv.wait_for(L, 5s, [this] { return FInitialise || !FErreurs.empty(); });
-    return FInitialise;
-  }
-  void Arreter() {
-    if (!FThread) return;
-    FThread->DemanderArret();
-    FService.join();
-    delete FThread;
-    FThread = nullptr;
-  }
-  std::string Erreurs() {
-    std::lock_guard L(FM);
-    std::string R;
-    for (const auto& E : FErreurs) R += E + "\n";
-    return R;
-  }
-
-  void Reveiller() override {
-    std::lock_guard L(FM);
-    FReveil = true;
-    FCv.notify_all();
-  }
-  void ActiverReveilSurInactiviteLongue() override {}
-  void DesactiverReveilSurInactiviteLongue() override {}
-  TEchangeServeurHttp* CreerEchange() override { return Construire<TEchangeConnexionHttp>(u"svc"); }
-  void LibererEchange(TEchangeServeurHttp* AEchange) override { AEchange->Free(); }
-  void TraiterFinInitialisation() override {
-    std::lock_guard L(FM);
-    FInitialise = true;
-    FCv.notify_all();
-  }
-  void TraiterTrace(const String&) override {}
-  void TraiterErreur(const String& AErreur) override {
-    std::lock_guard L(FM);
-    FErreurs.push_back(UTF8Encode(AErreur));
-    FCv.notify_all();
-  }
   void TraiterEntetesRequete(TEchangeServeurHttp* AEchange) override {
     auto& E = dynamic_cast<TEchangeConnexionHttp&>(*AEchange);
     E.DecomposerRequete();
@@ -110,7 +62,6 @@ class TServiceHttps : public TObjetInterfacable,
   void TraiterCorpsRequete(TEchangeServeurHttp* AEchange) override {
     Repondre(dynamic_cast<TEchangeConnexionHttp&>(*AEchange));
   }
-  void AnnulerTraitementsEnCours() override {}
 
  private:
   static void Repondre(TEchangeConnexionHttp& E) {
@@ -119,47 +70,6 @@ class TServiceHttps : public TObjetInterfacable,
     E.AffecterStatut(200, u"OK");
     E.AffecterContenuReponse(TBytes(T.begin(), T.end()), u"text/plain");
   }
-  void Boucle() {
-    TPileObjetsEmpilables LAbonne, LGestion;
-    for (;;) {
-      {
-        std::unique_lock L(FM);
-        FCv.wait_for(L, 20ms, [this] { return FReveil; });
-        FReveil = false;
-      }
-      FThread->RecupererParamPourService(LAbonne, LGestion);
-      TObjetEmpilable* O;
-      while (LAbonne.TryDepiler(O)) {
-        static_cast<TParamAbonneSequenceurServeurHttp*>(O)->InvoquerAbonne(this);
-        O->Free();
-      }
-      while (LGestion.TryDepiler(O)) {
-        auto* P = static_cast<TParamGestionServeurHttp*>(O);
-        try {
-          if (P->InvoquerGestion(this)) P->Free();
-        } catch (const Exception& E) {
-          TraiterErreur(E.Message());
-          P->Free();
-        }
-      }
-      if (FThread->Finished()) {
-        FThread->RecupererParamPourService(LAbonne, LGestion);
-        while (LAbonne.TryDepiler(O)) {
-          static_cast<TParamAbonneSequenceurServeurHttp*>(O)->InvoquerAbonne(this);
-          O->Free();
-        }
-        return;
-      }
-    }
-  }
-
-  TThreadServeurHttp* FThread = nullptr;
-  std::thread FService;
-  std::mutex FM;
-  std::condition_variable FCv;
-  bool FReveil = false;
-  bool FInitialise = false;
-  std::vector<std::string> FErreurs;
 };
 
 // The server's socket filter hands over the peer's address bytes; the
