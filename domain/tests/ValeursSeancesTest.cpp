@@ -2,6 +2,7 @@
 // parameters and web-client spaces.
 #include <gtest/gtest.h>
 
+#include "domain/ServiceASConfigMaj.h"
 #include "domain/ServiceCY_FondEcran.h"
 #include "domain/Type_HttpEspace.h"
 #include "domain/Type_PreferencesCalculOccupation.h"
@@ -142,4 +143,15 @@ TEST(ValeursSeances, OccupationDureesParSemaineEtFondsDEcran) {
   ASSERT_EQ(I->GetNombreMethodes(), 9);
   EXPECT_EQ(I->GetMethode(3)->Nom, u"ModifierFichierExterne");
   EXPECT_EQ(I->GetMethode(8)->Nom, u"Creer");
+}
+
+TEST(ServiceASConfigMaj, DescriptionDesOperations) {
+  const IPtr<IInfoServiceInvocable> I = TInfoServiceInvocableAuto::Creer<IServiceASConfigMaj>();
+  ASSERT_EQ(I->GetNombreMethodes(), 15);
+  EXPECT_EQ(I->GetMethode(3)->Nom, u"GetInformations");
+  EXPECT_EQ(I->GetMethode(13)->Nom, u"GetJournal");
+  EXPECT_EQ(I->GetMethode(14)->Nom, u"ArretPossiblePourDemandeMaj");
+  // A function's first parameter is its result.
+  EXPECT_EQ(I->GetMethode(7)->GetInfoParametre(0)->Nom, u"Result");
+  EXPECT_EQ(IServiceASConfigMaj::IID, GUID("{142AC0E3-9632-46A9-A82F-A212121C106A}"));
 }
