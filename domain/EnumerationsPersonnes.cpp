@@ -147,12 +147,12 @@ void TypeTableauEnsemblesIndividusAuteur::AjouterIndividu(const TypeIndividuAute
 
 void TypeTableauEnsemblesIndividusAuteur::UnionAvec(const TypeTableauIndividusAuteur& ATableau) {
   for (std::size_t I = 0; I < FEnsembles.size(); ++I)
-    for (const Cardinal N : ATableau[I]) FEnsembles[I].Add(N);
+    for (const Cardinal N : ATableau[static_cast<TypeGenreIndividuAuteur>(I)]) FEnsembles[I].Add(N);
 }
 
 TypeTableauIndividusAuteur TypeTableauEnsemblesIndividusAuteur::VersTableau() const {
   TypeTableauIndividusAuteur R;
-  for (std::size_t I = 0; I < FEnsembles.size(); ++I) R[I] = FEnsembles[I].Items();
+  for (std::size_t I = 0; I < FEnsembles.size(); ++I) R[static_cast<TypeGenreIndividuAuteur>(I)] = FEnsembles[I].Items();
   return R;
 }
 

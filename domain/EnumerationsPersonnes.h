@@ -5,6 +5,8 @@
 // of placement constraints.
 #pragma once
 
+#include "foundation/serialisation/TableauStatique.h"
+
 #include <array>
 
 #include "domain/DeclarationEnumeration.h"
@@ -98,8 +100,9 @@ struct TypeIndividuAuteur {
 CY_DECLARER_TYPEINFO_RECORD(TypeIndividuAuteur);
 
 inline constexpr std::size_t CNombreGenresIndividuAuteur = NombreValeurs<TypeGenreIndividuAuteur>();
-// One array of numbers per kind of author.
-using TypeTableauIndividusAuteur = std::array<TArray<Cardinal>, CNombreGenresIndividuAuteur>;
+// One array of numbers per kind of author (with its type information, so that
+// notifications can carry it).
+using TypeTableauIndividusAuteur = TTableauStatique<TypeGenreIndividuAuteur, TArray<Cardinal>>;
 
 // One set of numbers per kind of author.
 struct TypeTableauEnsemblesIndividusAuteur {

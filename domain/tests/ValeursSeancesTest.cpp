@@ -2,6 +2,7 @@
 // parameters and web-client spaces.
 #include <gtest/gtest.h>
 
+#include "domain/NotifCY_SignatureElecCS.h"
 #include "domain/ServiceASConfigMaj.h"
 #include "domain/ServiceCY_FondEcran.h"
 #include "domain/Type_HttpEspace.h"
@@ -154,4 +155,12 @@ TEST(ServiceASConfigMaj, DescriptionDesOperations) {
   // A function's first parameter is its result.
   EXPECT_EQ(I->GetMethode(7)->GetInfoParametre(0)->Nom, u"Result");
   EXPECT_EQ(IServiceASConfigMaj::IID, GUID("{142AC0E3-9632-46A9-A82F-A212121C106A}"));
+}
+
+TEST(NotifieurSignatureElecCS, DescriptionEtTableauParGenre) {
+  const IPtr<IInfoServiceInvocable> I = TInfoServiceInvocableAuto::Creer<INotifieurSignatureElecCS>();
+  ASSERT_EQ(I->GetNombreMethodes(), 4);
+  EXPECT_EQ(I->GetMethode(3)->Nom, u"InformerEvenement");
+  EXPECT_EQ(TypeTableauIndividusAuteur::Nombre, 7u);
+  EXPECT_NE(TypeInfo<TypeTableauIndividusAuteur>(), nullptr);
 }
