@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "domain/Type_StructureCourrier.h"
+#include "foundation/base/Exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATaille) {
   using namespace cy;

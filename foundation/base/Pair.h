@@ -13,7 +13,8 @@ struct TPair {
   constexpr TPair() = default;
   constexpr TPair(const K& AKey, const V& AValue) : Key(AKey), Value(AValue) {}
 
-  friend constexpr bool operator==(const TPair&, const TPair&) = default;
+  // Constant-evaluable whenever both members compare so.
+  friend bool operator==(const TPair&, const TPair&) = default;
 };
 
 }  // namespace cy

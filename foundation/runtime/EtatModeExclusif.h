@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "foundation/base/Guid.h"
+#include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/runtime/ProduitBrenva.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
