@@ -130,11 +130,15 @@ Boolean TIndexComparaison_::AvantCreation(Cardinal N, const void* ALigne) {
     case 1: break;
     default: FAjoutAttente = true; return true;  // placed by the next read
   }
-  // A unique row is tested against the whole order at once.
+  // A unique row is tested against the whole order at once; a row past the
+  // last element (rows created in the index's order, as a table is read)
+  // goes at the end after one comparison.
   PlacerEnAttente();
   FNumeroSonde = N;
   FLigneSonde = ALigne;
-  if (!FEnsemble->Add(N)) {
+  if (FEnsemble->GetCount() != 0 && ComparerNumeros(this, N, FEnsemble->GetMax()) > 0) {
+    FEnsemble->AjouterALaFin(N);
+  } else if (!FEnsemble->Add(N)) {
     FNumeroSonde = 0;
     return false;
   }
