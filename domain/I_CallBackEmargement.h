@@ -8,6 +8,7 @@
 #include "domain/Types_EmargementCP.h"
 #include "foundation/base/Guid.h"
 #include "foundation/base/Interfaces.h"
+#include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 #define CY_ENUMERATIONS_CALLBACK_EMARGEMENT(E, N, X, S) \
   E(I_CallBackEmargement, TypeResultatRapprochementIdentite, "rri_", rri_TrouveEtInitialise, \
@@ -253,97 +254,74 @@ CY_DECLARER_RECORD(TypeRetour_CallbackPisteAudit_RecupererPisteAudit);
   C(String, id)
 CY_DECLARER_RECORD(TypeRetour_CallbackEmargement_GetIdInstanceDeSeance);
 
-struct ICallbackEmargement_ChangerPresenceParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_ChangerPresenceParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_ChangerPresenceParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_CreerInstance : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_CreerInstance, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackInstances_CreerInstance& ARetour) = 0;
-};
-struct ICallbackEmargement_CreerNouveauIntervenant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_CreerNouveauIntervenant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackIntervenants_CreerNouveauIntervenant& ARetour) = 0;
-};
-struct ICallbackEmargement_CreerNouveauParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_CreerNouveauParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_CreerNouveauParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_CreerNouvelEtablissement : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_CreerNouvelEtablissement, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackEtablissements_CreerNouvelEtablissement& ARetour) = 0;
-};
-struct ICallbackEmargement_EmargerIntervenant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_EmargerIntervenant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackIntervenants_EmargerIntervenant& ARetour) = 0;
-};
-struct ICallbackEmargement_EmargerParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_EmargerParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_EmargerParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_GetIdInstanceDeSeance : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_GetIdInstanceDeSeance, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackEmargement_GetIdInstanceDeSeance& ARetour) = 0;
-};
-struct ICallbackEmargement_InvaliderSignatureIntervenant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_InvaliderSignatureIntervenant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_InvaliderSignatureIntervenant& ARetour) = 0;
-};
-struct ICallbackEmargement_InvaliderSignatureParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_InvaliderSignatureParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_InvaliderSignatureParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_ProlongerSignatureParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_ProlongerSignatureParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_ProlongerSignatureParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererEmargements : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererEmargements, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackInstances_RecupererEmargements& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererEtablissements : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererEtablissements, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackEtablissements_RecupererEtablissements& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererEtatsParticipants : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererEtatsParticipants, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_RecupererEtatsParticipants& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererHistoriqueParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererHistoriqueParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_RecupererHistoriqueParticipant& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererInstances : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererInstances, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackInstances_RecupererInstances& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererInstanceScanDepasse : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererInstanceScanDepasse, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_RecupererInstanceScanDepasse& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererInstancesDeParticipant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererInstancesDeParticipant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_RecupererInstancesDeParticipants& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererInstancesDIntervenant : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererInstancesDIntervenant, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackIntervenants_RecupererInstancesDIntervenant& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererIntervenants : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererIntervenants, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackIntervenants_RecupererIntervenants& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererParticipants : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererParticipants, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackParticipants_RecupererParticipants& ARetour) = 0;
-};
-struct ICallbackEmargement_RecupererPisteAudit : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_RecupererPisteAudit, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_CallbackPisteAudit_RecupererPisteAudit& ARetour) = 0;
-};
-struct ICallbackEmargement_ReinitialiserLesIdentifiantsAPartirDuCoffre : virtual IInterface {
-  CY_INTERFACE(ICallbackEmargement_ReinitialiserLesIdentifiantsAPartirDuCoffre, "{00000000-0000-0000-0000-000000000000}")
-  virtual void Invoke(const TypeRetour_Callback_ReinitialiserLesIdentifiantsAPartirDuCoffre& ARetour) = 0;
-};
+#define CY_SERVICE_ICallbackEmargement_ChangerPresenceParticipant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_ChangerPresenceParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_ChangerPresenceParticipant);
+#define CY_SERVICE_ICallbackEmargement_CreerInstance(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackInstances_CreerInstance, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_CreerInstance);
+#define CY_SERVICE_ICallbackEmargement_CreerNouveauIntervenant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackIntervenants_CreerNouveauIntervenant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_CreerNouveauIntervenant);
+#define CY_SERVICE_ICallbackEmargement_CreerNouveauParticipant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_CreerNouveauParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_CreerNouveauParticipant);
+#define CY_SERVICE_ICallbackEmargement_CreerNouvelEtablissement(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackEtablissements_CreerNouvelEtablissement, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_CreerNouvelEtablissement);
+#define CY_SERVICE_ICallbackEmargement_EmargerIntervenant(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackIntervenants_EmargerIntervenant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_EmargerIntervenant);
+#define CY_SERVICE_ICallbackEmargement_EmargerParticipant(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackParticipants_EmargerParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_EmargerParticipant);
+#define CY_SERVICE_ICallbackEmargement_GetIdInstanceDeSeance(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackEmargement_GetIdInstanceDeSeance, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_GetIdInstanceDeSeance);
+#define CY_SERVICE_ICallbackEmargement_InvaliderSignatureIntervenant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_InvaliderSignatureIntervenant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_InvaliderSignatureIntervenant);
+#define CY_SERVICE_ICallbackEmargement_InvaliderSignatureParticipant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_InvaliderSignatureParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_InvaliderSignatureParticipant);
+#define CY_SERVICE_ICallbackEmargement_ProlongerSignatureParticipant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_ProlongerSignatureParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_ProlongerSignatureParticipant);
+#define CY_SERVICE_ICallbackEmargement_RecupererEmargements(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackInstances_RecupererEmargements, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererEmargements);
+#define CY_SERVICE_ICallbackEmargement_RecupererEtablissements(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackEtablissements_RecupererEtablissements, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererEtablissements);
+#define CY_SERVICE_ICallbackEmargement_RecupererEtatsParticipants(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackParticipants_RecupererEtatsParticipants, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererEtatsParticipants);
+#define CY_SERVICE_ICallbackEmargement_RecupererHistoriqueParticipant(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackParticipants_RecupererHistoriqueParticipant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererHistoriqueParticipant);
+#define CY_SERVICE_ICallbackEmargement_RecupererInstances(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackInstances_RecupererInstances, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererInstances);
+#define CY_SERVICE_ICallbackEmargement_RecupererInstanceScanDepasse(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackParticipants_RecupererInstanceScanDepasse, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererInstanceScanDepasse);
+#define CY_SERVICE_ICallbackEmargement_RecupererInstancesDeParticipant(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackParticipants_RecupererInstancesDeParticipants, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererInstancesDeParticipant);
+#define CY_SERVICE_ICallbackEmargement_RecupererInstancesDIntervenant(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackIntervenants_RecupererInstancesDIntervenant, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererInstancesDIntervenant);
+#define CY_SERVICE_ICallbackEmargement_RecupererIntervenants(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackIntervenants_RecupererIntervenants, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererIntervenants);
+#define CY_SERVICE_ICallbackEmargement_RecupererParticipants(M) \
+  M(3, Invoke, void, (const, TypeRetour_CallbackParticipants_RecupererParticipants, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererParticipants);
+#define CY_SERVICE_ICallbackEmargement_RecupererPisteAudit(M) \
+  M(3, Invoke, void, (constref, TypeRetour_CallbackPisteAudit_RecupererPisteAudit, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_RecupererPisteAudit);
+#define CY_SERVICE_ICallbackEmargement_ReinitialiserLesIdentifiantsAPartirDuCoffre(M) \
+  M(3, Invoke, void, (constref, TypeRetour_Callback_ReinitialiserLesIdentifiantsAPartirDuCoffre, ARetour))
+CY_DECLARER_REFERENCE_METHODE(ICallbackEmargement_ReinitialiserLesIdentifiantsAPartirDuCoffre);
 
 }  // namespace cy
