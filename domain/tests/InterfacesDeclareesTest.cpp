@@ -4,6 +4,8 @@
 // shape, every declared GUID, and the byte form of the login answer.
 #include <gtest/gtest.h>
 
+#include "OutilsServicesTest.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,10 +85,7 @@ String Signature(const IPtr<IInfoServiceInvocable>& D) {
   return R;
 }
 
-template <class I>
-IPtr<IInfoServiceInvocable> Desc() {
-  return TInfoServiceInvocableAuto::Creer<I>();
-}
+using test_OutilsServices::Desc;
 
 struct CasCatalogue {
   IPtr<IInfoServiceInvocable> (*Description)();
@@ -243,37 +242,8 @@ TEST(InterfacesDeclarees, InterfacesLocalesNombreDOperationsEtParent) {
 
 // ---- Loopback through proxy and dispatch ----------------------------------------------------------
 
-// The channel in memory: the request bytes go to the answering side's proxy list.
-class TInvocateurBoucle : public TObjetInterfacable, public virtual IInvocateurService {
-  CY_CLASSE(TInvocateurBoucle, TObjetInterfacable)
-  CY_INTERFACES(IInvocateurService)
- public:
-  explicit TInvocateurBoucle(TListeProxiesServicesInvocables* AServeur)
-      : FServeur(AServeur), FContexte(Construire<TContexteSerialisation>()) {}
-  Integer GetValeurCreation1() override { return 0; }
-  Integer GetValeurCreation2() override { return 0; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
-  TBytes Invoquer(const TGUID& AGuid, Integer AIndice, TBytes AParametres, Integer AOptions, bool) override {
-    return FServeur->InvoquerService(AGuid, AIndice, AParametres, {}, nullptr, FContexte.get(), AOptions);
-  }
-  TListeProxiesServicesInvocables* FServeur;
-  IPtr<IContexteSerialisation> FContexte;
-};
-
-// The client side of interface I whose calls reach AServeur as bytes.
-template <class I>
-struct Boucle {
-  IPtr<IInvocateurService> Invocateur;
-  IPtr<IProxyServiceInvocable> Proxy;
-  IPtr<I> Client;
-  explicit Boucle(TListeProxiesServicesInvocables* AServeur) {
-    Invocateur = IPtr<IInvocateurService>(Construire<TInvocateurBoucle>(AServeur));
-    Proxy = IPtr<IProxyServiceInvocable>(
-        Construire<TProxyGeneriqueServiceInvocable>(Desc<I>().get(), 0xFFFFFFFFu, false));
-    Proxy->SetInvocateurService(Invocateur.get());
-    Client = InterfaceDe<I>(Proxy);
-  }
-};
+// The client side of an interface whose calls reach a proxy list as bytes.
+using test_OutilsServices::Boucle;
 
 // Out parameters and an open array of strings.
 class TServeurSecondaireEssai : public TServiceInvocable, public virtual IServiceServeurSecondaire {
