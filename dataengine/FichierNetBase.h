@@ -1,0 +1,195 @@
+// The base file of one NetBase: its name and extension, the file kept open
+// and locked in the mode the NetBase chose, the netdonnees in writing order;
+// reads the whole file and saves it (built in memory, written to a temporary
+// file of the same folder, synced and renamed over the old one), appends
+// modification commands at its end and flushes it.
+#pragma once
+
+#include <vector>
+
+#include "dataengine/NetDonnee.h"
+#include "dataengine/NetFormatter.h"
+
+namespace cy {
+
+class TFichierReseau;
+class TStream;
+class TCustomNetDonnee;
+struct IProgression;
+
+// One serialised "CMD" section and what to do with it.
+inline constexpr Byte ACS_EcritureDansFichier = 0;  // to be appended to the base file
+inline constexpr Byte ACS_DiffusionClient = 1;      // to be sent to the clients
+struct TypeCommandeSerialisee {
+  TBytes Flux;
+  Byte Actions = 0;  // bit N for action N
+  bool Contient(Byte AAction) const noexcept { return (Actions >> AAction) & 1; }
+};
+
+// Told the content of the file around a full write and its size after commands.
+struct IObservateurFichierNetBase : virtual IInterface {
+  CY_INTERFACE(IObservateurFichierNetBase, "{5E1A64FF-C9B8-5B7D-AD6A-01BCFBD39D64}")
+  // The stream of the whole previous content (position 0), before a full write.
+  virtual void ContenuAvantEcriture(TStream* AFlux) = 0;
+  // The stream of the whole new content (position 0), after a full write.
+  virtual void ContenuApresEcriture(TStream* AFlux) = 0;
+  virtual void TailleApresCommandes(Int64 ATaille) = 0;
+};
+
+struct IFichierNetBase : virtual IInterface {
+  CY_INTERFACE(IFichierNetBase, "{2383A4CD-9EA5-4F6E-8BBD-B02975A063AF}")
+  virtual void SetExtension(const String& AExtension) = 0;
+  virtual String GetExtension() = 0;
+  virtual String GetNomFichier() = 0;
+  virtual IPtr<IResultat> DefinirNomFichier(const String& ANom, Boolean AGarderExtension) = 0;
+  virtual Boolean EstOuvertValide() = 0;
+  virtual Boolean Existe() = 0;
+  virtual Boolean SupprimerFichier() = 0;
+  virtual TFichierReseau* GetFichierOuvert() = 0;
+  virtual void SetFichierOuvert(TFichierReseau* AFichier) = 0;
+  virtual INetBaseFichier* GetNetBase() = 0;
+  virtual void PreparerCible(const String& ANomCible) = 0;
+  virtual void CopierVers(const String& ANomCible, Boolean ADepuisDisque) = 0;
+  // ADonnerFlux: the content as one sized block of ACible (Int32 count, then
+  // the bytes); otherwise the bytes unchanged into ACible's stream.
+  virtual void CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux) = 0;
+  virtual IPtr<IResultat> Creer(Byte AMode) = 0;
+  virtual IPtr<IResultat> Ouvrir(Byte AMode, Boolean AAttendre) = 0;
+  virtual void Fermer() = 0;
+  virtual void Vider() = 0;
+  virtual Int64 GetTaille() = 0;
+  virtual Integer GetDrapeauxFichier() = 0;
+  virtual void VerifierOuvert(Boolean ARouvrir) = 0;
+  virtual Integer AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) = 0;
+  virtual Boolean GetCommandesEcrites() = 0;
+  virtual IPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes) = 0;
+  // AClasses (or none) receives the class name of each table read.
+  virtual void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, std::vector<String>* AClasses,
+                    IProgression* AProgression) = 0;
+  // Without a target, saves the file; with one, writes the content there.
+  virtual void Ecrire(IPtr<IResultat>& AResultat, IFormatter* ACible, Byte AOptionSecret, Double ADate,
+                      Boolean AVersFormateur, Boolean AObserverAvant, Boolean AObserverApres,
+                      IProgression* AProgression) = 0;
+  virtual IPtr<IResultat> LireParametres(IFormatter* AFormateur) = 0;
+  virtual IPtr<IResultat> EcrireParametres(IFormatter* AFormateur) = 0;
+  virtual void EchangerNetDonnees(const String& ANom1, const String& ANom2) = 0;
+  virtual IPtr<IObservateurFichierNetBase> GetObservateur() = 0;
+  virtual void SetObservateur(IObservateurFichierNetBase* AObservateur) = 0;
+  // The formatter of the open file (or of the memory file of a write in
+  // progress); none when closed.
+  virtual IFormatter* GetFormateurOuvert() = 0;
+};
+
+CY_RESOURCESTRING(FichierNetBase, SFichierNExistePas, u"Le fichier %s n'existe pas");
+CY_RESOURCESTRING(FichierNetBase, SImpossibleOuvrirFichier, u"Impossible d'ouvrir le fichier %s");
+CY_RESOURCESTRING(FichierNetBase, SImpossibleCreerFichierBase, u"Impossible de créer le fichier %s");
+CY_RESOURCESTRING(FichierNetBase, SImpossibleCopierFichier, u"Impossible de copier le fichier %s en %s");
+CY_RESOURCESTRING(FichierNetBase, SFichierOuvertInvalide, u"Fichier ouvert invalide");
+CY_RESOURCESTRING(FichierNetBase, SReouvertureImpossible, u"RéOuverture fichier impossible");
+CY_RESOURCESTRING(FichierNetBase, SErreurLectureFichier, u"TNetFichier.Lire : Erreur de lecture %s");
+CY_RESOURCESTRING(FichierNetBase, SFormatFichierInconnu, u"TNetFichier.Lire : Format de fichier inconnu");
+CY_RESOURCESTRING(FichierNetBase, SErreurLectureDonnees, u"Erreur de lecture donnees");
+CY_RESOURCESTRING(FichierNetBase, SErreurLectureCommandes, u"%s : Erreur de lecture");
+CY_RESOURCESTRING(FichierNetBase, SErreurEcritureFichier, u"TNetFichier.Ecrire : Erreur sur écriture %s");
+CY_RESOURCESTRING(FichierNetBase, SAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+CY_RESOURCESTRING(FichierNetBase, SErreurEcritureDonnees, u"%s : Erreur d'écriture");
+CY_RESOURCESTRING(FichierNetBase, SErreurEcritureCommandes,
+                  u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+CY_RESOURCESTRING(FichierNetBase, STailleEcriteNonValide, u"Taille écrite non valide");
+CY_RESOURCESTRING(FichierNetBase, SErreurFlush, u"Erreur Flush");
+CY_RESOURCESTRING(FichierNetBase, SCommandeTronquee,
+                  u"La dernière section de commandes du fichier %s est tronquée (position %d) : la base est ouverte "
+                  u"sans elle ; enregistrez ou réparez la base pour la retirer du fichier");
+CY_RESOURCESTRING(FichierNetBase, SFichierVerrouille,
+                  u"Le fichier %s est déjà ouvert par un autre programme dans un mode incompatible");
+
+class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBase, public virtual INetEnvoiPartiel {
+  CY_CLASSE(TFichierNetBase, TObjetInterfacable)
+  CY_INTERFACES(IFichierNetBase, INetEnvoiPartiel)
+ public:
+  TFichierNetBase(INetBaseFichier* ANetBase, const String& AExtension);
+  ~TFichierNetBase() override;
+
+  // ---- Partial sending of the netdonnees ----
+  void DebuterEnvoiPartiel() override;
+  void TerminerEnvoiPartiel() override;
+  Boolean GetEnvoiPartiel() override { return FEnvoiPartiel; }
+  void SetEnvoiPartiel(Boolean AValeur) override;
+
+  // ---- IFichierNetBase ----
+  void SetExtension(const String& AExtension) override;
+  String GetExtension() override { return FExtension; }
+  String GetNomFichier() override { return FNomFichier; }
+  IPtr<IResultat> DefinirNomFichier(const String& ANom, Boolean AGarderExtension) override;
+  Boolean EstOuvertValide() override;
+  Boolean Existe() override;
+  Boolean SupprimerFichier() override;
+  TFichierReseau* GetFichierOuvert() override { return FFichierOuvert; }
+  void SetFichierOuvert(TFichierReseau* AFichier) override;
+  INetBaseFichier* GetNetBase() override { return FNetBase; }
+  void PreparerCible(const String& ANomCible) override;
+  void CopierVers(const String& ANomCible, Boolean ADepuisDisque) override;
+  void CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux) override;
+  IPtr<IResultat> Creer(Byte AMode) override;
+  IPtr<IResultat> Ouvrir(Byte AMode, Boolean AAttendre) override;
+  void Fermer() override;
+  void Vider() override;
+  Int64 GetTaille() override;
+  Integer GetDrapeauxFichier() override;
+  void VerifierOuvert(Boolean ARouvrir) override;
+  Integer AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) override;
+  Boolean GetCommandesEcrites() override { return FCommandesEcrites; }
+  IPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes) override;
+  void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, std::vector<String>* AClasses,
+            IProgression* AProgression) override;
+  void Ecrire(IPtr<IResultat>& AResultat, IFormatter* ACible, Byte AOptionSecret, Double ADate,
+              Boolean AVersFormateur, Boolean AObserverAvant, Boolean AObserverApres,
+              IProgression* AProgression) override;
+  // Nothing here: each kind of base reads and writes its parameters section.
+  IPtr<IResultat> LireParametres(IFormatter*) override { return nullptr; }
+  IPtr<IResultat> EcrireParametres(IFormatter*) override { return nullptr; }
+  void EchangerNetDonnees(const String& ANom1, const String& ANom2) override;
+  IPtr<IObservateurFichierNetBase> GetObservateur() override { return FObservateur; }
+  void SetObservateur(IObservateurFichierNetBase* AObservateur) override { FObservateur = AObservateur; }
+  IFormatter* GetFormateurOuvert() override;
+
+  // ---- Steps of a read and of a write ----
+  virtual IPtr<IResultat> LireEnteteEtParametres(Byte AModeSecret);
+  virtual IPtr<IResultat> LireDonnees(std::vector<String>* AClasses, IProgression* AProgression);
+  virtual IPtr<IResultat> LireCommandes();
+  virtual IPtr<IResultat> EcrireEnteteEtParametres(Byte AOptionSecret, Double ADate);
+  virtual IPtr<IResultat> EcrireDonnees(IProgression* AProgression);
+
+  const std::vector<TCustomNetDonnee*>& GetNetDonnees() const noexcept { return FNetDonnees; }
+  // The mode the file is open in (meaningful while open).
+  Byte GetModeOuvert() const noexcept { return FModeOuvert; }
+  // Where the torn last command section of the last read starts; -1 for none.
+  Int64 GetPositionCommandeTronquee() const noexcept { return FPositionCommandeTronquee; }
+
+ private:
+  // Opens the existing file in AMode and takes its share lock.
+  void OuvrirAvecVerrou(Byte AMode);
+  // Puts AContenu in place of the file without ever leaving a half-written
+  // one: a temporary file of the same folder, locked in AMode, written,
+  // synced and renamed over the file, the folder synced; the temporary
+  // file's descriptor becomes the open file (the old one is closed).
+  void RemplacerParContenu(const TBytes& AContenu, Byte AMode);
+  void LibererFormateurs();
+
+  Boolean FEnvoiPartiel = false;
+  String FExtension;
+  String FNomFichier;
+  std::vector<TCustomNetDonnee*> FNetDonnees;
+  TNetFormatter* FFormateurLecture = nullptr;
+  TNetFormatter* FFormateurEcriture = nullptr;
+  IPtr<IListeNetFormatterClass> FListeFormateurs;
+  Boolean FCommandesEcrites = false;
+  IPtr<IObservateurFichierNetBase> FObservateur;
+  INetBaseFichier* FNetBase;  // not counted: the NetBase owns its file
+  IPtr<IContexteSerialisation> FContexteSerialisation;
+  TFichierReseau* FFichierOuvert = nullptr;
+  Byte FModeOuvert = cModeOuvertureAucun;
+  Int64 FPositionCommandeTronquee = -1;
+};
+
+}  // namespace cy
