@@ -12,6 +12,7 @@
 #include "dataengine/ParametresBase.h"
 #include "foundation/base/DictionnaireObjetParClasse.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/HashMap.h"
 #include "foundation/base/ResourceString.h"
 
 namespace cy {
@@ -36,7 +37,7 @@ struct TypeChaineChiffree;
 struct TypeChaineChiffreeSensible;
 
 CY_RESOURCESTRING(BaseXi, SBaseSansTransactions, u"Cette base ne gère pas de transactions.");
-CY_RESOURCESTRING(BaseXi, SArgumentHorsLimites, u"Argument hors limites");
+// "Argument hors limites" (SArgumentHorsLimites) is the one of foundation/base/HashMap.h.
 
 // One table operation as the subscribers see it.
 struct TypeOperationXi {

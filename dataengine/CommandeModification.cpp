@@ -194,6 +194,44 @@ IPtr<ICustomParametre> TDictionnaireParametres::GetParametre(const String& ANom)
   return nullptr;
 }
 
+namespace detail_CommandeModification {
+
+// The value registered under the name, as the typed interface I.
+template <class I, class T>
+Boolean LireValeurTypee(const TDictionnaireParametres& ADictionnaire, const String& ANom, T& AValeur, Boolean AObligatoire) {
+  IPtr<ICustomParametre> P = ADictionnaire.GetParametre(ANom);
+  if (!P) {
+    if (AObligatoire) throw ExceptionNetAvecErreur<EExceptionLectureFichier>(LoadResString(SNomParametresInconnu));
+    return false;
+  }
+  IPtr<I> L;
+  if (!Supports<I>(P, L)) throw EInvalidCast(SInvalidCast);
+  AValeur = L->GetValeur();
+  return true;
+}
+
+}  // namespace detail_CommandeModification
+
+#define CY_GETTERS_DICTIONNAIRE_PARAMETRES(Nom, Interface, Type)                                         \
+  Type TDictionnaireParametres::Get##Nom(const String& ANom) const {                                    \
+    Type R{};                                                                                           \
+    detail_CommandeModification::LireValeurTypee<Interface>(*this, ANom, R, true);                      \
+    return R;                                                                                           \
+  }                                                                                                     \
+  Boolean TDictionnaireParametres::TryGet##Nom(const String& ANom, Type& AValeur) const {               \
+    return detail_CommandeModification::LireValeurTypee<Interface>(*this, ANom, AValeur, false);        \
+  }
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Booleen, IParametreBooleen, Boolean)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Integer, IParametreInteger, Integer)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Cardinal, IParametreCardinal, Cardinal)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(String, IParametreString, String)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Double, IParametreDouble, Double)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(DateTime, IParametreDateTime, TDateTime)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Int64, IParametreInt64, Int64)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(IntegerDynArray, IParametreIntegerDynArray, TArray<Integer>)
+CY_GETTERS_DICTIONNAIRE_PARAMETRES(Bytes, IParametreBytes, TBytes)
+#undef CY_GETTERS_DICTIONNAIRE_PARAMETRES
+
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
                                                                        String ANomParametres,
                                                                        Integer ANumeroModification)

@@ -20,6 +20,7 @@ struct ICustomParametre;
 CY_RESOURCESTRING(CommandeModification, SCommandeInconnue, u"Commande de modification inconnue : %s");
 CY_RESOURCESTRING(CommandeModification, SCommandeIllisible, u"Commande de modification illisible (%s)");
 CY_RESOURCESTRING(CommandeModification, SNetDonneeCommandeAbsente, u"NetDonnee de la commande absente : %s");
+CY_RESOURCESTRING(CommandeModification, SNomParametresInconnu, u"Nom de paramètres inconnu");
 
 // Marks the notification commands.
 struct ICommandeNotification : virtual IInterface {
@@ -144,6 +145,28 @@ class TDictionnaireParametres {
   IPtr<ICustomParametre> GetParametre(const String& ANom) const;
   const std::vector<std::pair<String, IPtr<ICustomParametre>>>& Elements() const noexcept { return FElements; }
   Integer Nombre() const noexcept { return static_cast<Integer>(FElements.size()); }
+
+  // Typed values: an absent name raises EExceptionLectureFichier "Nom de
+  // paramètres inconnu", a value of another type EInvalidCast. Each TryGet
+  // twin answers False for an absent name instead.
+  Boolean GetBooleen(const String& ANom) const;
+  Integer GetInteger(const String& ANom) const;
+  Cardinal GetCardinal(const String& ANom) const;
+  String GetString(const String& ANom) const;
+  Double GetDouble(const String& ANom) const;
+  TDateTime GetDateTime(const String& ANom) const;
+  Int64 GetInt64(const String& ANom) const;
+  TArray<Integer> GetIntegerDynArray(const String& ANom) const;
+  TBytes GetBytes(const String& ANom) const;
+  Boolean TryGetBooleen(const String& ANom, Boolean& AValeur) const;
+  Boolean TryGetInteger(const String& ANom, Integer& AValeur) const;
+  Boolean TryGetCardinal(const String& ANom, Cardinal& AValeur) const;
+  Boolean TryGetString(const String& ANom, String& AValeur) const;
+  Boolean TryGetDouble(const String& ANom, Double& AValeur) const;
+  Boolean TryGetDateTime(const String& ANom, TDateTime& AValeur) const;
+  Boolean TryGetInt64(const String& ANom, Int64& AValeur) const;
+  Boolean TryGetIntegerDynArray(const String& ANom, TArray<Integer>& AValeur) const;
+  Boolean TryGetBytes(const String& ANom, TBytes& AValeur) const;
 
  private:
   std::vector<std::pair<String, IPtr<ICustomParametre>>> FElements;

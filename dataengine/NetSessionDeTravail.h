@@ -3,6 +3,7 @@
 // announced to the subscribers of its change event.
 #pragma once
 
+#include "foundation/base/ObjetInterfacable.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {

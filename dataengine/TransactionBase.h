@@ -9,6 +9,7 @@
 #include "foundation/base/Classe.h"
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/TypeInfo.h"
+#include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {
 
@@ -77,5 +78,16 @@ struct IBaseTrans : virtual IInterface {
   // The subscribers told of starts, commits and rollbacks.
   virtual TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() = 0;
 };
+
+// The subscribers of a base's transaction events: told of each start, commit
+// and rollback through the manager of GetGestionnaireEvenements. The event is a
+// method of an object in the system; it travels through the manager of
+// invokers as a one-operation interface, which needs a GUID: the name-based
+// (version 5) GUID of "cy:INotifEvenementTransaction".
+#define CY_SERVICE_INotifEvenementTransaction(M)                                     \
+  M(3, SurEvenementTransaction, void, (val, IPtr<ITransactionBase>, ATrans), \
+    (val, TypeEvenementTransaction, AEvenement))
+CY_DECLARER_SERVICE(INotifEvenementTransaction, "{481B81A0-05D1-5EC5-B3FC-721D0EFD6CB9}");
+using TEvenementTransaction = INotifEvenementTransaction;
 
 }  // namespace cy
