@@ -170,6 +170,9 @@ void TOrdonnanceurXis::Remonter(TXiClientServeur_* T, Cardinal N, TArticlesBase*
       for (Cardinal X : Ref->ListeNumerosReferencant(T, N, false))
         if (std::find(M.begin(), M.end(), X) == M.end()) M.push_back(X);
     }
+    // No referencing article: the table is not pulled (an empty entry would
+    // list it among the tables to merge and log it as pulled for nothing).
+    if (M.empty()) continue;
     std::sort(M.begin(), M.end());
     std::vector<Cardinal> LNouveaux;
     if (FArticlesATraiter->AjouterNumerosNouveaux(R, M, LNouveaux))
