@@ -1,7 +1,7 @@
 // The service interfaces of attendance, digital sign-in, historical resources,
-// OAuth2 clients of users, lunch breaks, hour labels and default
-// unavailabilities expanded once: client proxies, server-side dispatch and
-// descriptions.
+// OAuth2 clients of users, lunch breaks, hour labels, default unavailabilities
+// and the student's entry of an internship company expanded once: client
+// proxies, server-side dispatch and descriptions.
 #include "domain/ServiceCY_AbsenceEleveAsync.h"
 #include "domain/ServiceCY_DemiPension.h"
 #include "domain/ServiceCY_Emargement.h"
@@ -10,6 +10,7 @@
 #include "domain/ServiceCY_RelationUtilisateurClientRestOAuth2.h"
 #include "domain/ServiceCY_RessourceHistorique.h"
 #include "domain/ServiceCY_RetardEleveAsync.h"
+#include "domain/ServiceCY_SaisieEleveEnEntreprise.h"
 #include "foundation/serialisation/ExpansionServiceInvocable.h"
 
 namespace cy {
@@ -22,5 +23,6 @@ CY_IMPLEMENTER_SERVICE(IServiceParametresIndispoParDefaut)
 CY_IMPLEMENTER_SERVICE(IServiceRetardEleveAsync)
 CY_IMPLEMENTER_SERVICE(IServiceRelationUtilisateurClientRestOAuth2)
 CY_IMPLEMENTER_SERVICE(IServiceRessourceHistorique)
+CY_IMPLEMENTER_SERVICE(IServiceSaisieEleveEnEntreprise)
 
 }  // namespace cy

@@ -1,6 +1,7 @@
 #include "domain/Type_HorairesDeStage.h"
 
 #include "foundation/base/Format.h"
+#include "foundation/serialisation/TableauStatique.h"
 #include "foundation/system/FormatsDateHeure.h"
 
 namespace cy {
@@ -21,6 +22,15 @@ std::size_t IndicePeriode(TypePeriodeJournee APeriode) {
 }  // namespace detail_horairesdestage
 
 namespace dhs = detail_horairesdestage;
+
+CY_DEFINIR_RECORD(TypeHorairesDemiJournee)
+CY_DEFINIR_RECORD(TypeHorairesDeStage)
+
+PTypeInfo TypeInfoDe(const TypeTableauHorairesDeStage*) {
+  static const PTypeInfo sInfo = detail_tableau::CreerTableau<TypeTableauHorairesDeStage, TypeHorairesDemiJournee>(
+      {{detail_tableau::TypeIntervalle<1, 7>(), 7}, {TypeInfo<TypePeriodeJournee>(), 3}});
+  return sInfo;
+}
 
 TypeIntervalDateTime TypeHorairesDeStage::PlageParDefaut(TypePeriodeJournee APeriode) noexcept {
   switch (APeriode) {

@@ -3,14 +3,18 @@
 // switched on without hours takes the default hours of its part of the day.
 #pragma once
 
+#include <cstddef>
+
 #include "domain/EnumerationsCours.h"
 #include "domain/Type_IntervalDateTime.h"
 
 namespace cy {
 
+// FPlageHoraire: only the time of day is used.
+#define CY_CHAMPS_TypeHorairesDemiJournee(C) C(TypeIntervalDateTime, FPlageHoraire) C(Boolean, EstActive)
+
 struct TypeHorairesDemiJournee {
-  TypeIntervalDateTime FPlageHoraire;  // only the time of day is used
-  Boolean EstActive = false;
+  CY_CHAMPS_RECORD(TypeHorairesDemiJournee)
 
   // The hours when active, (0, 0) otherwise.
   TypeIntervalDateTime PlageHoraire() const noexcept {
@@ -18,9 +22,20 @@ struct TypeHorairesDemiJournee {
   }
 };
 
+CY_DECLARER_TYPEINFO_RECORD(TypeHorairesDemiJournee);
+
+// [day 1..7 - 1][part of the day]; described as array[1..7, TypePeriodeJournee].
+struct TypeTableauHorairesDeStage {
+  TypeHorairesDemiJournee Elements[7][3];
+  TypeHorairesDemiJournee (&operator[](std::size_t AJour) noexcept)[3] { return Elements[AJour]; }
+  const TypeHorairesDemiJournee (&operator[](std::size_t AJour) const noexcept)[3] { return Elements[AJour]; }
+};
+PTypeInfo TypeInfoDe(const TypeTableauHorairesDeStage*);
+
+#define CY_CHAMPS_TypeHorairesDeStage(C) C(TypeTableauHorairesDeStage, FHoraires)
+
 struct TypeHorairesDeStage {
-  // [day 1..7 - 1][part of the day]
-  TypeHorairesDemiJournee FHoraires[7][3] = {};
+  CY_CHAMPS_RECORD(TypeHorairesDeStage)
 
   // The default hours of a part of the day: 8:00-12:00, 14:00-17:00, 19:00-23:00.
   static TypeIntervalDateTime PlageParDefaut(TypePeriodeJournee APeriode) noexcept;
@@ -45,5 +60,6 @@ struct TypeHorairesDeStage {
   const TypeHorairesDemiJournee& DemiJournee(TypeJourCY AJour, TypePeriodeJournee APeriode) const noexcept;
   TypeHorairesDemiJournee& DemiJournee(TypeJourCY AJour, TypePeriodeJournee APeriode) noexcept;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeHorairesDeStage);
 
 }  // namespace cy

@@ -522,7 +522,8 @@ const CasRemplacement kRemplacements[] = {
 
 const std::set<String> kReferencesMethodes = {u"ICallbackAccesChemin",      u"ICallbackContenuFichier",
                                               u"ICallbackListeRepertoiresEtFichiers", u"ICallbackListeRepertoire",
-                                              u"ICallbackPartageMemorises", u"ICallbackInfoServeur"};
+                                              u"ICallbackPartageMemorises", u"ICallbackInfoServeur",
+                                              u"TCallbackFinFabricationFluxNetBase"};
 // The answer callbacks of the sign-in exchanges are method references too.
 bool EstReferenceMethode(const String& N) {
   return kReferencesMethodes.count(N) != 0 || N.rfind(u"ICallbackEmargement_", 0) == 0;

@@ -16,6 +16,7 @@
 #include "domain/ServiceCY_RelationUtilisateurClientRestOAuth2.h"
 #include "domain/ServiceCY_RessourceHistorique.h"
 #include "domain/ServiceCY_RetardEleveAsync.h"
+#include "domain/ServiceCY_SaisieEleveEnEntreprise.h"
 #include "domain/EnumerationsPersonnes.h"
 
 namespace cy::test_ServicesEmargementStages {
@@ -99,6 +100,35 @@ const CasService kCatalogue[] = {
                    u"EnleverLesElevesDeLaRessource(ANumeroRessource,AGenreRessourceHistorique) "
                    u"HistoriserLaRessource(ANumeroRessource,>ANumeroCree) "
                    u"RemplacerLaRessourceHistoriqueEquivalente(ANumeroRessource)"),
+    CY_CAS_SERVICE(IServiceSaisieEleveEnEntreprise, "{19BAC5D1-1E27-4600-B3EF-03D0165CD1DF}", IInvokable, 28, "CreerContact", "ModifierEntrepriseUtilisationApi",
+                   u"CreerContact(ASaisieEleveNom,ANumeroSaisieEleveEntreprise,>ANumeroCree) "
+                   u"CreerContactAvecContactExistant(ANumeroSaisieEleveContactExistant,ANumeroSaisieEleveEntreprise,>ANumeroCree) "
+                   u"SupprimerContact(>Result,ANumeroSaisieEleveContact) "
+                   u"ModifierContactNumeroCivilite(ANumeroSaisieEleveContact,ANumeroSaisieEleveCivilite) "
+                   u"ModifierContactTypeContact(ANumeroSaisieEleveContact,<>ATypeGenreSaisieEleveContact) "
+                   u"ModifierContactNom(ANumeroSaisieEleveContact,ASaisieEleveNom) "
+                   u"ModifierContactPrenoms(ANumeroSaisieEleveContact,ASaisieElevePrenoms) "
+                   u"ModifierContactFonctionDansEntreprise(ANumeroSaisieEleveContact,AFonctionSaisieEleve) "
+                   u"ModifierContactNumeroFonctionDansEntrepriseExistante(ANumeroSaisieEleveContact,ANumeroFonctionDansEntrepriseExistante) "
+                   u"ModifierContactEmail(ANumeroSaisieEleveContact,ASaisieEleveEmail) "
+                   u"ModifierContactTelephoneFixe(ANumeroSaisieEleveContact,ASaisieEleveTelephoneFixe) "
+                   u"ModifierContactTelephonePortable(ANumeroSaisieEleveContact,ASaisieEleveTelephonePortable) "
+                   u"ModifierContactNumeroContactExistant(ANumeroSaisieEleveContact,ANumeroContactExistant) "
+                   u"CreerEntreprise(ASaisieEleveSIRET,ANumeroStage,>ANumeroCree) "
+                   u"CreerEntrepriseExistante(ANumeroEntrepriseExistante,ANumeroStage,>ANumeroCree) "
+                   u"SupprimerEntreprise(>Result,ANumeroSaisieEleveEntreprise) "
+                   u"ModifierEntrepriseSIRET(ANumeroSaisieEleveEntreprise,ASaisieEleveSIRET) "
+                   u"ModifierEntrepriseAPE(ANumeroSaisieEleveEntreprise,ASaisieEleveAPE) "
+                   u"ModifierEntrepriseRaisonSociale(ANumeroSaisieEleveEntreprise,ASaisieEleveRaisonSociale) "
+                   u"ModifierEntrepriseSigle(ANumeroSaisieEleveEntreprise,ASaisieEleveSigle) "
+                   u"ModifierEntrepriseAdresse(ANumeroSaisieEleveEntreprise,ASaisieEleveAdresse) "
+                   u"ModifierEntrepriseLieuInexistant(ANumeroSaisieEleveEntreprise,ASaisieEleveLieuInexistant) "
+                   u"ModifierEntreprisePaysInexistant(ANumeroSaisieEleveEntreprise,ASaisieElevePaysInexistant) "
+                   u"ModifierEntrepriseEstUnSiegeSocial(ANumeroSaisieEleveEntreprise,ASaisieEleveEstUnSiegeSocial) "
+                   u"ModifierEntrepriseHoraires(ANumeroSaisieEleveEntreprise,ASaisieEleveHoraires) "
+                   u"ModifierEntrepriseSujet(ANumeroSaisieEleveEntreprise,ASaisieEleveSujet) "
+                   u"ModifierEntrepriseRefEtapeEcran(ANumeroSaisieEleveEntreprise,ASaisieEleveRefEtapeEcran) "
+                   u"ModifierEntrepriseUtilisationApi(ANumeroSaisieEleveEntreprise,ASaisieEleveUtilisationApi)"),
 };
 
 TEST(ServicesEmargementStages, InterfacesDansLOrdreDuCatalogue) {
@@ -353,6 +383,139 @@ TEST(GuidsServicesEmargementStages, UniquesEtEnregistresSousLeurNom) {
   }
   // The result callbacks are method references: the null GUID, never registered for proxies.
   EXPECT_TRUE(ICallbackEmargement_RecupererEtatsParticipants::IID.IsEmpty());
+}
+
+}  // namespace cy::test_ServicesEmargementStages
+
+namespace cy::test_ServicesEmargementStages {
+
+// The student's entry of a company: the week of half-days (a two-dimension
+// array of records), the enciphered telephone and address, a var enumeration
+// and the results cross the channel intact.
+class TSaisieEleveEssai : public TServiceInvocable, public virtual IServiceSaisieEleveEnEntreprise {
+  CY_CLASSE(TSaisieEleveEssai, TServiceInvocable)
+  CY_INTERFACES(IServiceSaisieEleveEnEntreprise)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void CreerContact(String const& ANom, Cardinal AEntreprise, Cardinal& ANumeroCree) override {
+    FTrace = u"contact " + ANom + u" " + UIntToStr(AEntreprise);
+    ANumeroCree = 31;
+  }
+  void CreerContactAvecContactExistant(Cardinal, Cardinal, Cardinal&) override {}
+  IPtr<IResultat> SupprimerContact(Cardinal) override { return nullptr; }
+  void ModifierContactNumeroCivilite(Cardinal, Cardinal) override {}
+  void ModifierContactTypeContact(Cardinal AContact, TypeGenreContact& AGenre) override {
+    FTrace = u"genre " + UIntToStr(AContact) + u" " + IntToStr(static_cast<Integer>(AGenre));
+    AGenre = TGC_ChargeContrat;
+  }
+  void ModifierContactNom(Cardinal, String const&) override {}
+  void ModifierContactPrenoms(Cardinal, String const&) override {}
+  void ModifierContactFonctionDansEntreprise(Cardinal, String const&) override {}
+  void ModifierContactNumeroFonctionDansEntrepriseExistante(Cardinal, Cardinal) override {}
+  void ModifierContactEmail(Cardinal, TypeChaineChiffreeSensible const& AEmail) override {
+    FOctets = AEmail.FValeurChiffree;
+  }
+  void ModifierContactTelephoneFixe(Cardinal, TypeTelephoneChiffre const& ATelephone) override { FTelephone = ATelephone; }
+  void ModifierContactTelephonePortable(Cardinal, TypeTelephoneChiffre const&) override {}
+  void ModifierContactNumeroContactExistant(Cardinal, Cardinal) override {}
+  void CreerEntreprise(String const&, Cardinal, Cardinal&) override {}
+  void CreerEntrepriseExistante(Cardinal, Cardinal, Cardinal&) override {}
+  IPtr<IResultat> SupprimerEntreprise(Cardinal) override { return nullptr; }
+  void ModifierEntrepriseSIRET(Cardinal, String const&) override {}
+  void ModifierEntrepriseAPE(Cardinal, String const&) override {}
+  void ModifierEntrepriseRaisonSociale(Cardinal, String const&) override {}
+  void ModifierEntrepriseSigle(Cardinal, String const&) override {}
+  void ModifierEntrepriseAdresse(Cardinal, TypeAdresse const& AAdresse) override { FAdresse = AAdresse; }
+  void ModifierEntrepriseLieuInexistant(Cardinal, String const&) override {}
+  void ModifierEntreprisePaysInexistant(Cardinal, String const&) override {}
+  void ModifierEntrepriseEstUnSiegeSocial(Cardinal, Boolean) override {}
+  void ModifierEntrepriseHoraires(Cardinal AEntreprise, TypeHorairesDeStage const& AHoraires) override {
+    FTrace = u"horaires " + UIntToStr(AEntreprise);
+    FHoraires = AHoraires;
+  }
+  void ModifierEntrepriseSujet(Cardinal, String const&) override {}
+  void ModifierEntrepriseRefEtapeEcran(Cardinal, TypeSaisieEleveEnEntrepriseRefEtapeEcran AEtape) override {
+    FTrace = u"etape " + IntToStr(static_cast<Integer>(AEtape));
+  }
+  void ModifierEntrepriseUtilisationApi(Cardinal, TypeEntrepriseUtilisationApi AUtilisation) override {
+    FTrace = u"api " + IntToStr(static_cast<Integer>(AUtilisation));
+  }
+  String FTrace;
+  TBytes FOctets;
+  TypeTelephoneChiffre FTelephone;
+  TypeAdresse FAdresse;
+  TypeHorairesDeStage FHoraires;
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<IServiceSaisieEleveEnEntreprise>(); }
+};
+
+TEST(ServicesEmargementStages, HorairesDeStageDecritsCommeTableauDeuxDimensions) {
+  const PTypeInfo T = TypeInfo<TypeHorairesDeStage>();
+  ASSERT_EQ(T->Champs.size(), 1u);
+  const PTypeInfo LTableau = T->Champs[0].Type;
+  ASSERT_EQ(LTableau->Kind, tkArray);
+  ASSERT_EQ(LTableau->Champs.size(), 2u);
+  EXPECT_EQ(LTableau->Champs[0].Offset, 7u);  // days 1 to 7
+  EXPECT_EQ(LTableau->Champs[1].Offset, 3u);  // morning, afternoon, evening
+  EXPECT_EQ(LTableau->TypeElement, TypeInfo<TypeHorairesDemiJournee>());
+  EXPECT_EQ(LTableau->Taille, sizeof(TypeHorairesDemiJournee) * 21);
+}
+
+TEST(BoucleServicesEmargementStages, SaisieEleveEnEntrepriseTraverseLeCanal) {
+  TListeProxiesServicesInvocables LServeur;
+  auto* S = Construire<TSaisieEleveEssai>(&LServeur);
+  Boucle<IServiceSaisieEleveEnEntreprise> B(&LServeur);
+
+  Cardinal LCree = 0;
+  B.Client->CreerContact(u"Durand", 5, LCree);
+  EXPECT_EQ(S->FTrace, u"contact Durand 5");
+  EXPECT_EQ(LCree, 31u);
+
+  TypeGenreContact LGenre = TGC_MaitreTuteur;
+  B.Client->ModifierContactTypeContact(9, LGenre);
+  EXPECT_EQ(S->FTrace, u"genre 9 1");
+  EXPECT_EQ(LGenre, TGC_ChargeContrat);
+
+  // Every half-day distinct, so that a transposed or shifted array shows.
+  TypeHorairesDeStage H;
+  for (int J = 1; J <= 7; ++J)
+    for (int P = 0; P < 3; ++P) {
+      const auto LPeriode = static_cast<TypePeriodeJournee>(P);
+      H.SetPlageHoraire(TypeJourCY(static_cast<TypeJourCY_Base>(J)), LPeriode,
+                        TypeIntervalDateTime::Create(TDateTime(J + P / 10.0), TDateTime(J + P / 10.0 + 0.05)));
+      H.ActiverDemiJournee(TypeJourCY(static_cast<TypeJourCY_Base>(J)), LPeriode, (J + P) % 2 == 0);
+    }
+  B.Client->ModifierEntrepriseHoraires(12, H);
+  EXPECT_EQ(S->FTrace, u"horaires 12");
+  for (int J = 0; J < 7; ++J)
+    for (int P = 0; P < 3; ++P) {
+      EXPECT_EQ(static_cast<Double>(S->FHoraires.FHoraires[J][P].FPlageHoraire.DateDebut),
+                static_cast<Double>(H.FHoraires[J][P].FPlageHoraire.DateDebut))
+          << J << "," << P;
+      EXPECT_EQ(S->FHoraires.FHoraires[J][P].EstActive, H.FHoraires[J][P].EstActive) << J << "," << P;
+    }
+
+  const TBytes LChiffre{0x01, 0x00, 0xFF, 0x7F};
+  B.Client->ModifierContactEmail(1, TypeChaineChiffreeSensible::CreateValChiffree(LChiffre));
+  EXPECT_EQ(S->FOctets, LChiffre);
+  TypeTelephoneChiffre LTel;
+  LTel.FIndicatif = TypeChaineChiffreeSensible::CreateValChiffree({0x33});
+  LTel.FNumero = TypeChaineChiffreeSensible::CreateValChiffree({0x06, 0x12});
+  B.Client->ModifierContactTelephoneFixe(1, LTel);
+  EXPECT_EQ(S->FTelephone.FIndicatif, LTel.FIndicatif);
+  EXPECT_EQ(S->FTelephone.FNumero, LTel.FNumero);
+  TypeAdresse LAdresse;
+  LAdresse.CodePostal = TypeChaineChiffree::CreateValChiffree({0x75, 0x00});
+  LAdresse.Ville = 4;
+  B.Client->ModifierEntrepriseAdresse(2, LAdresse);
+  EXPECT_EQ(S->FAdresse.CodePostal, LAdresse.CodePostal);
+  EXPECT_EQ(S->FAdresse.Ville, 4u);
+
+  B.Client->ModifierEntrepriseRefEtapeEcran(2, FormulaireValide);
+  EXPECT_EQ(S->FTrace, u"etape 7");
+  B.Client->ModifierEntrepriseUtilisationApi(2, EUA_Non);
+  EXPECT_EQ(S->FTrace, u"api 2");
 }
 
 }  // namespace cy::test_ServicesEmargementStages
