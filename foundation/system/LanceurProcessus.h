@@ -17,4 +17,10 @@ namespace cy {
 // read and dropped so that the program never blocks on a full pipe).
 Integer ExecuterProgramme(const TArray<String>& AArguments, std::string* ASortie = nullptr);
 
+// The same with the standard input read from the file AEntree and the
+// standard output written to the file ASortie (created, or truncated, mode
+// 0600), so that a program can transform a file of any size; -1 as above, and
+// also when either file cannot be opened.
+Integer ExecuterProgrammeFichiers(const TArray<String>& AArguments, const String& AEntree, const String& ASortie);
+
 }  // namespace cy

@@ -1,0 +1,371 @@
+// The stored side of one open base: its netdonnees, the versions involved, its
+// identifier and options, the state bits every table binding is told about,
+// the events that tell observers what the base is doing, and the choice of the
+// interlocutor through which the in-memory base reaches its services.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "dataengine/InfosNetBase.h"
+#include "dataengine/Interlocuteur.h"
+#include "foundation/base/ResourceString.h"
+#include "foundation/base/TypeInfo.h"
+#include "foundation/security/ChaineChiffree.h"
+#include "foundation/system/Version.h"
+
+namespace cy {
+
+class TBaseXi;
+class TCustomNetDonnee;
+class TNetXi;
+class TNetBase;
+class TXiClientServeur_;
+class TDictionnaireConvertisseurs;
+class TGestionnaireInvocateursMultiples;
+class TGestionnaireInvocateursMultiplesCS;
+class TVerificateurBase;
+struct IChiffreurBase;
+struct IContexteSerialisation;
+struct IInformationApplication;
+struct ISessionDeTravail;
+struct IControleurPostLecture;
+struct IControleurPreEcriture;
+struct IResultat;
+struct ICompactageNetBase;
+struct IProgression;
+
+CY_RESOURCESTRING(NetBase, SVersionSuperieure,
+                  u"La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure");
+CY_RESOURCESTRING(NetBase, SPatchsCorrectifs, u"PATCHS CORRECTIFS");
+CY_RESOURCESTRING(NetBase, SErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+
+// What a base is doing, in the order observers know.
+CY_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
+        evt_FinLectureParametresBase, evt_FinLectureDonnees, evt_FinLectureBase, evt_FinLectureParametresUtilisateurs,
+        evt_DebutEnregistrerSous, evt_FinEnregistrerSous, evt_DebutEnregistrerParametresUtilisateur,
+        evt_DebutEnregistrer, evt_FinEnregistrer, evt_AvantEcritureBase, evt_AvantFermetureBase,
+        evt_ApresFermetureBase, evt_DestructionBase, evt_GestionProxiesSurOuvertureBase, evt_ReussiteEcritureBase,
+        evt_EchecEcritureBase, evt_ChangementIdentifiantBase, evt_InitialisationParametresUtilisateurs);
+
+// A handler of the base's events: a method of an object taking the NetBase
+// and the event. Two handlers are equal when both the code and the object are.
+struct TEvenementNetBase {
+  using TCode = void (*)(void* AObjet, TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+  TCode Code = nullptr;
+  void* Objet = nullptr;
+
+  template <class T, void (T::*Methode)(TNetBase*, TypeEvenementNetBase)>
+  static TEvenementNetBase De(T* AObjet) {
+    return {[](void* O, TNetBase* N, TypeEvenementNetBase E) { (static_cast<T*>(O)->*Methode)(N, E); }, AObjet};
+  }
+  explicit operator bool() const noexcept { return Code != nullptr; }
+  void operator()(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) const { Code(Objet, ANetBase, AEvenement); }
+  friend bool operator==(const TEvenementNetBase&, const TEvenementNetBase&) = default;
+};
+
+// States of a NetBase (bit N of its state set).
+inline constexpr Byte cEtatNetBaseEcriture = 1;
+inline constexpr Byte cEtatNetBaseCreationFichier = 2;
+inline constexpr Byte cEtatNetBaseConversionForcee = 3;
+inline constexpr Byte cEtatNetBaseEnvoiPartiel = 5;
+inline constexpr Byte cEtatNetBaseLectureDepuisFlux = 7;
+inline constexpr Byte cEtatNetBaseFluxComplet = 8;
+inline constexpr Byte cEtatNetBaseReecritureReparation = 9;
+inline constexpr Byte cEtatNetBaseCopieClient = 10;
+inline constexpr Byte cEtatNetBaseLectureFichierVerrouille = 11;
+inline constexpr Byte cEtatNetBaseEcritureFichierPropre = 12;
+inline constexpr Byte cEtatNetBaseChargee = 13;
+inline constexpr Byte cEtatNetBaseModificationsNonEnregistrees = 14;
+inline constexpr Byte cEtatNetBaseArticlesInitiauxForces = 17;
+inline constexpr Byte cEtatNetBaseSansTransaction = 24;
+// Creation option: keep the identifier on a version upgrade.
+inline constexpr Byte cOptionNetBaseGarderIdentifiant = 2;
+
+// The compatibility version of a version: its first number, then its second
+// divided by 256.
+TypeVersion VersionCompatibilite(const TypeVersion& AVersion);
+// The first two numbers of a version (missing ones as 0).
+TypeVersion VersionDeuxNumeros(const TypeVersion& AVersion);
+
+// What a stored-table instantiator gives to create a table binding of the
+// stored layout it chose for the base's version.
+struct TypeCreationNetXi {
+  TNetBase* NetBase = nullptr;
+  IInfosNetBase* InfosNetBase = nullptr;
+  TBaseXi* BaseXi = nullptr;
+  TXiClientServeur_* Xi = nullptr;
+  String Nom;
+  IPtr<ISessionDeTravail> SignalModification;
+  TArray<Cardinal> PremiereVersion;
+  Integer TailleMoyenne = 0;
+  Integer CacheServeur = 0;
+  IPtr<IChiffreurBase> ChiffreurBase;
+  Boolean PersistanceChiffree = false;
+  TypeSensibiliteDonnees Sensibilite{};
+};
+// The virtual constructor of a stored layout class.
+using TFabriqueNetXi = TNetXi* (*)(const TypeCreationNetXi& ACreation);
+
+class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
+  CY_CLASSE(TNetBase, TObjetInterfacable)
+  CY_INTERFACES(IInfosNetBase)
+ public:
+  // AOptions: cOptionNetBaseDetachee, cOptionNetBaseGarderIdentifiant.
+  // Owned by whoever creates it (the list of bases): not freed at zero.
+  TNetBase(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions, IInformationApplication* AInformationApplication);
+  ~TNetBase() override;
+  // What the destruction does before the object goes (idempotent): the
+  // netdonnees, the work session and the verifier go (they hold references to
+  // the base), evt_DestructionBase is fired and the in-memory base and the
+  // interlocutors are detached.
+  void Demonter();
+  // Demonter, then lets the object go (at once unless something still holds it).
+  void Detruire();
+
+  // ---- Events ------------------------------------------------------------------------------------
+  // False when already registered.
+  Boolean AjouterEvenement(const TEvenementNetBase& AEvenement);
+  Boolean EnleverEvenement(const TEvenementNetBase& AEvenement);
+  // Every handler is called; one that raises does not stop the next ones.
+  void NotifierEvenement(TypeEvenementNetBase AEvenement);
+  // The manager of the base's notification invokers (work-session changes among them).
+  TGestionnaireInvocateursMultiples& GetInvocateurs() noexcept { return *FInvocateurs; }
+
+  // ---- IInfosNetBase -------------------------------------------------------------------------------
+  Cardinal GetEtats() override { return FEtats; }
+  Byte GetOptions() override { return FOptions; }
+  // Tells every table binding first, in creation order, then sets the bit; a
+  // number above 31 sets nothing (the bindings are still told).
+  void AjouterEtat(Byte AEtat) override;
+  // False when the bit was not set; otherwise clears it, tells every binding,
+  // and answers what the last one told answered.
+  Boolean RetirerEtat(Byte AEtat) override;
+  Integer GetParametreCreation() override { return FParametreCreation; }
+  Boolean GetValeurArticlesInitiaux() override;
+  Boolean AvecEtat(Byte AEtat) const noexcept { return AEtat < 32 && (FEtats & (1u << AEtat)) != 0; }
+  IPtr<IInformationApplication> GetInformationApplication() const;
+  // The product code read from the file header.
+  Byte GetProduit() const noexcept { return FProduitFichier; }
+  Byte GetProduitConnu() const noexcept { return FProduit; }
+  void SetProduit(Byte AProduit) noexcept { FProduit = AProduit; }
+  void SetProduitFichier(Byte AProduit) noexcept { FProduitFichier = AProduit; }
+  Byte GetPays() const noexcept { return FPays; }
+  void SetPays(Byte APays) noexcept { FPays = APays; }
+  const TypeVersion& GetVersionFichierLu() const noexcept { return FVersionFichierLu; }
+  const TypeVersion& GetVersionBase() const noexcept { return FVersionBase; }
+  const TypeVersion& GetVersionEcrite() const noexcept { return FVersionEcrite; }
+  Boolean GetOptionBase0() const noexcept { return (FOptionsBase & 1u) != 0; }
+  Boolean GetOptionBase1() const noexcept { return (FOptionsBase & 2u) != 0; }
+  void SetOptionBase0(Boolean AValeur) noexcept { FOptionsBase = AValeur ? (FOptionsBase | 1u) : (FOptionsBase & ~1u); }
+  void SetOptionBase1(Boolean AValeur) noexcept { FOptionsBase = AValeur ? (FOptionsBase | 2u) : (FOptionsBase & ~2u); }
+  Cardinal GetOptionsBase() const noexcept { return FOptionsBase; }
+  void SetOptionsBase(Cardinal AOptions) noexcept { FOptionsBase = AOptions; }
+
+  // ---- Control of the base (receivers and transmission) -----------------------------------------
+  Boolean GetRecepteursDefinis() const noexcept { return FRecepteursDefinis; }
+  Boolean GetTransmissionModifications() const noexcept { return FTransmissionModifications; }
+  // Tells the transmission observer when the flag becomes True.
+  void SetTransmissionModifications(Boolean AValeur);
+  void SetObservateurTransmission(IPtr<IInterface> AObservateur, std::function<void()> AAvertir);
+
+  // ---- Virtual operations --------------------------------------------------------------------------
+  virtual void DefinirRecepteursCommandes(IInterface* ARecepteur, IInterface* ARecepteurSecondaire);
+  virtual Boolean EstChargee() { return AvecEtat(cEtatNetBaseChargee); }
+  // Keeps the in-memory base and chooses its interlocutor again.
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
+  virtual IPtr<IResultat> ControlerAvantLecture() { return nullptr; }
+  virtual IPtr<IResultat> ControlerApresLecture(IProgression*) { return nullptr; }
+  virtual void ApresChargement() {}
+  virtual void AvantOuverture(const String&, IProgression*) {}
+  // Creates the netdonnees of the base's version (the parameters here).
+  virtual void CreerNetDonnees() { CreerNetDonneesParametres(); }
+  virtual void CreerNetDonneesParametres() {}
+  // Product, base cipher and file name of the source.
+  virtual void CopierEtat(TNetBase* ASource);
+  // Called with step 5 after a reading and 12 before a writing.
+  virtual void ControlerBase(IPtr<IResultat>& AResultat, Integer AEtape) {
+    (void)AResultat;
+    (void)AEtape;
+  }
+  virtual void InitialiserBaseVide() {}
+  // The decision on a peeked header: -1 refused (AResultat set), 0 none, 1 accepted.
+  // Here: a header read (ACode 1) of a version newer than the program's on two
+  // numbers is refused; nothing is ever accepted.
+  virtual Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, Byte AProduit,
+                                           IPtr<IResultat>& AResultat);
+  virtual TArray<String> GetNomsFichiersAnnexes() { return {}; }
+  virtual Boolean AvecParametresUtilisateur(Boolean) { return false; }
+  virtual void AvantEcriture(Boolean) {}
+  virtual Boolean CommandesSurConversionPermises() { return false; }
+  virtual Boolean PreparerLecture(Integer) { return true; }
+  virtual Integer ApresLecture(const TypeVersion&, Integer, IProgression*) { return 1; }
+  virtual void ApresEchecOuverture() {}
+  // See the algorithm in the .cpp: converters, new identifier on an
+  // incompatible upgrade, versions, netdonnees rebuilt for the new version.
+  virtual void PreparerConversion(const TypeVersion& AVersion, Boolean AFichierLu);
+  virtual TypeVersion GetVersionApplication();
+  // The binding of the table of class AClasseXi, made by AFabrique, when the
+  // base's version holds the table (its first version reached); otherwise the
+  // table gets a persistence that only hands out Idents, and nil is answered.
+  virtual TNetXi* CreerNetDonnee(TFabriqueNetXi AFabrique, TClass AClasseXi, const String& ANom,
+                                 const TArray<Cardinal>& APremiereVersion, Integer ATailleMoyenne,
+                                 Integer ACacheServeur, Boolean APersistanceChiffree,
+                                 TypeSensibiliteDonnees ASensibilite);
+  virtual IPtr<IResultat> InitialiserParametresUtilisateur() { return nullptr; }
+  virtual IPtr<IResultat> AvantLectureParametresUtilisateur() { return nullptr; }
+  virtual IPtr<IResultat> ApresLectureParametresUtilisateur() { return nullptr; }
+  // False while the creation value is 0; otherwise True unless state 24 is set.
+  virtual Boolean TransactionEnCours();
+  virtual Boolean ExisteTransaction() { return false; }
+  // A plain flag, not a lock: False when a write is already in progress.
+  virtual Boolean DebuterEcriture();
+  virtual Boolean TerminerEcriture();
+
+  // ---- Netdonnees ----------------------------------------------------------------------------------
+  // Registers a netdonnee made for this base (the base owns it from then on).
+  void EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee);
+  // By a name read from a file (translated for the file's version when a
+  // translator is set); nil when absent.
+  TCustomNetDonnee* ChercherNetDonnee(const String& ANom);
+  // Frees every netdonnee.
+  void SupprimerNetDonnees();
+  const std::vector<TNetXi*>& GetNetXi() const noexcept { return FNetXi; }
+  const std::vector<TCustomNetDonnee*>& GetNetDonnees() const noexcept { return FOrdreNetDonnees; }
+  // Translates a netdonnee name read from a file of an older version.
+  void SetTraducteurNoms(std::function<String(const String&)> ATraducteur) { FTraducteurNoms = std::move(ATraducteur); }
+  TDictionnaireConvertisseurs* GetConvertisseurs() const noexcept { return FConvertisseurs.get(); }
+  void LibererConvertisseurs();
+
+  // ---- Identifier -----------------------------------------------------------------------------------
+  // Empty while the base is written as a client copy (state 10).
+  String GetIdentifiant() const;
+  // Also the in-memory base's name.
+  void SetIdentifiant(const String& AIdentifiant);
+  void NouvelIdentifiant(Boolean ANotifier);
+
+  // ---- In-memory base and interlocutors ------------------------------------------------------------
+  TBaseXi* GetBaseXi() const noexcept { return FBaseXi; }
+  const IPtr<IChiffreurBase>& GetChiffreurBase() const noexcept { return FChiffreurBase; }
+  const IPtr<IInterlocuteur>& GetInterlocuteur() const noexcept { return FInterlocuteur; }
+  const IPtr<IInterlocuteur>& GetInterlocuteurSecondaire() const noexcept { return FInterlocuteurSecondaire; }
+  // The previous one is told to stop and loses the target filter.
+  void SetInterlocuteur(IPtr<IInterlocuteur> AInterlocuteur);
+  void SetInterlocuteurSecondaire(IPtr<IInterlocuteur> AInterlocuteur);
+  Integer GetCompteurSimulation() const noexcept { return FCompteurSimulation; }
+  void IncrementerSimulation();
+  void DecrementerSimulation();
+  // The identifiers of the images of the base towards which commands flagged
+  // with authorisation bit 18 may be sent (sorted).
+  std::vector<TGUID>& CiblesImage() noexcept { return FCiblesImage; }
+  IAbonneInterlocuteur* GetFiltreCibles() const noexcept { return FFiltreCibles.get(); }
+
+  // ---- Work session, controllers, compaction ------------------------------------------------------
+  const IPtr<ISessionDeTravail>& GetSignalModification() const noexcept { return FSignalModification; }
+  void SetSignalModification(IPtr<ISessionDeTravail> ASession);
+  void SetControleursPostLecture(std::vector<IPtr<IControleurPostLecture>> AControleurs);
+  void SetControleursPreEcriture(std::vector<IPtr<IControleurPreEcriture>> AControleurs);
+  // In registration order; a controller refuses by raising.
+  void ControlerApresLecturePersonnalise();
+  void ControlerAvantEcriture();
+  const IPtr<ICompactageNetBase>& GetCompactage() const noexcept { return FCompactage; }
+  void SetCompactage(IPtr<ICompactageNetBase> ACompactage);
+  TVerificateurBase* GetVerificateur() const noexcept { return FVerificateur; }
+  // The base owns it from then on (nil frees the current one).
+  void InstallerVerificateur(TVerificateurBase* AVerificateur);
+
+  // ---- File name, copies -----------------------------------------------------------------------------
+  const String& GetNomFichier() const noexcept { return FNomFichier; }
+  // Fires evt_NomBaseChange when the name changes.
+  void SetNomFichier(const String& ANom);
+  virtual String GetNomAffiche() { return String(); }
+  TNetBase* GetSource() const noexcept { return FSource; }
+  void SetSource(TNetBase* ASource) noexcept { FSource = ASource; }
+  Boolean GetPubliee() const noexcept { return FPubliee; }
+  void SetPubliee(Boolean APubliee) noexcept { FPubliee = APubliee; }
+  Boolean GetConversionForcable() const noexcept { return FConversionForcable; }
+  void SetConversionForcable(Boolean AValeur) noexcept { FConversionForcable = AValeur; }
+  const IPtr<IContexteSerialisation>& GetContexteSerialisation() const noexcept { return FContexteSerialisation; }
+  void SetContexteSerialisation(IPtr<IContexteSerialisation> AContexte);
+
+  // Versions set directly (the reading of a header, tests).
+  void SetVersions(const TypeVersion& ABase, const TypeVersion& AFichierLu, const TypeVersion& AEcrite);
+
+ protected:
+  // Told when state 5 is added or removed (the base file's partial sending).
+  virtual void EnvoiPartielChange(Boolean) {}
+  // Told after a flush is needed at the end of a write; raises on a failed flush.
+  virtual Boolean ViderFichierSiNecessaire() { return false; }
+  // Closes the base after a fatal write failure.
+  virtual void FermerSurEchecEcriture();
+  // Told of each netdonnee registered (the base file adds it to its list).
+  virtual void NetDonneeEnregistree(TCustomNetDonnee*) {}
+  void ChoisirInterlocuteurBaseXi();
+
+  std::unique_ptr<TGestionnaireInvocateursMultiples> FInvocateurs;
+  std::vector<TEvenementNetBase> FEvenements;
+  Boolean FEcritureEnCours = false;
+  IPtr<ISessionDeTravail> FSignalModification;
+  Boolean FRecepteursDefinis = false;
+  Boolean FTransmissionModifications = false;
+  IPtr<IInterface> FObservateurTransmission;
+  std::function<void()> FAvertirTransmission;
+  IPtr<IContexteSerialisation> FContexteSerialisation;
+  IPtr<ICompactageNetBase> FCompactage;
+  IPtr<IInformationApplication> FInformationApplication;
+  Cardinal FEtats = 0;
+  Byte FOptions;
+  String FIdentifiant;
+  Cardinal FOptionsBase = 0;
+  IPtr<IChiffreurBase> FChiffreurBase;
+  std::function<String(const String&)> FTraducteurNoms;
+  std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+  TNetBase* FSource = nullptr;
+  std::vector<IPtr<IControleurPostLecture>> FControleursPostLecture;
+  std::vector<IPtr<IControleurPreEcriture>> FControleursPreEcriture;
+  TBaseXi* FBaseXi = nullptr;
+  Integer FParametreCreation;
+  Boolean FConversionForcable = false;
+  IPtr<IInterlocuteur> FInterlocuteur, FInterlocuteurSecondaire;
+  Integer FCompteurSimulation = 0;
+  std::vector<TNetXi*> FNetXi;
+  TypeVersion FVersionBase, FVersionFichierLu, FVersionEcrite;
+  Byte FProduit = 0;
+  Byte FProduitFichier = 0;
+  Byte FPays = 0;
+  std::vector<TGUID> FCiblesImage;
+  IPtr<IAbonneInterlocuteur> FFiltreCibles;
+  String FNomFichier;
+  std::map<String, TCustomNetDonnee*> FNetDonnees;
+  std::vector<TCustomNetDonnee*> FOrdreNetDonnees;
+  Boolean FPubliee = false;
+  TVerificateurBase* FVerificateur = nullptr;
+};
+
+// The filter of the base's first interlocutor: a notification flagged with
+// authorisation bit 18 is sent only to the images listed in the base.
+class TFiltreCiblesCommandesModification : public TObjetInterfacable, public virtual IAbonneInterlocuteur {
+  CY_CLASSE(TFiltreCiblesCommandesModification, TObjetInterfacable)
+  CY_INTERFACES(IAbonneInterlocuteur)
+ public:
+  explicit TFiltreCiblesCommandesModification(TNetBase* ANetBase) : FNetBase(ANetBase) {}
+  void SurConnexion(IInterlocuteur*) override {}
+  void SurDeconnexion(IInterlocuteur*) override {}
+  void SurVerificationContraintesApplicatives(const TGUID&, std::unique_ptr<Exception>&) override {}
+  void SurAjoutIdentifiantImage(const TGUID&) override {}
+  void SurSuppressionIdentifiantImage(const TGUID& AIdentifiant) override;
+  void SurTrace(const String&) override {}
+  void SurErreur(IInterlocuteur*, const String&, Boolean) override {}
+  void SurEnvoiNotification(IInterlocuteur* AInterlocuteur, const TGUID& AIdCible, Integer AAutorisations,
+                            Boolean& AAutoriserEnvoi) override;
+  void SurActivationConnecteur() override {}
+  void SurDesactivationConnecteur() override {}
+  void Oublier() noexcept { FNetBase = nullptr; }
+
+ private:
+  TNetBase* FNetBase;
+};
+
+}  // namespace cy
