@@ -66,11 +66,11 @@ std::optional<Int64> OrdinalFormeNom(PTypeInfo AType, std::u16string_view ATexte
 }
 
 TypeEnumereEntier TypeEnumereEntier::Creer(const void* AValeur, PTypeInfo AType) {
-  if (!AType || AType->Kind != tkEnumeration) throw EConvertError(SDoitEtreEnumere);
+  if (!AType || AType->Kind != tkEnumeration) throw EConvertError(SEnumerationAttendue);
   // Every width is read as the type lays it out (a wider enumeration read as
   // 0 would store the wrong value without a word).
   const Int64 V = AType->LireOrdinal(AValeur);
-  if (V < AType->MinValue || V > AType->MaxValue) throw ERangeError(SValeurHorsLimites);
+  if (V < AType->MinValue || V > AType->MaxValue) throw ERangeError(SValeurEnumerationHorsLimites);
   TypeEnumereEntier R;
   R.FValeur = static_cast<Integer>(V);
   return R;

@@ -133,8 +133,8 @@ struct TypeEnumereEntier {
 };
 CY_DECLARER_TYPEINFO_RECORD(TypeEnumereEntier);
 
-CY_RESOURCESTRING(DeclarationEnumeration, SDoitEtreEnumere, u"AValeur doit être un énuméré ou un ensemble");
-CY_RESOURCESTRING(DeclarationEnumeration, SValeurHorsLimites, u"Valeur hors limites");
+CY_RESOURCESTRING(DeclarationEnumeration, SEnumerationAttendue, u"AValeur doit être un énuméré ou un ensemble");
+CY_RESOURCESTRING(DeclarationEnumeration, SValeurEnumerationHorsLimites, u"Valeur hors limites");
 
 namespace detail_enumeration {
 // Registers the descriptions of one catalogue (from its .cpp's start-up).

@@ -75,7 +75,7 @@ Cardinal TJeuxCouleurs::GetCouleur(TypeEnumFlagCouleurs AFlag) const {
 }
 
 TJeuxCouleurs JeuCouleursContraste(Integer AIndice) {
-  if (AIndice < 0 || AIndice >= kNombreJeuxCouleursContrastes) throw ERangeError(SValeurHorsLimites);
+  if (AIndice < 0 || AIndice >= kNombreJeuxCouleursContrastes) throw ERangeError(SValeurEnumerationHorsLimites);
   const TJeuContraste& J = cJeuxContrastes[AIndice];
   return TJeuxCouleurs{J.Claire, J.Moyen, J.Foncee, J.Sombre, LoadResString(J.Nom)};
 }

@@ -202,7 +202,7 @@ CY_DECLARER_ENUMERATIONS(CY_ENUMERATIONS_DOCUMENTS)
 // refused rather than carried as an ordinal the enumeration does not have).
 template <class E>
 E ValeurDEnumereEntier(const TypeEnumereEntier& AEntier) {
-  if (AEntier.Valeur() < 0 || AEntier.Valeur() >= NombreValeurs<E>()) throw ERangeError(SValeurHorsLimites);
+  if (AEntier.Valeur() < 0 || AEntier.Valeur() >= NombreValeurs<E>()) throw ERangeError(SValeurEnumerationHorsLimites);
   return static_cast<E>(AEntier.Valeur());
 }
 

@@ -1,0 +1,16 @@
+#include "domain/ParametresCompetences.h"
+
+#include "domain/ParametresConfiguration.h"
+#include "domain/ParametresObjetsBaseImpl.h"
+
+namespace cy {
+
+CY_DEFINIR_PARAMETRES(Competences)
+
+TParametresCompetences::TParametresCompetences(TParametresConfiguration* AParametresConfiguration) {
+  FValeurs.GestionDesCompetences = AParametresConfiguration && AParametresConfiguration->GetGestionParEleves();
+  FValeurs.SymboleNiveauEvaluation = SN_PastillesCouleur;
+  FValeurs.SeuilDecision = TypeNote(33);
+}
+
+}  // namespace cy
