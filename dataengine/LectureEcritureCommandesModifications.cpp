@@ -41,6 +41,9 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
 }
 
 void TLectureEcritureCommandesModifications::DeverrouillerMAJ(TGestionnaireInvocateursMultiples* AGestionnaireEvenement) {
+  // Streams that a transaction refused before the lock come first, as they arrived.
+  if (!FBufferCommandesNonJoueesCarTransaction.empty())
+    RejouerBuffer(FBufferCommandesNonJoueesCarTransaction, AGestionnaireEvenement, false);
   RejouerBuffer(FBufferCommandes, AGestionnaireEvenement, true);
   FMajVerrouillee = false;
 }
@@ -72,6 +75,8 @@ void TLectureEcritureCommandesModifications::ExecuterCommandesNonTraiteesCarTran
   // Asked while a stream is being played (a transaction opened and ended by a
   // subscriber): the kept streams wait for the next stream.
   if (FEnLecture) return;
+  // Updates locked: everything waits for the unlocking, which plays it.
+  if (FMajVerrouillee) return;
   if (!FBufferCommandesNonJoueesCarTransaction.empty())
     RejouerBuffer(FBufferCommandesNonJoueesCarTransaction, AGestionnaireEvenement, false);
   if (!FBufferCommandes.empty()) RejouerBuffer(FBufferCommandes, AGestionnaireEvenement, false);

@@ -63,16 +63,17 @@ class TLectureEcritureCommandesModifications : public TObject {
   void SetGardeTransactions(IGardeCommandesTransaction* AGarde) noexcept { FGarde = AGarde; }
 
   void VerrouillerMAJ() noexcept { FMajVerrouillee = true; }
-  // Replays the held-back streams with their notification commands dropped,
-  // then unlocks. A replay that raises leaves updates locked and the streams
-  // not yet played kept.
+  // Replays the streams a transaction refused, then the held-back streams
+  // with their notification commands dropped, then unlocks. A replay that
+  // raises leaves updates locked and the streams not yet played kept.
   void DeverrouillerMAJ(TGestionnaireInvocateursMultiples* AGestionnaireEvenement);
   // Plays one stream, or holds it back. A failing command gives
   // EExceptionArretClientNecessaire (the copy can no longer be trusted);
   // a stream refused by an open transaction is kept whole for later.
   void LireCommandes(const TBytes& AFluxCommandes, TGestionnaireInvocateursMultiples* AGestionnaireEvenement,
                      Boolean AEstEmetteur);
-  // The streams kept because of a transaction, then the held-back ones.
+  // The streams kept because of a transaction, then the held-back ones;
+  // nothing while updates are locked or a stream is being played.
   void ExecuterCommandesNonTraiteesCarTransaction(TGestionnaireInvocateursMultiples* AGestionnaireEvenement);
 
   Boolean EstVerrouillee() const noexcept { return FMajVerrouillee; }
