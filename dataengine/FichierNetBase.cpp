@@ -432,8 +432,12 @@ Integer TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
   auto It = std::find(FNetDonnees.begin(), FNetDonnees.end(), ANetDonnee);
   if (It != FNetDonnees.end()) return static_cast<Integer>(It - FNetDonnees.begin());
   FNetDonnees.push_back(ANetDonnee);
-  ANetDonnee->AjouterOnDelete([this](TCustomNetDonnee* N) {
-    FNetDonnees.erase(std::remove(FNetDonnees.begin(), FNetDonnees.end(), N), FNetDonnees.end());
+  std::weak_ptr<TFichierNetBase*> LVivant = FVivant;
+  ANetDonnee->AjouterOnDelete([LVivant](TCustomNetDonnee* N) {
+    if (auto L = LVivant.lock()) {
+      auto& V = (*L)->FNetDonnees;
+      V.erase(std::remove(V.begin(), V.end(), N), V.end());
+    }
   });
   return static_cast<Integer>(FNetDonnees.size() - 1);
 }

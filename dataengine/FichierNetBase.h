@@ -5,6 +5,7 @@
 // modification commands at its end and flushes it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "dataengine/NetDonnee.h"
@@ -190,6 +191,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   TFichierReseau* FFichierOuvert = nullptr;
   Byte FModeOuvert = cModeOuvertureAucun;
   Int64 FPositionCommandeTronquee = -1;
+  // Seen by the deletion events of the netdonnees, which may outlive the file.
+  std::shared_ptr<TFichierNetBase*> FVivant = std::make_shared<TFichierNetBase*>(this);
 };
 
 }  // namespace cy

@@ -234,7 +234,7 @@ TElementSquelette* TSqueletteNetFichier::GetElementDeNom(const String& ANom, Int
     return FElementsSquelette[static_cast<std::size_t>(AIndexServeur)].get();
   for (const auto& E : FElementsSquelette)
     if (E->FNom == ANom) return E.get();
-  throw Exception(Format(LoadResString(SElementIntrouvable), ANom));
+  throw Exception(Format(LoadResString(SElementSqueletteIntrouvable), ANom));
 }
 
 // ---- TConstructeurSquelette --------------------------------------------------------------------

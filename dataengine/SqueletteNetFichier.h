@@ -77,7 +77,7 @@ struct TypeOffsetsDArticle {
   Boolean ChercherIdentProche(Cardinal AIdent, Integer& AIndice) const;
 };
 
-CY_RESOURCESTRING(SqueletteNetFichier, SElementIntrouvable, u"Element de squelette introuvable %s");
+CY_RESOURCESTRING(SqueletteNetFichier, SElementSqueletteIntrouvable, u"Element de squelette introuvable %s");
 CY_RESOURCESTRING(SqueletteNetFichier, SOffsetsIntrouvables, u"OffsetsDArticle introuvable");
 CY_RESOURCESTRING(SqueletteNetFichier, SIntegriteFluxReconstitue, u"Problème d'intégrité du flux reconstitué");
 
