@@ -1,0 +1,13 @@
+// The main data server's service interfaces that the base services call, and
+// the notifications it sends them, expanded once: client proxies, server-side
+// dispatch and descriptions.
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+#include "net/ServiceApp_ChiffrementAsymSecretChiffrementSymetrique.h"
+#include "net/ServiceApp_GestionTransfertFlux.h"
+
+namespace cy {
+
+CY_IMPLEMENTER_SERVICE(IServiceChiffrementAsymSecretChiffrementSymetrique)
+CY_IMPLEMENTER_SERVICE(IServiceGestionTransfertFlux)
+
+}  // namespace cy
