@@ -11,6 +11,7 @@
 #include "net/GestionChiffrementAsymSecretChiffrementSymetriqueClient.h"
 #include "net/ServiceApp_ChiffrementAsymSecretChiffrementSymetrique.h"
 #include "net/ServiceApp_GestionTransfertFlux.h"
+#include "net/ServiceApp_VerificationsSynchronisationBase.h"
 
 namespace cy {
 namespace test_ClientsChiffrement {
@@ -284,6 +285,17 @@ const CasService kCatalogueServeurDonnees[] = {
                    u"SignalerTransfertFluxTermine(>Result,AIdentTransfert,ATransfertReussi) "
                    u"EnvoyerInfosFlux(>Result,AInfosFluxProduit,ATaille) "
                    u"EnvoyerFlux(AIdentTransfert,ADebutPaquet,ATaillePaquet,AFlux)"),
+    CY_CAS_SERVICE(IServiceVerificationsSynchronisationBaseAsync, "{485183A9-FEB1-571D-8C7D-F3F399E9607F}", IInvokable,
+                   5, "LancerSauvegardesPourVerification", "EnvoyerDetailsIdentsBase",
+                   u"LancerSauvegardesPourVerification(ARepertoire) DemanderEmpreintesBases() "
+                   u"EnvoyerEmpreinteBase(ABaseServeur,ADateAppel,AEmpreinteBase,AInformations) "
+                   u"DemanderDetailsIdentsBase() EnvoyerDetailsIdentsBase(ABaseServeur,ADateAppel,ADetails)"),
+    CY_CAS_SERVICE(INotifieurVerificationsSynchronisationBase, "{9691D245-DD91-554E-9485-79B3C8A2453C}", IInvokable, 3,
+                   "SurDemandeSauvegardeBaseClient", "SurDemandeDetailIdentsBase",
+                   u"SurDemandeSauvegardeBaseClient(ARepertoire,ASuffixe) SurDemandeEmpreinteBase(ADateAppel) "
+                   u"SurDemandeDetailIdentsBase(ADateAppel)"),
+    CY_CAS_SERVICE(INotifCSActivationFonctionnalite, "{13A38831-0B23-5675-8924-10E7EAFFF4C3}", IInvokable, 1,
+                   "SurModification", "SurModification", u"SurModification(AFonctionnalitesActives)"),
 };
 
 TEST(ServicesServeurDonnees, DeclarationsConformesAuCatalogue) {
