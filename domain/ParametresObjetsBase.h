@@ -19,7 +19,8 @@
 //
 // and expanded once in its .cpp with CY_DEFINIR_PARAMETRES(Exemple)
 // (domain/ParametresObjetsBaseImpl.h). Supported types: Boolean, Integer,
-// Cardinal, String, Double, TypeNote, TypeDuree, TDateTime, the catalogue
+// Cardinal, String, Double, TypeNote, TypeDuree, TDateTime, TypeDomaine (its
+// 64 bits, recorded as an Int64 parameter), the catalogue
 // enumerations (held in one byte, recorded as their ordinal) and
 // TTableauIntegerParametre.
 #pragma once
@@ -102,6 +103,7 @@ void ModifierPropriete(TParametresBase* ABloc, const TDescriptionProprieteParame
   Type Get##Nom() override { return FValeurs.Nom; }
 #define CY_PARAM_SET_IMPL_(Nom, Type, Numero, Cle)                                                     \
   void Set##Nom(const Type& A##Nom) override {                                                         \
+    VerifierModification(cIndice##Nom, &A##Nom);                                                       \
     ::cy::detail_parametres::ModifierPropriete(this, Description().Proprietes[cIndice##Nom], &FValeurs.Nom, \
                                                &A##Nom);                                               \
   }
@@ -148,6 +150,11 @@ void ModifierPropriete(TParametresBase* ABloc, const TDescriptionProprieteParame
     const TValeurs& Valeurs() const noexcept { return FValeurs; }                                 \
                                                                                                   \
    protected:                                                                                     \
+    /* A block whose values hold together refuses here (by raising) a new value */               \
+    /* of property AIndice, given by address, before anything changes. */                        \
+    virtual void VerifierModification(::cy::Integer AIndice, const void* AValeur) {}              \
+    /* The same for a whole set of values read from a stream, before any is stored. */           \
+    virtual void VerifierValeurs(const TValeurs& AValeurs) {}                                     \
     TValeurs FValeurs;                                                                            \
   }
 

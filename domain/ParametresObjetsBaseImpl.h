@@ -10,6 +10,7 @@
 #include "dataengine/CommandeModification.h"
 #include "domain/DeclarationEnumeration.h"
 #include "domain/ParametresObjetsBase.h"
+#include "foundation/base/Domaine.h"
 #include "foundation/serialisation/CustomParametre.h"
 
 namespace cy {
@@ -115,6 +116,21 @@ struct TTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+// A set of weeks: its 64 bits as an unsigned value, recorded as an Int64
+// parameter holding the same bits.
+template <>
+struct TTraits<TypeDomaine> {
+  static Boolean Egal(TypeDomaine A, TypeDomaine B) { return A == B; }
+  static void Ecrire(IFormatter* F, TypeDomaine V) { F->WriteUInt64(V.Valeur); }
+  static TypeDomaine Lire(IFormatter* F, const char16_t*) { return TypeDomaine(F->ReadUInt64()); }
+  static IPtr<ICustomParametre> Creer(TypeDomaine V, const String& N) {
+    return CreerParametreInt64(static_cast<Int64>(V.Valeur), N);
+  }
+  static TypeDomaine Argument(const TDictionnaireParametres& P, const String& N) {
+    return TypeDomaine(static_cast<UInt64>(P.GetInt64(N)));
+  }
+};
+
 template <>
 struct TTraits<TTableauIntegerParametre> {
   static Boolean Egal(const TTableauIntegerParametre& A, const TTableauIntegerParametre& B) {
@@ -191,6 +207,7 @@ constexpr bool NumerosUniques(const Integer (&ANumeros)[N]) {
   void _TParametres##Bloc::LireValeurs(::cy::IFormatter* AFormateur) {                                \
     TValeurs L = FValeurs;                                                                            \
     CY_PARAMETRES_##Bloc(CY_PARAM_LIRE_)                                                              \
+    VerifierValeurs(L);                                                                               \
     FValeurs = std::move(L);                                                                          \
   }                                                                                                   \
   void _TParametres##Bloc::EcrireValeursRollback(::cy::IFormatter* AFormateur) {                      \
@@ -201,6 +218,7 @@ constexpr bool NumerosUniques(const Integer (&ANumeros)[N]) {
     TValeurs L = FValeurs;                                                                            \
     CY_PARAMETRES_##Bloc(CY_PARAM_LIRE_)                                                              \
     CY_PARAMETRES_##Bloc(CY_PARAM_LIRE_LOCAL_)                                                        \
+    VerifierValeurs(L);                                                                               \
     FValeurs = std::move(L);                                                                          \
   }                                                                                                   \
   void _TParametres##Bloc::AppliquerModification(::cy::Integer ANumero,                               \
