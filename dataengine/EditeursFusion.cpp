@@ -14,7 +14,7 @@
 
 namespace cy {
 
-namespace {
+namespace detail_EditeursFusion {
 
 const Byte* Decaler(const void* A, std::size_t AOffset) { return static_cast<const Byte*>(A) + AOffset; }
 
@@ -121,7 +121,7 @@ TXiClientServeur_* TableEditee(TBaseXi* ABase, TClassXiCS AClass) {
   return R;
 }
 
-}  // namespace
+}  // namespace detail_EditeursFusion
 
 // ---- TRttiNode ------------------------------------------------------------------------------------------
 
@@ -149,7 +149,7 @@ TRttiNode::TRttiNode(PTypeInfo ATypeLigne, const String& AChemin) {
   FComplet = !FChamps.empty();
 }
 
-const void* TRttiNode::GetValeur(const void* AArticle) const { return Decaler(AArticle, FOffset); }
+const void* TRttiNode::GetValeur(const void* AArticle) const { return detail_EditeursFusion::Decaler(AArticle, FOffset); }
 
 void TRttiNode::SetValeur(void* AArticle, const void* AValeur) const {
   void* D = static_cast<Byte*>(AArticle) + FOffset;
@@ -185,7 +185,7 @@ Boolean TRttiNode::EstVide(const void* AArticle) const {
 
 TEditeurXi_::TEditeurXi_(TClassXiCS AClass, TBaseXi* ABase, Boolean AComparaisonMemoire,
                          const std::vector<String>& AChampsExclus)
-    : TTraiteurXiAvecBase_(TableEditee(ABase, AClass), ABase), FComparaisonMemoire(AComparaisonMemoire) {
+    : TTraiteurXiAvecBase_(detail_EditeursFusion::TableEditee(ABase, AClass), ABase), FComparaisonMemoire(AComparaisonMemoire) {
   FChampsExclus.insert(u"Ident");
   for (const String& N : AChampsExclus) FChampsExclus.insert(N);
 }
@@ -214,13 +214,13 @@ Boolean TEditeurXi_::ArticlesIdentiques(const void* AArticle1, const void* AArti
   if (!FComparateurCree) {
     const TInfosChamps& LInfos = *FXi->GetInfosChamps();
     for (const TChampInfo& C : FXi->Descripteur().TypeLigne->Champs) {
-      if (EstExclu(FChampsExclus, C.Nom)) continue;
-      if (const TInfoChamp* I = LInfos.GetInfoChamp(C.Nom)) AjouterChampsCompares(LInfos, I, FComparateur);
+      if (detail_EditeursFusion::EstExclu(FChampsExclus, C.Nom)) continue;
+      if (const TInfoChamp* I = LInfos.GetInfoChamp(C.Nom)) detail_EditeursFusion::AjouterChampsCompares(LInfos, I, FComparateur);
     }
     FComparateurCree = true;
   }
   for (const TInfoChamp* C : FComparateur) {
-    if (!ChampDifferent(C, AArticle1, AArticle2)) continue;
+    if (!detail_EditeursFusion::ChampDifferent(C, AArticle1, AArticle2)) continue;
     TReferencement* LRef = nullptr;
     for (TReferencement* R : FXi->Referencements())
       if (R->Champ() == C) {
@@ -238,7 +238,7 @@ Boolean TEditeurXi_::ArticlesIdentiques(const void* AArticle1, const void* AArti
 Boolean TEditeurXi_::LignesIdentiquesEnMemoire(const void* A, const void* B) const {
   const TDescripteurLigne& D = FXi->Descripteur();
   if (!D.Gere) return std::memcmp(A, B, static_cast<std::size_t>(D.Taille)) == 0;
-  return ValeursIdentiquesEnMemoire(D.TypeLigne, A, B);
+  return detail_EditeursFusion::ValeursIdentiquesEnMemoire(D.TypeLigne, A, B);
 }
 
 // ---- TEditeurXi_ExceptionsStd --------------------------------------------------------------------

@@ -83,7 +83,7 @@ void TArticlesOrigine::AjouterOrigine(const TypeArticleFusion& AArticle, const T
 
 // ---- TOrdonnanceurXis -------------------------------------------------------------------------------
 
-namespace {
+namespace detail_SelectionArticlesFusion {
 void LogFusion(const TResourceString& ARes, std::initializer_list<TVarRec> AArgs) {
   TLogger::Log(cNomLoggerFusion, LoadResString(ARes), AArgs);
 }
@@ -95,7 +95,7 @@ struct TPrefixeSelection {
   TPrefixeSelection(const TPrefixeSelection&) = delete;
   TPrefixeSelection& operator=(const TPrefixeSelection&) = delete;
 };
-}  // namespace
+}  // namespace detail_SelectionArticlesFusion
 
 TOrdonnanceurXis::TOrdonnanceurXis(TBaseXi* ABaseSource) : FBaseSource(ABaseSource) {}
 TOrdonnanceurXis::~TOrdonnanceurXis() = default;
@@ -141,8 +141,8 @@ void TOrdonnanceurXis::CalculerSelection() {
     for (Cardinal N : E) FOrigines->AjouterOrigine({T->ClassType(), N}, {T->ClassType(), N});
 
   TArticlesBase LRebonds;
-  TPrefixeSelection LPrefixe;
-  LogFusion(SRemonteeReferencants, {});
+  detail_SelectionArticlesFusion::TPrefixeSelection LPrefixe;
+  detail_SelectionArticlesFusion::LogFusion(SRemonteeReferencants, {});
   for (TXiClientServeur_* T : FBaseSource->Tables()) {
     const TypeEnsemble<Cardinal>* E = FArticlesATraiter->Numeros(T);
     if (!E) continue;
@@ -150,11 +150,11 @@ void TOrdonnanceurXis::CalculerSelection() {
     for (Cardinal N : LNumeros) Remonter(T, N, nullptr);
   }
   LRebonds.Vider();
-  LogFusion(SRedescenteAvecRebonds, {});
+  detail_SelectionArticlesFusion::LogFusion(SRedescenteAvecRebonds, {});
   Descendre(*FArticlesATraiter, &LRebonds);
-  LogFusion(SRedescenteApresRebonds, {});
+  detail_SelectionArticlesFusion::LogFusion(SRedescenteApresRebonds, {});
   Descendre(LRebonds, nullptr);
-  LogFusion(SRedescenteFinale, {});
+  detail_SelectionArticlesFusion::LogFusion(SRedescenteFinale, {});
   Descendre(*FArticlesATraiter, nullptr);
 }
 
@@ -176,7 +176,7 @@ void TOrdonnanceurXis::Remonter(TXiClientServeur_* T, Cardinal N, TArticlesBase*
     std::sort(M.begin(), M.end());
     std::vector<Cardinal> LNouveaux;
     if (FArticlesATraiter->AjouterNumerosNouveaux(R, M, LNouveaux))
-      LogFusion(STireeRequise, {String(R->ClassName()), String(T->ClassName())});
+      detail_SelectionArticlesFusion::LogFusion(STireeRequise, {String(R->ClassName()), String(T->ClassName())});
     if (B && !LNouveaux.empty()) B->AjouterNumeros(R, LNouveaux);
     for (Cardinal X : M) FOrigines->AjouterOrigine({R->ClassType(), X}, LArticle);
   }
@@ -201,7 +201,7 @@ void TOrdonnanceurXis::Descendre(const TArticlesBase& W, TArticlesBase* B) {
         if (FFiltreReference && !FFiltreReference(T, D, N)) continue;
         const Integer C = FArticlesATraiter->AjouterNumero(D, N);
         if (C == 0)
-          LogFusion(STireeReferencee, {String(D->ClassName()), String(T->ClassName()),
+          detail_SelectionArticlesFusion::LogFusion(STireeReferencee, {String(D->ClassName()), String(T->ClassName()),
                                        B ? String() : LoadResString(SRebondDescente)});
         FOrigines->AjouterOrigine({D->ClassType(), N}, {T->ClassType(), A});
         if (C != 2 && B) Remonter(D, N, B);

@@ -25,16 +25,16 @@ Boolean TCorrecteurReference::GetCorrection(const String& ANomChamp, TypeReferen
 
 // ---- TMatcheurXi_ ---------------------------------------------------------------------------------
 
-namespace {
+namespace detail_TraductionArticles {
 TXiClientServeur_* TableDeClasse(TBaseXi* ABase, TClassXiCS AClass) {
   TXiClientServeur_* R = ABase->GetTable(AClass);
   if (!R) throw Exception(STableAbsenteFusion, AClass ? String(AClass->Nom) : String(u"nil"));
   return R;
 }
-}  // namespace
+}  // namespace detail_TraductionArticles
 
 TMatcheurXi_::TMatcheurXi_(TClassXiCS AClass, TBaseXi* ABaseSource, TBaseXi* ABaseCible)
-    : FXiSource(TableDeClasse(ABaseSource, AClass)), FXiCible(TableDeClasse(ABaseCible, AClass)) {
+    : FXiSource(detail_TraductionArticles::TableDeClasse(ABaseSource, AClass)), FXiCible(detail_TraductionArticles::TableDeClasse(ABaseCible, AClass)) {
   const PTypeInfo LNormal = TypeInfo<TypeChaineChiffree>();
   const PTypeInfo LSensible = TypeInfo<TypeChaineChiffreeSensible>();
   for (TInfoChamp* C : FXiSource->GetInfosChamps()->GetListeChamps()) {
