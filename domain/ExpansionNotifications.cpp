@@ -5,6 +5,7 @@
 #include "domain/NotifAS_AdministrationApplicatifServeur.h"
 #include "domain/NotifAS_ConfirmationConnexionPosteDifferent.h"
 #include "domain/NotifCP_NotificationApplicative.h"
+#include "domain/NotifCY_CompactageFractionnementCS.h"
 #include "domain/NotifCY_DeconnexionDuServeurAuControleur.h"
 #include "domain/NotifCY_IndispoRessourceCS.h"
 #include "domain/NotifCY_ModificationParametreBaseLibelle.h"
@@ -18,6 +19,7 @@ CY_DEFINIR_RECORD(TypeInfosPublicationEnCours)
 
 CY_IMPLEMENTER_SERVICE(INotifCSInfosPublicationEnCours)
 CY_IMPLEMENTER_SERVICE(INotifNotificationApplicative)
+CY_IMPLEMENTER_SERVICE(INotifCompactageFractionnementCS)
 CY_IMPLEMENTER_SERVICE(INotifieurCSAdministrationApplicatifServeur)
 CY_IMPLEMENTER_SERVICE(ICallbackFinFabricationFlux)
 CY_IMPLEMENTER_SERVICE(INotificationCSConfirmationConnexionPosteDifferent)

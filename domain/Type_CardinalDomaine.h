@@ -5,12 +5,13 @@
 
 #include "foundation/base/Domaine.h"
 #include "foundation/base/TableauPartage.h"
+#include "foundation/base/TypeInfo.h"
 
 namespace cy {
 
+#define CY_CHAMPS_TypeCardinalDomaine(C) C(Cardinal, Numero) C(TypeDomaine, Domaine)
 struct TypeCardinalDomaine {
-  Cardinal Numero = 0;
-  TypeDomaine Domaine;
+  CY_CHAMPS_RECORD(TypeCardinalDomaine)
 
   static constexpr TypeCardinalDomaine Create(Cardinal ANumero, TypeDomaine ADomaine) noexcept {
     TypeCardinalDomaine R;
@@ -23,6 +24,7 @@ struct TypeCardinalDomaine {
   }
   friend constexpr bool operator==(const TypeCardinalDomaine&, const TypeCardinalDomaine&) = default;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeCardinalDomaine);
 
 // By number (unsigned), then by week set (TypeDomaine::Comparer).
 constexpr Integer ComparerCardinalDomaine(const TypeCardinalDomaine& A, const TypeCardinalDomaine& B) noexcept {

@@ -16,6 +16,9 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypePlageIp)
+CY_DEFINIR_RECORD(TypeBlocIp)
+
 namespace detail_adressesip {
 
 // The mask of a partial byte by the number of prefix bits that fall in it.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/base/ResourceString.h"
+#include "foundation/base/TypeInfo.h"
 #include "foundation/base/Types.h"
 
 namespace cy {
@@ -17,9 +18,9 @@ CY_RESOURCESTRING(AdressesIp, SPlageIpVide, u"Plage d'adresses IP vide.");
 CY_RESOURCESTRING(AdressesIp, STexteBlocIpInvalide, u"\"%s\" n'est pas un bloc d'adresses IP valide.");
 
 // An inclusive range; Debut and Fin have the same length.
+#define CY_CHAMPS_TypePlageIp(C) C(TBytes, Debut) C(TBytes, Fin)
 struct TypePlageIp {
-  TBytes Debut;
-  TBytes Fin;
+  CY_CHAMPS_RECORD(TypePlageIp)
 
   // Called on a range whose Debut is not after R2's: extends this range over
   // R2 when R2 starts inside it or right after its end (True), True without
@@ -27,17 +28,19 @@ struct TypePlageIp {
   Boolean AbsorberSuivante(const TypePlageIp& R2);
   friend bool operator==(const TypePlageIp&, const TypePlageIp&) = default;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypePlageIp);
 
 // A CIDR block: Plage runs from the address with every bit after the prefix
 // cleared to the address with every bit after the prefix set.
+#define CY_CHAMPS_TypeBlocIp(C) C(TypePlageIp, Plage) C(Integer, NombreBits)
 struct TypeBlocIp {
-  TypePlageIp Plage;
-  Integer NombreBits = 0;
+  CY_CHAMPS_RECORD(TypeBlocIp)
 
   // 0 when the address lies in the block, negative before it, positive after.
   Integer ComparerAdresse(const TBytes& AAdresse) const;
   friend bool operator==(const TypeBlocIp&, const TypeBlocIp&) = default;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeBlocIp);
 
 // Kept in address order (all IPv4 blocks before all IPv6 blocks), without
 // overlaps.

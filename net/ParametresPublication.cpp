@@ -9,6 +9,8 @@
 
 namespace cy {
 
+CY_DEFINIR_RECORD(TypeParametresPublication)
+
 namespace detail_ParametresPublication {
 
 Word PortDeTexte(const String& ATexte) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/ResourceString.h"
+#include "foundation/base/TypeInfo.h"
 #include "foundation/base/Types.h"
 
 namespace cy {
@@ -17,20 +18,14 @@ CY_RESOURCESTRING(ParametresPublication, SPrefixeUrlDejaEnregistre, u"Le préfix
 
 struct TypeParametresPublicationV1;
 
+// AdresseIPEcoute: empty or "0.0.0.0" for every address. Racine: without
+// slashes, may be empty. The field order is the exchanged one.
+#define CY_CHAMPS_TypeParametresPublication(C)                                                                  \
+  C(String, AdresseIPEcoute) C(Word, PortTcpEcoute) C(String, AdresseIPEcouteAdmin) C(Word, PortTcpAdmin)     \
+  C(Boolean, Chiffre) C(String, Racine) C(TArray<String>, AdressesIPLocale) C(String, NomMachineLocal)        \
+  C(String, AdressePublique) C(Word, PortTcpPublic) C(TDateTime, DateDerniereUtilisation)
 struct TypeParametresPublication {
-  // Empty or "0.0.0.0": every address.
-  String AdresseIPEcoute;
-  Word PortTcpEcoute = 0;
-  String AdresseIPEcouteAdmin;
-  Word PortTcpAdmin = 0;
-  Boolean Chiffre = false;
-  // Without slashes; may be empty.
-  String Racine;
-  TArray<String> AdressesIPLocale;
-  String NomMachineLocal;
-  String AdressePublique;
-  Word PortTcpPublic = 0;
-  TDateTime DateDerniereUtilisation;
+  CY_CHAMPS_RECORD(TypeParametresPublication)
 
   TypeParametresPublication() = default;
   // Texts and arrays copied, ports read as integers (0 when a text is not an
@@ -45,6 +40,7 @@ struct TypeParametresPublication {
   // AdressePublique when set, else GetUrlLocale.
   String GetUrlPublique() const;
 };
+CY_DECLARER_TYPEINFO_RECORD(TypeParametresPublication);
 
 // The earlier stored form: the ports are texts.
 struct TypeParametresPublicationV1 {

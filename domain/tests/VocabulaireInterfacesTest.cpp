@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "OutilsServicesTest.h"
+#include "domain/NotifCY_CompactageFractionnementCS.h"
 #include "domain/ServiceCY_Etablissement.h"
 #include "domain/ServiceCY_GenreNotation.h"
 #include "domain/ServiceCY_GestionDoubleAuthentification.h"
@@ -58,6 +60,7 @@ struct CasOperations {
 
 TEST(InterfacesVocabulaire, OperationsDansLOrdreDesSlots) {
   const CasOperations LCas[] = {
+      {&Operations<INotifCompactageFractionnementCS>, u"FractionnementCours CompactageCours"},
       {&Operations<IServiceEtablissement>,
        u"Creer MettreAJourIdentiteEtablissement ModifierCFADEntreprise ModifierNom ModifierRang ModifierAdresse1 "
        u"ModifierAdresse2 ModifierAdresse3 ModifierAdresse4 ModifierCoordonnees_X ModifierCoordonnees_Y ModifierCP "
@@ -216,6 +219,7 @@ TEST(InterfacesVocabulaire, GuidsDonnesEtRemplacementsListes) {
   EXPECT_EQ(GuidParNom(u"IServiceASFiltrageIP"), u"{8F00091E-E2E5-58C5-96AE-019FED675078}");
   EXPECT_EQ(GuidParNom(u"IServiceASPublicationServiceWeb"), u"{09551FD2-9214-5312-9A42-4412A8F4860F}");
   EXPECT_EQ(GuidParNom(u"INotifCompactageFractionnementCS"), u"{155A2885-A40D-54D9-AD43-15B6DE8C1A7F}");
+  EXPECT_EQ(GUIDToString(INotifCompactageFractionnementCS::IID), u"{155A2885-A40D-54D9-AD43-15B6DE8C1A7F}");
   for (const char* LNom : {"IServiceASFiltrageIP", "IServiceASPublicationServiceWeb", "INotifCompactageFractionnementCS"}) {
     const std::string LDebut = "| `" + std::string(LNom) + "` | " + UTF8Encode(GuidParNom(UTF8ToString(LNom))) + " | ";
     EXPECT_NE(LTable.find(LDebut), std::string::npos) << LDebut;
@@ -236,6 +240,49 @@ TEST(InterfacesVocabulaire, EnregistrementsDePublication) {
   EXPECT_FALSE(L.AppliquerTailleLimite);
   TypeInfosEtatServiceWeb I;
   EXPECT_TRUE(I.NomBaseAssociee.empty());
+}
+
+}  // namespace cy::test_VocabulaireInterfaces
+
+namespace cy::test_VocabulaireInterfaces {
+
+// A split course told to a client: the two number and week-set pairs keep
+// their week sets across the channel.
+class TCompactageEssai : public TServiceInvocable, public virtual INotifCompactageFractionnementCS {
+  CY_CLASSE(TCompactageEssai, TServiceInvocable)
+  CY_INTERFACES(INotifCompactageFractionnementCS)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void FractionnementCours(Cardinal ACours, TypeCardinalDomaine const& ADans, TypeCardinalDomaine const& AHors) override {
+    FCours = ACours;
+    FDans = ADans;
+    FHors = AHors;
+  }
+  void CompactageCours(Cardinal ADepart, Cardinal ADest) override {
+    FCours = ADepart;
+    FDest = ADest;
+  }
+  Cardinal FCours = 0, FDest = 0;
+  TypeCardinalDomaine FDans, FHors;
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<INotifCompactageFractionnementCS>(); }
+};
+
+TEST(InterfacesVocabulaire, FractionnementEtCompactageDeCoursTraversentLeCanal) {
+  using namespace test_OutilsServices;
+  TListeProxiesServicesInvocables LServeur;
+  auto* S = Construire<TCompactageEssai>(&LServeur);
+  Boucle<INotifCompactageFractionnementCS> B(&LServeur);
+  const auto LDans = TypeCardinalDomaine::Create(41, TypeDomaine::De({1, 2, 3, 40}));
+  const auto LHors = TypeCardinalDomaine::Create(0xFFFFFFFEu, TypeDomaine::De({0, 62}));
+  B.Client->FractionnementCours(7, LDans, LHors);
+  EXPECT_EQ(S->FCours, 7u);
+  EXPECT_EQ(S->FDans, LDans);
+  EXPECT_EQ(S->FHors, LHors);
+  B.Client->CompactageCours(8, 9);
+  EXPECT_EQ(S->FCours, 8u);
+  EXPECT_EQ(S->FDest, 9u);
 }
 
 }  // namespace cy::test_VocabulaireInterfaces
