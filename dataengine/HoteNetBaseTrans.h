@@ -2,6 +2,21 @@
 // transactions, the stored forms of its parameter blocks and its command
 // player's replay) asks of the NetBase that holds it. The NetBase implements
 // this interface and creates the door (TNetBaseTrans) over it.
+//
+// Wiring, as a NetBase with transactions does it:
+//   - creates the door over itself and keeps it (IPtr<TNetBaseTrans>); when it
+//     takes or leaves an in-memory base it calls DetacherBaseXi (old), does its
+//     own attachment, then AttacherBaseXi (new); GetBaseTransHote answers the door;
+//   - forwards ExisteTransaction and TransactionEnCours to the door (or uses
+//     them in its own), and calls the door's TerminerEcriture before it ends
+//     its writing; DefinirRecepteursCommandes goes to the door;
+//   - creates its command player and gives it the door as its guard
+//     (SetGardeTransactions); GetLectureEcritureCommandes answers the player;
+//   - creates the netdonnee "PARAMBASE" (TNetDonneeParametresBase) and one
+//     stored form per parameter block (TNetParametresBase over this host);
+//   - binds its tables with TNetXiTrans layouts;
+//   - in SurChangementSimulation gives its in-memory base its first
+//     interlocutor while the counter is above 0, its secondary one otherwise.
 #pragma once
 
 #include "foundation/base/ObjetInterfacable.h"
