@@ -12,26 +12,20 @@ namespace cy {
 
 namespace {
 constexpr char16_t kRemplacement = 0xFFFD;
-
-void AjouterPointCode(String& R, char32_t C) {
-  if (C < 0x10000) {
-    R.push_back(static_cast<char16_t>(C));
-  } else {
-    C -= 0x10000;
-    R.push_back(static_cast<char16_t>(0xD800 + (C >> 10)));
-    R.push_back(static_cast<char16_t>(0xDC00 + (C & 0x3FF)));
-  }
-}
 }  // namespace
 
 String UTF8ToString(const Byte* P, std::size_t N) {
+  // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two),
+  // so the units are written into a string sized for the worst case, then cut.
   String R;
-  R.reserve(N);
+  R.resize(N);
+  char16_t* D = R.data();
+  std::size_t O = 0;
   std::size_t I = 0;
   while (I < N) {
     const Byte B = P[I];
     if (B < 0x80) {
-      R.push_back(B);
+      D[O++] = B;
       ++I;
       continue;
     }
@@ -45,7 +39,7 @@ String UTF8ToString(const Byte* P, std::size_t N) {
     } else if (B >= 0xF0 && B <= 0xF4) {
       LSuite = 3; C = B & 0x07; LMin = 0x10000;
     } else {
-      R.push_back(kRemplacement);  // stray continuation byte or invalid lead
+      D[O++] = kRemplacement;  // stray continuation byte or invalid lead
       ++I;
       continue;
     }
@@ -54,13 +48,22 @@ String UTF8ToString(const Byte* P, std::size_t N) {
     int K = 0;
     for (; K < LSuite && J < N && (P[J] & 0xC0) == 0x80; ++K, ++J) C = (C << 6) | (P[J] & 0x3F);
     if (K < LSuite || C < LMin || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) {
-      R.push_back(kRemplacement);
+      D[O++] = kRemplacement;
       I = (K < LSuite) ? J : I + 1 + LSuite;
       continue;
     }
-    AjouterPointCode(R, C);
+    if (C < 0x10000) {
+      D[O++] = static_cast<char16_t>(C);
+    } else {
+      C -= 0x10000;
+      D[O++] = static_cast<char16_t>(0xD800 + (C >> 10));
+      D[O++] = static_cast<char16_t>(0xDC00 + (C & 0x3FF));
+    }
     I = J;
   }
+  R.resize(O);
+  // Text of many multi-byte characters keeps no large unused tail.
+  if (N - O > 32) R.shrink_to_fit();
   return R;
 }
 

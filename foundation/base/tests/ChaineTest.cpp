@@ -12,6 +12,35 @@ TEST(Utf8, RoundTripsEveryPlane) {
   EXPECT_EQ(UTF8ToString(LUtf8), LTexte);
 }
 
+// Long texts of one kind of sequence: the decoder's output ends exactly where
+// the input does, whether each byte gives a unit (ASCII), three bytes give one
+// (BMP) or four give two (surrogate pairs), with a broken sequence between them.
+TEST(Utf8, LongRunsOfEachSequenceLength) {
+  struct Cas {
+    std::string Motif;
+    String Attendu;
+  };
+  const Cas LCas[] = {
+      {"abc", u"abc"},
+      {"\xE2\x82\xAC", u"\u20AC"},
+      {"\xF0\x9D\x84\x9E", u"\U0001D11E"},
+      {"\xF0\x9D\x84", u"\uFFFD"},  // cut four-byte sequence before the next one
+  };
+  for (const auto& C : LCas) {
+    std::string LEntree;
+    String LAttendu;
+    for (int I = 0; I < 200; ++I) {
+      LEntree += C.Motif;
+      LAttendu += C.Attendu;
+    }
+    LEntree += "\xC3z";
+    LAttendu += u"\uFFFDz";
+    const String R = UTF8ToString(LEntree);
+    EXPECT_EQ(R, LAttendu) << C.Motif;
+    EXPECT_EQ(R.size(), LAttendu.size());
+  }
+}
+
 TEST(Utf8, InvalidInputBecomesReplacementCharacter) {
   struct Cas {
     std::string Entree;
