@@ -1,6 +1,11 @@
 #include "dataengine/NetDonnee.h"
 
+#include <algorithm>
+#include <cstring>
+#include <typeinfo>
+
 #include "foundation/base/Chaine.h"
+#include "foundation/base/Encodage.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/ChiffreurBase.h"
@@ -144,7 +149,62 @@ void TCustomNetTable::EcrireChampsDirects(IFormatter* AFormateur, const void* AE
   }
 }
 
+void TCustomNetTable::DebuterLectureDirecte(IFormatter* AFormateur) {
+  TerminerLectureDirecte();
+  if (!AFormateur || !dynamic_cast<TBinaryFormatter*>(AFormateur)) return;
+  // Only the memory streams whose reading is the plain copy taken here.
+  TStream* F = AFormateur->GetFlux();
+  if (!F || (typeid(*F) != typeid(TBytesStream) && typeid(*F) != typeid(TMemoryStream))) return;
+  FFormateurDirect = AFormateur;
+  FFluxDirect = static_cast<TMemoryStream*>(F);
+}
+
+void TCustomNetTable::LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEncoding& AEncodage, void* AEnregistrement) {
+  Byte* P = static_cast<Byte*>(AEnregistrement);
+  const Byte* D = AFlux.Memory();
+  const Int64 LTaille = AFlux.GetSize();
+  Int64 LPosition = AFlux.GetPosition();
+  // As the formatter does: a value cut by the end of the stream consumes
+  // what is left and raises the read error.
+  auto Manque = [&](Int64 N) {
+    if (LTaille - LPosition >= N) return false;
+    AFlux.SetPosition(std::max(LPosition, LTaille));
+    return true;
+  };
+  for (const TChampDirect& C : FChampsDirects) {
+    if (C.Taille == 0) {
+      if (Manque(4)) throw EReadError(SErreurLectureFlux);
+      const Integer N = LireLE<Integer>(D + LPosition);
+      LPosition += 4;
+      if (N < 0) {
+        AFlux.SetPosition(LPosition);
+        throw EReadError(SErreurLectureFlux);
+      }
+      // A long string the stream cannot hold is refused before any read.
+      if (N > 65536 && N > LTaille - LPosition) {
+        AFlux.SetPosition(LPosition);
+        throw EReadError(SErreurLectureFlux);
+      }
+      if (Manque(N)) throw EReadError(SErreurLectureFlux);
+      String& S = *reinterpret_cast<String*>(P + C.Offset);
+      if (N == 0) S = String();
+      else S = AEncodage.GetString(D + LPosition, static_cast<std::size_t>(N));
+      LPosition += N;
+    } else {
+      if (Manque(C.Taille)) throw EReadError(SErreurLectureFlux);
+      if (C.Booleen) *reinterpret_cast<Boolean*>(P + C.Offset) = D[LPosition] != 0;
+      else std::memcpy(P + C.Offset, D + LPosition, static_cast<std::size_t>(C.Taille));
+      LPosition += C.Taille;
+    }
+  }
+  AFlux.SetPosition(LPosition);
+}
+
 void TCustomNetTable::LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement) {
+  if (AFormateur == FFormateurDirect && FFluxDirect && AFormateur->GetFlux() == FFluxDirect)
+    return LireChampsDirectsMemoire(*FFluxDirect, *AFormateur->GetEncodage(), AEnregistrement);
+  if (AFormateur == FFormateurPrive.get() && FFluxPrive)
+    return LireChampsDirectsMemoire(*FFluxPrive, *AFormateur->GetEncodage(), AEnregistrement);
   Byte* P = static_cast<Byte*>(AEnregistrement);
   for (const TChampDirect& C : FChampsDirects) {
     if (C.Taille == 0) {

@@ -24,6 +24,7 @@ class TEncoding;
 class TCommandeModification;
 class TConteneurParametre;
 class TBytesStream;
+class TMemoryStream;
 struct IChiffreurBase;
 struct IContexteSerialisation;
 struct ISerialisateurParametre;
@@ -176,6 +177,17 @@ class TCustomNetTable : public TCustomNetDonnee {
   const IPtr<ISerialisateurParametre>& GetSerialisateurEnregistrement() const noexcept { return FSerialisateur; }
   TConteneurParametre* GetConteneur() const noexcept { return FConteneur; }
 
+  // While a section is read through one binary formatter over a memory
+  // stream, the simple fields of its records are taken from the stream's
+  // bytes at once rather than value by value through the formatter (same
+  // bytes, same checks, same errors). Without effect for other formatters
+  // or streams. The formatter stays alive until TerminerLectureDirecte.
+  void DebuterLectureDirecte(IFormatter* AFormateur);
+  void TerminerLectureDirecte() noexcept {
+    FFormateurDirect = nullptr;
+    FFluxDirect = nullptr;
+  }
+
  private:
   // One field of the stored record written directly: its offset, its byte
   // count (0: a String), and whether it is a Boolean (read back as 0 or 1).
@@ -186,6 +198,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   };
   void EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement);
   void LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement);
+  // The fields read from the bytes of a memory stream (see DebuterLectureDirecte).
+  void LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEncoding& AEncodage, void* AEnregistrement);
 
   TypeInfosArticle FInfosArticle;
   std::vector<TChampDirect> FChampsDirects;
@@ -193,6 +207,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   TConteneurParametre* FConteneur = nullptr;
   IPtr<IFormatter> FFormateurPrive;
   TBytesStream* FFluxPrive = nullptr;  // owned by the private formatter
+  // The formatter of the section being read and its memory stream (none outside).
+  IFormatter* FFormateurDirect = nullptr;
+  TMemoryStream* FFluxDirect = nullptr;
 };
 
 }  // namespace cy

@@ -1,6 +1,7 @@
 #include "dataengine/NetXi.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "dataengine/BaseXi.h"
@@ -258,6 +259,21 @@ IPtr<IResultat> TNetXi::LireDonnee(IFormatter* AFormateur, IContexteSerialisatio
   }
   IPtr<IResultat> LErreur;
   const String LTexte = Format(LoadResString(SLireDonneeErreurChargement), GetNom());
+  // One scratch row serves every article of the section: each article starts
+  // from a copy of the empty row, and the row keeps the capacity of its
+  // strings from one article to the next instead of being built and freed
+  // for each. It is given back (cleared) when the section ends, also on failure.
+  std::optional<TContenuTmpXi> LLigneLecture;
+  if (FXi) LLigneLecture.emplace(*FXi);
+  struct TLectureEnCours {
+    TNetXi& Net;
+    ~TLectureEnCours() {
+      Net.FLigneLecture = nullptr;
+      Net.TerminerLectureDirecte();
+    }
+  } LEnCours{*this};
+  FLigneLecture = LLigneLecture ? LLigneLecture->Ligne() : nullptr;
+  DebuterLectureDirecte(AFormateur);
   try {
     for (Integer I = 1; I <= FNombreArticles; ++I) {
       IPtr<IResultat> R = LireArticle(AFormateur, AContexte, I);
@@ -297,8 +313,10 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, IContexteSerialisati
   if (!FXi) return nullptr;  // a layout kept to read an old section: the record is passed over
 
   const auto LTexteConversion = [this] { return Format(LoadResString(SLireArticleErreurConversion), GetNom()); };
-  TContenuTmpXi LTmp(*FXi);
-  void* LLigne = LTmp.Ligne();
+  // The section's scratch row, or one of its own when read on its own.
+  std::optional<TContenuTmpXi> LTmp;
+  void* LLigne = FLigneLecture;
+  if (!LLigne) LLigne = LTmp.emplace(*FXi).Ligne();
   IPtr<IResultat> LErreur;
   try {
     FXi->CopierContenu(FXi->ArticleVide()->Contenu(), LLigne);

@@ -170,6 +170,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   Integer FNombreArticles = 0;
   // The table's Ident counter before the header of the section being read set it.
   Cardinal FCompteurAvantLecture = 0;
+  // The scratch row shared by the articles of the section being read (none outside LireDonnee).
+  void* FLigneLecture = nullptr;
   TXiClientServeur_* FXi;
   TBaseXi* FBaseXi;
   IPtr<ISessionDeTravail> FSignalModification;

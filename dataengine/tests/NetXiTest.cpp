@@ -79,9 +79,77 @@ class TSessionEssaiNetXi : public TObjetInterfacable, public virtual ISessionDeT
   int Debuts = 0;
 };
 
+// A byte-array stream of another class: its bytes are read value by value
+// through the formatter, never from its memory at once.
+class TFluxOctetsNX : public TBytesStream {
+  CY_CLASSE(TFluxOctetsNX, TBytesStream)
+ public:
+  using TBytesStream::TBytesStream;
+};
+
+// What one read of a section gave: the rows as text (Ident, name, flag),
+// the error's class and message, and where the stream stood.
+struct TIssueLectureNX {
+  std::vector<String> Lignes;
+  String Erreur;
+  Int64 Position = 0;
+  bool operator==(const TIssueLectureNX&) const = default;
+};
+
+TIssueLectureNX LireSectionNX(const TBytes& AOctets, bool AFluxMemoire) {
+  TIssueLectureNX R;
+  auto B = NouvelleBaseEssai();
+  TNetXisEssai X(*B);
+  TBytesStream* LFlux = AFluxMemoire ? new TBytesStream(AOctets) : new TFluxOctetsNX(AOctets);
+  IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
+  try {
+    X.Salles->Deserialiser(F.get(), TFSTout::Classe());
+  } catch (const Exception& E) {
+    R.Erreur = E.ClassName() + u": " + E.Message();
+  }
+  R.Position = LFlux->GetPosition();
+  B->Salles->EnumererNumeros([&](Cardinal N) {
+    const auto& L = B->Salles->Ligne(N);
+    R.Lignes.push_back(IntToStr(static_cast<Integer>(B->Salles->GetIdentContenu(&L))) + u"|" + L.Nom + u"|" +
+                       (L.Active ? u"1" : u"0"));
+  });
+  return R;
+}
+
 }  // namespace test_NetXiTest
 
 using namespace test_NetXiTest;
+
+// Records read from the memory of a byte stream give what the value-by-value
+// read gives: the same rows, the same refusal, the same stream position, for
+// good sections and for cut or forged string lengths and fields.
+TEST(NetXi, LectureEnMemoireCommeValeurParValeur) {
+  const TBytes LBonne = ConcatNX({Le32NX(3), Le32NX(3), cArTiNX, Le32NX(1), ChaineNX("B12"), {0x01},
+                                  cArTiNX, Le32NX(2), ChaineNX(""), {0x07},
+                                  cArTiNX, Le32NX(3), ChaineNX("Lab \xC3\xA9 \xF0\x9D\x84\x9E \xFF"), {0x00}});
+  const TBytes LEntete = ConcatNX({Le32NX(1), Le32NX(1), cArTiNX});
+  const std::vector<TBytes> LSections = {
+      LBonne,
+      TBytes(LBonne.begin(), LBonne.end() - 1),                        // last flag missing
+      TBytes(LBonne.begin(), LBonne.end() - 4),                        // name cut
+      ConcatNX({LEntete, Le32NX(1), {0x03, 0x00}}),                    // length cut
+      ConcatNX({LEntete, Le32NX(1), Le32NX(0xFFFFFFFF), {0x41}}),      // negative length
+      ConcatNX({LEntete, Le32NX(1), Le32NX(70000), {0x41, 0x42}}),     // long length beyond the end
+      ConcatNX({LEntete, Le32NX(1), Le32NX(100), {0x41, 0x42}}),       // short length beyond the end
+      ConcatNX({LEntete, {0x01, 0x00}}),                               // Ident cut
+  };
+  for (const TBytes& S : LSections) {
+    const TIssueLectureNX LMemoire = LireSectionNX(S, true);
+    const TIssueLectureNX LValeurs = LireSectionNX(S, false);
+    EXPECT_EQ(LMemoire.Lignes, LValeurs.Lignes) << UTF8Encode(OctetsEnHexa(S));
+    EXPECT_EQ(LMemoire.Erreur, LValeurs.Erreur) << UTF8Encode(OctetsEnHexa(S));
+    EXPECT_EQ(LMemoire.Position, LValeurs.Position) << UTF8Encode(OctetsEnHexa(S));
+  }
+  const TIssueLectureNX LLue = LireSectionNX(LBonne, true);
+  EXPECT_EQ(LLue.Erreur, u"");
+  EXPECT_EQ(LLue.Lignes, (std::vector<String>{u"1|B12|1", u"2||1", u"3|Lab é 𝄞 \uFFFD|0"}));
+  EXPECT_EQ(LLue.Position, static_cast<Int64>(LBonne.size()));
+}
 
 // A clear table: Ident counter, count, then per article "ArTi" and its
 // stored record field after field, in Ident order.
