@@ -24,7 +24,8 @@ namespace detail_ParametresTemps {
 // The limits of a grid, value by value, in the order they are checked.
 void VerifierGrille(Integer APlacesParJour, Integer AHeuresParJour, Integer ANombreSemaines) {
   if (APlacesParJour < 1 || APlacesParJour > cMaxPlacesParJour) Refuser(u"PlacesParJour", APlacesParJour);
-  if (AHeuresParJour < 1 || AHeuresParJour > APlacesParJour) Refuser(u"HeuresParJour", AHeuresParJour);
+  if (AHeuresParJour < 1 || AHeuresParJour > APlacesParJour || AHeuresParJour > cMaxHeuresParJour)
+    Refuser(u"HeuresParJour", AHeuresParJour);
   if (ANombreSemaines < 1 || ANombreSemaines > cMaxNombreSemaines) Refuser(u"NombreSemaines", ANombreSemaines);
 }
 
@@ -61,7 +62,7 @@ void TParametresTemps::VerifierModification(Integer AIndice, const void* AValeur
       if (V < 1 || V > cMaxPlacesParJour || V < FValeurs.HeuresParJour) D::Refuser(u"PlacesParJour", V);
       break;
     case cIndiceHeuresParJour:
-      if (V < 1 || V > FValeurs.PlacesParJour) D::Refuser(u"HeuresParJour", V);
+      if (V < 1 || V > FValeurs.PlacesParJour || V > cMaxHeuresParJour) D::Refuser(u"HeuresParJour", V);
       break;
     case cIndiceNombreSemaines:
       if (V < 1 || V > cMaxNombreSemaines) D::Refuser(u"NombreSemaines", V);
@@ -78,7 +79,7 @@ void TParametresTemps::Reinitialiser(const TypeDescriptionGrille& ADescriptionGr
   namespace D = detail_ParametresTemps;
   const TypeDescriptionGrille& G = ADescriptionGrille;
   if (G.PlacesParHeure < 1 || G.PlacesParHeure > cMaxPlacesParJour) D::Refuser(u"PlacesParHeure", G.PlacesParHeure);
-  if (G.HeuresParJour < 1 || G.HeuresParJour > cMaxPlacesParJour) D::Refuser(u"HeuresParJour", G.HeuresParJour);
+  if (G.HeuresParJour < 1 || G.HeuresParJour > cMaxHeuresParJour) D::Refuser(u"HeuresParJour", G.HeuresParJour);
   const Integer Places = G.HeuresParJour * G.PlacesParHeure;
   D::VerifierGrille(Places, G.HeuresParJour, G.NombreSemaines);
 

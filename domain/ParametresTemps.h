@@ -5,8 +5,8 @@
 // NombrePlacesParHeure places. Courses and everything placed lie on this grid
 // as a week number (1 to 62) and a place of the week. Stored as "TPS".
 //
-// The grid keeps its limits: HeuresParJour from 1 to PlacesParJour,
-// PlacesParJour at most 288, NombreSemaines from 1 to 62. A value breaking
+// The grid keeps its limits: HeuresParJour from 1 to PlacesParJour and at
+// most 24 (the hours the sequence labels hold), PlacesParJour at most 288, NombreSemaines from 1 to 62. A value breaking
 // them is refused by its setter, by a replayed change, by the reset and when
 // a stored block is read, so that no operation of the grid divides by zero.
 #pragma once
@@ -35,6 +35,8 @@ CY_DECLARER_PARAMETRES(Temps, "{6FB9E404-54C6-45DC-9059-1D127025A30E}", "{298DAC
 // The limits of a grid.
 inline constexpr Integer cMaxPlacesParJour = 288;
 inline constexpr Integer cMaxNombreSemaines = 62;
+// The sequence labels hold the hours 0 to 23 of a day.
+inline constexpr Integer cMaxHeuresParJour = 24;
 
 CY_RESOURCESTRING(ParametresTemps, SGrilleInvalide, u"Grille horaire invalide : %s = %d");
 

@@ -316,6 +316,7 @@ TEST(ParametresTemps, BlocStockeHorsLimitesRefuse) {
   for (const TCas& K : {TCas{20, 0, 52, u"Grille horaire invalide : HeuresParJour = 0"},
                         TCas{20, 21, 52, u"Grille horaire invalide : HeuresParJour = 21"},
                         TCas{289, 10, 52, u"Grille horaire invalide : PlacesParJour = 289"},
+                        TCas{50, 25, 52, u"Grille horaire invalide : HeuresParJour = 25"},
                         TCas{0, 0, 52, u"Grille horaire invalide : PlacesParJour = 0"},
                         TCas{20, 10, 63, u"Grille horaire invalide : NombreSemaines = 63"},
                         TCas{20, 10, 0, u"Grille horaire invalide : NombreSemaines = 0"}}) {
