@@ -5,14 +5,18 @@
 #include "dataengine/BaseXi.h"
 #include "dataengine/CompactageNetBase.h"
 #include "dataengine/DictionnaireConvertisseurs.h"
+#include "dataengine/CommandeModification.h"
 #include "dataengine/ExceptionsNet.h"
+#include "dataengine/FichierNetBase.h"
 #include "dataengine/InstanciateurBase.h"
+#include "dataengine/NetXiTrans.h"
 #include "dataengine/NetDonnee.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/NetXi.h"
 #include "dataengine/Verification.h"
 #include "dataengine/XiClientServeur.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/Format.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/security/ChiffreurBase.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
@@ -31,14 +35,25 @@ TypeVersion VersionCompatibilite(const TypeVersion& AVersion) {
 // ---- Construction and destruction ---------------------------------------------------------------
 
 TNetBase::TNetBase(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
-                   IInformationApplication* AInformationApplication)
+                   IInformationApplication* AInformationApplication, IPersonnalisationNetBase* APersonnalisation)
     : TObjetInterfacable(false),
       FInvocateurs(std::make_unique<TGestionnaireInvocateursMultiples>(geiPoursuivre)),
       FInformationApplication(AInformationApplication),
       FOptions(AOptions),
       FParametreCreation(AParametreCreation) {
+  if ((AOptions & cOptionNetBaseDetachee) == 0) FPersonnalisation = IPtr<IPersonnalisationNetBase>(APersonnalisation);
+  if (APersonnalisation) FListeFormateurs = APersonnalisation->GetListeFormateurs();
   if (ABaseXi) FChiffreurBase = ABaseXi->GetChiffreurBase();
   SetBaseXi(ABaseXi);
+  if (APersonnalisation) {
+    FContexteSerialisation = APersonnalisation->CreerContexteSerialisation(this);
+    FFichier = APersonnalisation->CreerFichier(this);
+    if (FFichier) {
+      FFichier->DefinirNomFichier(FNomFichier, true);
+      if (IPtr<IObservateurFichierNetBase> O = APersonnalisation->GetObservateurFichier()) FFichier->SetObservateur(O.get());
+    }
+    FSignalModification = APersonnalisation->CreerSignalModification(FInvocateurs.get(), this);
+  }
   FFiltreCibles = IPtr<IAbonneInterlocuteur>(Construire<TFiltreCiblesCommandesModification>(this));
 }
 
@@ -46,12 +61,21 @@ TNetBase::~TNetBase() { Demonter(); }
 
 void TNetBase::Demonter() {
   if (!FInvocateurs) return;
+  if (FPersonnalisation) {
+    try {
+      FPersonnalisation->RetirerProxies(this);
+    } catch (...) {
+      // The base goes whatever its proxies do.
+    }
+  }
   InstallerVerificateur(nullptr);
   FSignalModification = nullptr;
   LibererConvertisseurs();
   FControleursPostLecture.clear();
   FControleursPreEcriture.clear();
   SupprimerNetDonnees();
+  FFormateurTraduction = nullptr;
+  FFichier = nullptr;
   NotifierEvenement(evt_DestructionBase);
   if (FInterlocuteur) FInterlocuteur->EnleverAbonne(FFiltreCibles.get());
   if (auto* F = dynamic_cast<TFiltreCiblesCommandesModification*>(FFiltreCibles.get())) F->Oublier();
@@ -105,13 +129,19 @@ void TNetBase::AjouterEtat(Byte AEtat) {
   for (TNetXi* N : std::vector<TNetXi*>(FNetXi)) N->EtatNetBaseAjoute(AEtat);
   if (AEtat > 31) return;
   FEtats |= 1u << AEtat;
-  if (AEtat == cEtatNetBaseEnvoiPartiel) EnvoiPartielChange(true);
+  if (AEtat == cEtatNetBaseEnvoiPartiel) {
+    if (IPtr<INetEnvoiPartiel> E = InterfaceDe<INetEnvoiPartiel>(FFichier)) E->SetEnvoiPartiel(true);
+    EnvoiPartielChange(true);
+  }
 }
 
 Boolean TNetBase::RetirerEtat(Byte AEtat) {
   if (!AvecEtat(AEtat)) return false;
   FEtats &= ~(1u << AEtat);
-  if (AEtat == cEtatNetBaseEnvoiPartiel) EnvoiPartielChange(false);
+  if (AEtat == cEtatNetBaseEnvoiPartiel) {
+    if (IPtr<INetEnvoiPartiel> E = InterfaceDe<INetEnvoiPartiel>(FFichier)) E->SetEnvoiPartiel(false);
+    EnvoiPartielChange(false);
+  }
   Boolean R = false;
   for (TNetXi* N : std::vector<TNetXi*>(FNetXi)) R = N->EtatNetBaseRetire(AEtat);
   return R;
@@ -150,7 +180,7 @@ TypeVersion TNetBase::GetVersionApplication() {
   return FInformationApplication ? FInformationApplication->GetVersion() : TypeVersion();
 }
 
-Integer TNetBase::VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, Byte,
+Integer TNetBase::VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva,
                                            IPtr<IResultat>& AResultat) {
   if (ACode == 1 &&
       TypeVersion::Comparer(VersionDeuxNumeros(AVersion), VersionDeuxNumeros(GetVersionApplication())) > 0) {
@@ -239,7 +269,39 @@ void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) {
     FOrdreNetDonnees.push_back(ANetDonnee);
   if (auto* X = dynamic_cast<TNetXi*>(ANetDonnee))
     if (std::find(FNetXi.begin(), FNetXi.end(), X) == FNetXi.end()) FNetXi.push_back(X);
+  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()))
+    C->SetValeur(ANetDonnee->GetNom(), ANetDonnee);
+  if (FFichier) FFichier->AjouterNetDonnee(ANetDonnee);
   NetDonneeEnregistree(ANetDonnee);
+}
+
+TCustomNetDonnee* TNetBase::ChercherNetDonneeFichier(const String& ANom) {
+  String LNom = ANom;
+  if (FFormateurTraduction) LNom = FFormateurTraduction->TraduireNomNetDonnee(ANom, FVersionFichierLu);
+  return ChercherNetDonnee(LNom);
+}
+
+IPtr<IResultat> TNetBase::ExecuterCommandeLue(TCommandeModification* ACommande) {
+  TCustomNetDonnee* N = ACommande->GetNetDonnee();
+  if (!N) throw EExceptionLectureStream(CreerErreur(Format(LoadResString(SNetDonneeCommandeAbsente),
+                                                           ACommande->GetNomNetDonnee())).get());
+  // A plain table binding applies the article commands itself; the
+  // transactional one and the other netdonnees take them through their own door.
+  if (auto* X = dynamic_cast<TNetXi*>(N); X && !dynamic_cast<TNetXiTrans*>(N))
+    if (auto* A = dynamic_cast<TCommandeModificationArticle*>(ACommande)) return A->Executer(X);
+  return N->TraiterCommande(ACommande);
+}
+
+TypeGenreApplicationBrenva TNetBase::GetGenreApplication() {
+  return FInformationApplication ? FInformationApplication->GetGenre() : TypeGenreApplicationBrenva{};
+}
+
+IPtr<IGestionSecretChiffrementSymetrique> TNetBase::GetGestionSecret() {
+  return FChiffreurBase ? FChiffreurBase->GetGestionSecret() : nullptr;
+}
+
+void TNetBase::SetGestionSecret(IGestionSecretChiffrementSymetrique* ASecret) {
+  if (FChiffreurBase) FChiffreurBase->SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>(ASecret));
 }
 
 TCustomNetDonnee* TNetBase::ChercherNetDonnee(const String& ANom) {
@@ -249,6 +311,8 @@ TCustomNetDonnee* TNetBase::ChercherNetDonnee(const String& ANom) {
 }
 
 void TNetBase::SupprimerNetDonnees() {
+  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()))
+    for (TCustomNetDonnee* N : FOrdreNetDonnees) C->SetValeur(N->GetNom(), nullptr);
   std::vector<TCustomNetDonnee*> L;
   L.swap(FOrdreNetDonnees);
   FNetXi.clear();
@@ -353,8 +417,13 @@ void TNetBase::InstallerVerificateur(TVerificateurBase* AVerificateur) {
 // ---- File name, copies ---------------------------------------------------------------------------
 
 void TNetBase::SetNomFichier(const String& ANom) {
-  if (ANom == FNomFichier) return;
-  FNomFichier = ANom;
+  String LNom = ANom;
+  if (FFichier && !ANom.empty()) {
+    FFichier->DefinirNomFichier(ANom, true);
+    LNom = FFichier->GetNomFichier();
+  }
+  if (LNom == FNomFichier) return;
+  FNomFichier = LNom;
   NotifierEvenement(evt_NomBaseChange);
 }
 
@@ -365,8 +434,12 @@ void TNetBase::SetContexteSerialisation(IPtr<IContexteSerialisation> AContexte) 
 void TNetBase::CopierEtat(TNetBase* ASource) {
   if (!ASource) return;
   FProduit = ASource->FProduit;
+  FListeFormateurs = ASource->FListeFormateurs;
   FChiffreurBase = ASource->FChiffreurBase;
-  if (ASource->FNomFichier != FNomFichier) FNomFichier = ASource->FNomFichier;
+  if (ASource->FNomFichier != FNomFichier) {
+    FNomFichier = ASource->FNomFichier;
+    if (FFichier) FFichier->DefinirNomFichier(FNomFichier, true);
+  }
 }
 
 // ---- Writing -------------------------------------------------------------------------------------
@@ -387,6 +460,7 @@ void TNetBase::FermerSurEchecEcriture() {
 Boolean TNetBase::TerminerEcriture() {
   FEcritureEnCours = false;
   try {
+    if (FFichier && FFichier->GetCommandesEcrites()) FFichier->Vider();
     ViderFichierSiNecessaire();
   } catch (const EExceptionEcritureFichierPhysique&) {
     // The file no longer holds what the base holds: the base is closed and

@@ -11,6 +11,7 @@
 
 #include "dataengine/InfosNetBase.h"
 #include "dataengine/Interlocuteur.h"
+#include "dataengine/NetFormatter.h"
 #include "foundation/base/ResourceString.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/security/ChaineChiffree.h"
@@ -36,10 +37,33 @@ struct IControleurPreEcriture;
 struct IResultat;
 struct ICompactageNetBase;
 struct IProgression;
+struct IFichierNetBase;
+struct IObservateurFichierNetBase;
+class TCommandeModification;
+class TStream;
 
 CY_RESOURCESTRING(NetBase, SVersionSuperieure,
                   u"La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure");
 CY_RESOURCESTRING(NetBase, SPatchsCorrectifs, u"PATCHS CORRECTIFS");
+CY_RESOURCESTRING(NetBase, SFichierInvalide, u"Fichier invalide");
+CY_RESOURCESTRING(NetBase, SBaseEnCoursUtilisation,
+                  u"La base est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.");
+CY_RESOURCESTRING(NetBase, SFichierNExistePasNetBase, u"Le fichier n'existe pas !");
+CY_RESOURCESTRING(NetBase, SDateLimiteSAV,
+                  u"La date limite d'accès à cette base client en contexte SAV est dépassée.");
+CY_RESOURCESTRING(NetBase, SErreurLectureBase, u"Erreur lecture base");
+CY_RESOURCESTRING(NetBase, SErreursLireBaseDepuisFichiers, u"Erreurs LireBaseDepuisFichiers");
+CY_RESOURCESTRING(NetBase, SErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
+CY_RESOURCESTRING(NetBase, SErreurEcritureBase, u"Erreur écriture base");
+CY_RESOURCESTRING(NetBase, SLectureBase, u"Lecture de la base %s");
+CY_RESOURCESTRING(NetBase, SConversionBase, u"Conversion de la base de %s en %s");
+CY_RESOURCESTRING(NetBase, SCreationBase, u"Création de la base %s");
+CY_RESOURCESTRING(NetBase, SEnregistrementBase, u"Enregistrement base en cours");
+CY_RESOURCESTRING(NetBase, SChargementBaseEnCours, u"Chargement base en cours ...");
+CY_RESOURCESTRING(NetBase, SDetectionProblemesCorrection, u"Détection problèmes. Correction en cours ...");
+CY_RESOURCESTRING(NetBase, SEcritureBaseEnCours, u"Ecriture base en cours ...");
+CY_RESOURCESTRING(NetBase, SCopieNomOrigine,
+                  u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
 CY_RESOURCESTRING(NetBase, SErreurEcritureFlush, u"Erreur écriture fichier : Flush");
 
 // What a base is doing, in the order observers know.
@@ -109,13 +133,38 @@ struct TypeCreationNetXi {
 // The virtual constructor of a stored layout class.
 using TFabriqueNetXi = TNetXi* (*)(const TypeCreationNetXi& ACreation);
 
-class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
+// What the base instantiator supplies to the NetBases it builds.
+struct IPersonnalisationNetBase : virtual IInterface {
+  CY_INTERFACE(IPersonnalisationNetBase, "{45DFB8A5-6756-4C53-9ECA-E6CB874A16B4}")
+  virtual IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase* ANetBase) = 0;
+  virtual IPtr<IFichierNetBase> CreerFichier(TNetBase* ANetBase) = 0;
+  // The opening modes tried in order when none are given.
+  virtual void GetModesOuverture(std::vector<Byte>& AModes, TNetBase* ANetBase) = 0;
+  virtual IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* AInvocateurs,
+                                                          TNetBase* ANetBase) = 0;
+  // The corrective patches (nil: none).
+  virtual IPtr<IInterface> GetPatcheurs(TNetBase* ANetBase) = 0;
+  virtual void AjouterProxies(TNetBase* ANetBase) = 0;
+  virtual void ApresChargementDepuisFlux(TNetBase* ANetBase, Boolean AValeur) = 0;
+  virtual void RetirerProxies(TNetBase* ANetBase) = 0;
+  virtual void AvantFermeture(TNetBase* ANetBase) = 0;
+  virtual IPtr<IListeNetFormatterClass> GetListeFormateurs() = 0;
+  // The verifier installed after each reading (nil: none); the NetBase owns it.
+  virtual TVerificateurBase* CreerVerificateur(TBaseXi* ABaseXi) = 0;
+  virtual Boolean AvecVerificateur() = 0;
+  virtual void PreparerProxies(TNetBase* ANetBase) = 0;
+  virtual IPtr<IObservateurFichierNetBase> GetObservateurFichier() = 0;
+  virtual void ApresVerrouillageMAJ(TNetBase* ANetBase) = 0;
+};
+
+class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual INetBaseFichier {
   CY_CLASSE(TNetBase, TObjetInterfacable)
-  CY_INTERFACES(IInfosNetBase)
+  CY_INTERFACES(IInfosNetBase, INetBaseFichier)
  public:
   // AOptions: cOptionNetBaseDetachee, cOptionNetBaseGarderIdentifiant.
   // Owned by whoever creates it (the list of bases): not freed at zero.
-  TNetBase(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions, IInformationApplication* AInformationApplication);
+  TNetBase(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions, IInformationApplication* AInformationApplication,
+           IPersonnalisationNetBase* APersonnalisation = nullptr);
   ~TNetBase() override;
   // What the destruction does before the object goes (idempotent): the
   // netdonnees, the work session and the verifier go (they hold references to
@@ -147,13 +196,8 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   Boolean GetValeurArticlesInitiaux() override;
   Boolean AvecEtat(Byte AEtat) const noexcept { return AEtat < 32 && (FEtats & (1u << AEtat)) != 0; }
   IPtr<IInformationApplication> GetInformationApplication() const;
-  // The product code read from the file header.
-  Byte GetProduit() const noexcept { return FProduitFichier; }
-  Byte GetProduitConnu() const noexcept { return FProduit; }
-  void SetProduit(Byte AProduit) noexcept { FProduit = AProduit; }
-  void SetProduitFichier(Byte AProduit) noexcept { FProduitFichier = AProduit; }
-  Byte GetPays() const noexcept { return FPays; }
-  void SetPays(Byte APays) noexcept { FPays = APays; }
+  // The product read from the file header.
+  TypeProduitBrenva GetProduitFichier() const noexcept { return FProduitFichier; }
   const TypeVersion& GetVersionFichierLu() const noexcept { return FVersionFichierLu; }
   const TypeVersion& GetVersionBase() const noexcept { return FVersionBase; }
   const TypeVersion& GetVersionEcrite() const noexcept { return FVersionEcrite; }
@@ -161,8 +205,29 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   Boolean GetOptionBase1() const noexcept { return (FOptionsBase & 2u) != 0; }
   void SetOptionBase0(Boolean AValeur) noexcept { FOptionsBase = AValeur ? (FOptionsBase | 1u) : (FOptionsBase & ~1u); }
   void SetOptionBase1(Boolean AValeur) noexcept { FOptionsBase = AValeur ? (FOptionsBase | 2u) : (FOptionsBase & ~2u); }
-  Cardinal GetOptionsBase() const noexcept { return FOptionsBase; }
-  void SetOptionsBase(Cardinal AOptions) noexcept { FOptionsBase = AOptions; }
+
+  // ---- What the base file asks of its NetBase ------------------------------------------------------
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return FListeFormateurs; }
+  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexteSerialisation; }
+  TCustomNetDonnee* ChercherNetDonneeFichier(const String& ANom) override;
+  void SetFormateurTraduction(TNetFormatter* AFormateur) override { FFormateurTraduction = AFormateur; }
+  Integer GetNombreNetDonnees() override { return static_cast<Integer>(FOrdreNetDonnees.size()); }
+  String GetIdentifiantBase() override { return GetIdentifiant(); }
+  void SetIdentifiantBase(const String& AIdentifiant) override { SetIdentifiant(AIdentifiant); }
+  Cardinal GetOptionsBase() override { return FOptionsBase; }
+  void SetOptionsBase(Cardinal AOptions) override { FOptionsBase = AOptions; }
+  // The product known before reading (peeked header, writer class, source).
+  TypeProduitBrenva GetProduit() override { return FProduit; }
+  void SetProduit(TypeProduitBrenva AProduit) override { FProduit = AProduit; }
+  TypeGenreApplicationBrenva GetGenreApplication() override;
+  TypePaysDistribution GetPaysDistribution() override { return FPays; }
+  void SetPaysDistribution(TypePaysDistribution APays) override { FPays = APays; }
+  IPtr<IGestionSecretChiffrementSymetrique> GetGestionSecret() override;
+  void SetGestionSecret(IGestionSecretChiffrementSymetrique* ASecret) override;
+  void ApresLectureEntete() override { InstallerProxies(); }
+  void FinLectureParametresBase() override { NotifierEvenement(evt_FinLectureParametresBase); }
+  Byte GetModeOuverture() override { return FModeOuverture; }
+  IPtr<IResultat> ExecuterCommandeLue(TCommandeModification* ACommande) override;
 
   // ---- Control of the base (receivers and transmission) -----------------------------------------
   Boolean GetRecepteursDefinis() const noexcept { return FRecepteursDefinis; }
@@ -194,19 +259,19 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   // The decision on a peeked header: -1 refused (AResultat set), 0 none, 1 accepted.
   // Here: a header read (ACode 1) of a version newer than the program's on two
   // numbers is refused; nothing is ever accepted.
-  virtual Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, Byte AProduit,
+  virtual Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
                                            IPtr<IResultat>& AResultat);
   virtual TArray<String> GetNomsFichiersAnnexes() { return {}; }
   virtual Boolean AvecParametresUtilisateur(Boolean) { return false; }
   virtual void AvantEcriture(Boolean) {}
-  virtual Boolean CommandesSurConversionPermises() { return false; }
+  Boolean CommandesSurConversionPermises() override { return false; }
   virtual Boolean PreparerLecture(Integer) { return true; }
   virtual Integer ApresLecture(const TypeVersion&, Integer, IProgression*) { return 1; }
   virtual void ApresEchecOuverture() {}
   // See the algorithm in the .cpp: converters, new identifier on an
   // incompatible upgrade, versions, netdonnees rebuilt for the new version.
-  virtual void PreparerConversion(const TypeVersion& AVersion, Boolean AFichierLu);
-  virtual TypeVersion GetVersionApplication();
+  void PreparerConversion(const TypeVersion& AVersion, Boolean AFichierLu) override;
+  TypeVersion GetVersionApplication() override;
   // The binding of the table of class AClasseXi, made by AFabrique, when the
   // base's version holds the table (its first version reached); otherwise the
   // table gets a persistence that only hands out Idents, and nil is answered.
@@ -287,8 +352,41 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   void SetPubliee(Boolean APubliee) noexcept { FPubliee = APubliee; }
   Boolean GetConversionForcable() const noexcept { return FConversionForcable; }
   void SetConversionForcable(Boolean AValeur) noexcept { FConversionForcable = AValeur; }
-  const IPtr<IContexteSerialisation>& GetContexteSerialisation() const noexcept { return FContexteSerialisation; }
   void SetContexteSerialisation(IPtr<IContexteSerialisation> AContexte);
+  const IPtr<IFichierNetBase>& GetFichier() const noexcept { return FFichier; }
+  const IPtr<IPersonnalisationNetBase>& GetPersonnalisation() const noexcept { return FPersonnalisation; }
+
+  // ---- Loading and saving ------------------------------------------------------------------------
+  // The post-header hook: the in-memory base emptied, the service proxies
+  // put in place again.
+  virtual void InstallerProxies();
+  // Opens and reads a base file. AModes empty: the customisation's modes.
+  // A file refused by its header raises EExceptionNet with the reason.
+  void Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
+              IProgression* AProgression, Boolean AModeSecret2 = false);
+  // Reads a base carried by a formatter (AOptions bit 0: not the complete
+  // base; bit 1: one sized block).
+  void LireDepuisFlux(IPtr<IResultat>& AResultat, IFormatter* AFormateur, IProgression* AProgression,
+                      Integer AOptions);
+  // A new empty base: AInitialiseur (when given) fills the in-memory base.
+  IPtr<IResultat> CreerBaseVide(const std::function<void(TBaseXi*)>& AInitialiseur, Boolean ANotifier,
+                                Boolean AOptionBase1);
+  // Creates the file of a new base, saves it, reads it back and saves again.
+  IPtr<IResultat> CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression);
+  // AModeEcriture 0, 1 or 2: the file observer gets nothing, the previous
+  // content, or the new content.
+  void Enregistrer(IPtr<IResultat>& AResultat, IProgression* AProgression, Byte AOptionSecret = 2,
+                   Byte AModeEcriture = 0);
+  // The whole base into a byte stream.
+  void EcrireDansFlux(IPtr<IResultat>& AResultat, TStream* AFlux, Integer AOptions, Byte AOptionSecret, Double ADate,
+                      IProgression* AProgression);
+  // Opens a damaged base, writes it into memory and reads it back.
+  void Reparer(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
+               IProgression* AProgression, Boolean AModeSecret2 = false);
+  // A copy under another name, written by a detached copy of this NetBase.
+  IPtr<IResultat> EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate);
+  virtual void Fermer();
+  virtual Boolean SupprimerFichiers();
 
   // Versions set directly (the reading of a header, tests).
   void SetVersions(const TypeVersion& ABase, const TypeVersion& AFichierLu, const TypeVersion& AEcrite);
@@ -332,9 +430,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   Integer FCompteurSimulation = 0;
   std::vector<TNetXi*> FNetXi;
   TypeVersion FVersionBase, FVersionFichierLu, FVersionEcrite;
-  Byte FProduit = 0;
-  Byte FProduitFichier = 0;
-  Byte FPays = 0;
+  TypeProduitBrenva FProduit{};
+  TypeProduitBrenva FProduitFichier{};
+  TypePaysDistribution FPays{};
   std::vector<TGUID> FCiblesImage;
   IPtr<IAbonneInterlocuteur> FFiltreCibles;
   String FNomFichier;
@@ -342,6 +440,24 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase {
   std::vector<TCustomNetDonnee*> FOrdreNetDonnees;
   Boolean FPubliee = false;
   TVerificateurBase* FVerificateur = nullptr;
+  IPtr<IPersonnalisationNetBase> FPersonnalisation;
+  IPtr<IListeNetFormatterClass> FListeFormateurs;
+  IPtr<IFichierNetBase> FFichier;
+  TNetFormatter* FFormateurTraduction = nullptr;
+  Byte FModeOuverture = 0;
+
+ private:
+  // Reads the content through the file (open, or replaced by a memory file).
+  void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression);
+  // Tries the modes in order; False when all fail.
+  Boolean OuvrirFichiers(const std::vector<Byte>& AModes);
+  // Options: bit 1 client copy, bit 2 keep the work session, bit 3 no
+  // ControlerBase, bits 4 and 5 the file observer.
+  void Ecrire(IPtr<IResultat>& AResultat, Integer AOptions, IFormatter* ACible, Byte AOptionSecret, Double ADate,
+              IProgression* AProgression);
+  void FermerBase();
+  void InitialiserParametresUtilisateurBase();
+  std::vector<Byte> ModesOuverture(const std::vector<Byte>& AModes);
 };
 
 // The filter of the base's first interlocutor: a notification flagged with

@@ -329,6 +329,7 @@ class TVerificateurBase : public TCustomVerifiable {
   void AjouterVerificateurGlobal(TVerificateurGlobal* AVerificateur);
 
   const String& GetIdentifiant() const noexcept { return FIdentifiant; }
+  TBaseXi* GetBaseXi() const noexcept { return FBaseXi; }
   Boolean GetBaseModifiee() const noexcept { return FBaseModifiee; }
   IServiceBrenva* GetService() const noexcept { return FService.get(); }
   // Whether the last run was interrupted.

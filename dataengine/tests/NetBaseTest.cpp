@@ -44,15 +44,15 @@ class TNetBaseEssaiCore : public TNetBase {
   void EnvoiPartielChange(Boolean) override { ++EnvoisPartiels; }
 };
 
-struct TNetBaseTenue {
+struct TNetBaseTenueCore {
   TBaseXiEssaiTenue Base = NouvelleBaseEssai();
   TNetBaseEssaiCore* N;
-  explicit TNetBaseTenue(Byte AOptions = 0, TypeVersion AVersionApplication = {2023, 1, 0, 0})
+  explicit TNetBaseTenueCore(Byte AOptions = 0, TypeVersion AVersionApplication = {2023, 1, 0, 0})
       : N(Construire<TNetBaseEssaiCore>(1, Base.get(), AOptions, InfoApplicationNetBase(AVersionApplication).get())) {}
-  ~TNetBaseTenue() { N->Detruire(); }
+  ~TNetBaseTenueCore() { N->Detruire(); }
 };
 
-struct TJournalEvenements {
+struct TJournalEvenementsNetBase {
   std::vector<TypeEvenementNetBase> Recus;
   void Sur(TNetBase*, TypeEvenementNetBase E) { Recus.push_back(E); }
   void Levant(TNetBase*, TypeEvenementNetBase) { throw Exception(String(u"observateur en échec")); }
@@ -63,7 +63,7 @@ struct TJournalEvenements {
 using namespace test_NetBaseTest;
 
 TEST(NetBase, EtatsDitsAuxLiaisons) {
-  TNetBaseTenue T;
+  TNetBaseTenueCore T;
   T.N->PreparerConversion({2023, 1, 0, 0}, true);
   ASSERT_EQ(T.N->GetNetXi().size(), 3u);
   T.N->AjouterEtat(5);
@@ -96,11 +96,11 @@ TEST(NetBase, PreparerConversion) {
       {0, {2023, 1, 0}, {2023, 1, 5}, false, false},
   };
   for (const TCas& C : LCas) {
-    TJournalEvenements J;  // outlives the base, which tells it of its destruction
-    TNetBaseTenue T(C.Options);
+    TJournalEvenementsNetBase J;  // outlives the base, which tells it of its destruction
+    TNetBaseTenueCore T(C.Options);
     T.N->PreparerConversion(C.Depart, true);
     T.N->SetIdentifiant(u"{ID}");
-    T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenements, &TJournalEvenements::Sur>(&J));
+    T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenementsNetBase, &TJournalEvenementsNetBase::Sur>(&J));
     const Integer LAvant = T.N->Creations;
     const std::vector<TNetXi*> LListeAvant = T.N->GetNetXi();
     T.N->PreparerConversion(C.Arrivee, false);
@@ -117,7 +117,7 @@ TEST(NetBase, PreparerConversion) {
 
 // A base older than a table has no netdonnee for it; the table still hands out Idents.
 TEST(NetBase, TablePlusRecenteQueLaBase) {
-  TNetBaseTenue T;
+  TNetBaseTenueCore T;
   T.N->PreparerConversion({2022, 3}, true);
   ASSERT_EQ(T.N->GetNetXi().size(), 2u);
   EXPECT_EQ(T.N->ChercherNetDonnee(u"TTableCoursEssaiCS"), nullptr);
@@ -129,7 +129,7 @@ TEST(NetBase, TablePlusRecenteQueLaBase) {
 }
 
 TEST(NetBase, IdentifiantViderPourCopieClient) {
-  TNetBaseTenue T;
+  TNetBaseTenueCore T;
   T.N->SetIdentifiant(u"{ABC}");
   T.N->AjouterEtat(cEtatNetBaseCopieClient);
   EXPECT_EQ(T.N->GetIdentifiant(), u"");
@@ -138,7 +138,7 @@ TEST(NetBase, IdentifiantViderPourCopieClient) {
 }
 
 TEST(NetBase, VersionSuperieureRefusee) {
-  TNetBaseTenue T(0, {2023, 1, 0, 0});
+  TNetBaseTenueCore T(0, {2023, 1, 0, 0});
   IPtr<IResultat> R;
   EXPECT_EQ(T.N->VerifierVersionOuverture(1, {2023, 2}, PBV_CY, R), -1);
   ASSERT_TRUE(R);
@@ -150,7 +150,7 @@ TEST(NetBase, VersionSuperieureRefusee) {
 }
 
 TEST(NetBase, FiltreCiblesNotifications) {
-  TNetBaseTenue T;
+  TNetBaseTenueCore T;
   IAbonneInterlocuteur* F = T.N->GetFiltreCibles();
   const TGUID LCible = GUID("{11111111-2222-3333-4444-555555555555}");
   Boolean LAutorise = true;
@@ -167,12 +167,12 @@ TEST(NetBase, FiltreCiblesNotifications) {
 }
 
 TEST(NetBase, ObservateurEnEchecNArretePasLesSuivants) {
-  TJournalEvenements J;
+  TJournalEvenementsNetBase J;
   {
-    TNetBaseTenue T;
-    T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenements, &TJournalEvenements::Levant>(&J));
-    EXPECT_TRUE(T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenements, &TJournalEvenements::Sur>(&J)));
-    EXPECT_FALSE(T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenements, &TJournalEvenements::Sur>(&J)));
+    TNetBaseTenueCore T;
+    T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenementsNetBase, &TJournalEvenementsNetBase::Levant>(&J));
+    EXPECT_TRUE(T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenementsNetBase, &TJournalEvenementsNetBase::Sur>(&J)));
+    EXPECT_FALSE(T.N->AjouterEvenement(TEvenementNetBase::De<TJournalEvenementsNetBase, &TJournalEvenementsNetBase::Sur>(&J)));
     T.N->SetNomFichier(u"/tmp/base.cyb");
     T.N->SetNomFichier(u"/tmp/base.cyb");
   }
@@ -180,7 +180,7 @@ TEST(NetBase, ObservateurEnEchecNArretePasLesSuivants) {
 }
 
 TEST(NetBase, EcritureEnCoursEstUnDrapeau) {
-  TNetBaseTenue T;
+  TNetBaseTenueCore T;
   EXPECT_TRUE(T.N->DebuterEcriture());
   EXPECT_FALSE(T.N->DebuterEcriture());
   EXPECT_TRUE(T.N->TerminerEcriture());
