@@ -76,6 +76,10 @@ ESAEchecAuthentification::ESAEchecAuthentification(String AMessage)
 
 ESANonAutorise::ESANonAutorise(String) : EExceptionSerialisable(LoadResString(SNonAutorise)) {}
 
+// Declared here rather than in the header: the interlocutors of the data engine
+// have a text of the same name.
+CY_RESOURCESTRING(InfosLogin, SServiceNonDisponible, u"Service non disponible : %s");
+
 namespace detail_InfosLogin {
 
 [[noreturn]] void NonDisponible(const char16_t* AOperation) { throw Exception(SServiceNonDisponible, String(AOperation)); }

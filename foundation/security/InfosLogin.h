@@ -142,7 +142,6 @@ IPtr<IServiceASAuthentificationAsync> CreerServiceASAuthentificationAsyncNonCons
 // its refusal travels back to the caller.
 IPtr<IServiceASAuthentification> CreerServiceASAuthentificationNonConstruit(TListeProxiesServicesInvocables* AServeur);
 
-CY_RESOURCESTRING(InfosLogin, SServiceNonDisponible, u"Service non disponible : %s");
 CY_RESOURCESTRING(InfosLogin, SEchecAuthentificationDefaut, u"Identifiant ou mot de passe incorrect");
 CY_RESOURCESTRING(InfosLogin, SNonAutorise, u"Vos droits sont insuffisants.");
 CY_RESOURCESTRING(InfosLogin, SReponseAuthentificationTronquee, u"Réponse d'authentification tronquée");
