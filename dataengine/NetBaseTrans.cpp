@@ -25,12 +25,17 @@ TNetTransaction::~TNetTransaction() {
   }
 }
 
-void TNetTransaction::AfterConstruction() {
-  TTransactionBaseMemoire::AfterConstruction();
+void TNetTransaction::Demarrer() {
+  TTransactionBaseMemoire::Demarrer();
   FCommandes.clear();
   if (EstSimulation()) {
-    FNetBaseTrans->DebuterSimulation();
     FSimulationComptee = true;
+    try {
+      FNetBaseTrans->DebuterSimulation();
+    } catch (...) {
+      Rollback();  // counts the simulation down again and makes the parent current
+      throw;
+    }
   }
 }
 
@@ -98,7 +103,9 @@ IPtr<ITransactionBase> TNetBaseTrans::DemarrerTransaction(Boolean ASimulation) {
 
 IPtr<ITransactionBase> TNetBaseTrans::CreerTransaction(Boolean ASimulation) {
   TNetTransaction* L = Construire<TNetTransaction>(this, FHote->GetBaseXiHote(), ASimulation);
-  return IPtr<ITransactionBase>(static_cast<ITransactionNetBase*>(L));
+  IPtr<ITransactionBase> R(static_cast<ITransactionNetBase*>(L));
+  L->Demarrer();
+  return R;
 }
 
 IPtr<ITransactionBase> TNetBaseTrans::GetTransactionEnCours() {

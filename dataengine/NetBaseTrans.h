@@ -81,7 +81,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   TNetTransaction(TNetBaseTrans* ANetBaseTrans, TBaseXi* ABaseXi, Boolean ASimulation);
   ~TNetTransaction() override;
   // Then the simulation counter counts it when it is part of a simulation.
-  void AfterConstruction() override;
+  void Demarrer() override;
 
   void AjouterCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes) override;
   void MarquerCommandeRefusee() override { FCommandeRefusee = true; }

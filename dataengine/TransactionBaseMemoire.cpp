@@ -12,22 +12,27 @@ CY_IMPLEMENTER_SERVICE(INotifEvenementTransaction)
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* ABaseTrans, TBaseXi* ABaseXi, Boolean ASimulation)
     : FBaseTrans(ABaseTrans), FBaseXi(ABaseXi), FSimulationDemandee(ASimulation) {}
 
-void TTransactionBaseMemoire::AfterConstruction() {
-  TObjetInterfacable::AfterConstruction();
+void TTransactionBaseMemoire::Demarrer() {
   FTransactionParente = FBaseTrans->GetTransactionEnCours();
-  FBaseTrans->SetTransactionEnCours(this);
   if (FTransactionParente) FNiveau = FTransactionParente->GetNiveau() + 1;
   if (FTransactionParente && FTransactionParente->EstSimulation()) FCasSimulation = cRollbackRestantSimu;
   else if (FSimulationDemandee) FCasSimulation = cRollBackSortieSimu;
   else FCasSimulation = cRollbackHorsSimu;
+  FBaseTrans->SetTransactionEnCours(this);
   try {
     if (FBaseXi) FTransactionXi = TSetupBaseXi::DebuterTransaction(*FBaseXi);
+    Notifier(evtTransactionDebut);
   } catch (...) {
-    // A table that cannot open its level: the transaction never existed.
+    // The transaction never existed: the levels opened are closed again.
+    try {
+      TSetupBaseXi::AnnulerTransaction(FTransactionXi);
+    } catch (...) {
+      // The start's failure is the one reported.
+    }
+    FTerminee = true;
     FBaseTrans->SetTransactionEnCours(FTransactionParente.get());
     throw;
   }
-  Notifier(evtTransactionDebut);
 }
 
 TTransactionBaseMemoire::~TTransactionBaseMemoire() {

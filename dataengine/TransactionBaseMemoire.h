@@ -21,12 +21,15 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   CY_INTERFACES(ITransactionBase)
  public:
   // Created through Construire, reached through ITransactionBase (freed at its
-  // last release). Once complete, the transaction becomes the door's current
-  // one, nested in the one that was current; every table and transactional
-  // object of ABaseXi opens its level and the subscribers are told of the start.
+  // last release), then started by the door with Demarrer.
   TTransactionBaseMemoire(IBaseTrans* ABaseTrans, TBaseXi* ABaseXi, Boolean ASimulation);
   ~TTransactionBaseMemoire() override;
-  void AfterConstruction() override;
+  // The transaction becomes the door's current one, nested in the one that
+  // was current; every table and transactional object of the base opens its
+  // level and the subscribers are told of the start. When a step raises, the
+  // levels opened are closed and the parent is current again. The caller
+  // holds a reference, so a failed transaction goes with it.
+  virtual void Demarrer();
 
   // ---- ITransactionBase ---------------------------------------------------------------------
   Integer GetNiveau() override { return FNiveau; }

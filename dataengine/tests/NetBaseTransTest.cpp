@@ -276,3 +276,17 @@ TEST(NetBaseTrans, PorteDonneeEtRetireeALaBase) {
   N.Porte->AttacherBaseXi(N.Base.get());
   for (TParametresBase* P : N.Base->Parametres()) P->SetBaseTrans(IPtr<IBaseTrans>(static_cast<IBaseTrans*>(N.Porte.get())));
 }
+
+TEST(NetBaseTrans, DebutEnEchecNeLaissePasDeTransaction) {
+  TNetBaseTransEssai N;
+  IPtr<ITransactionBase> T0 = N.Base->DemarrerTransaction(false);
+  N.Hote->EchecSimulation = true;
+  EXPECT_THROW(N.Base->DemarrerTransaction(true), Exception);
+  // The parent is current again, the counter back to 0, the tables at the parent's level.
+  EXPECT_EQ(N.Porte->GetTransactionEnCours(), T0);
+  EXPECT_EQ(N.Porte->GetCompteurSimulation(), 0);
+  N.CreerMatiere(u"Gardée");
+  T0->Commit();
+  EXPECT_FALSE(N.Base->Matieres->EnTransaction());
+  EXPECT_EQ(N.Matieres(), std::vector<String>{u"Gardée"});
+}

@@ -8,7 +8,9 @@ namespace cy {
 
 IPtr<ITransactionBase> TPorteTransactionsEssai::DemarrerTransaction(Boolean ASimulation) {
   TTransactionBaseMemoire* L = Construire<TTransactionBaseMemoire>(this, FBase, ASimulation);
-  return IPtr<ITransactionBase>(static_cast<ITransactionBase*>(L));
+  IPtr<ITransactionBase> R(static_cast<ITransactionBase*>(L));
+  L->Demarrer();
+  return R;
 }
 
 IPtr<TPorteTransactionsEssai> InstallerPorte(TBaseXi& ABase) {

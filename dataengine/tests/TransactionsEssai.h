@@ -85,7 +85,11 @@ class THoteNetBaseEssai : public TObjetInterfacable,
   Boolean LectureFichierEnCours() override { return LectureFichier; }
   void DebuterSessionDeTravail() override { ++SessionsDebutees; }
   Boolean TransactionEnCoursNetBase() override { return false; }
-  void SurChangementSimulation(Integer ACompteur) override { Simulations.push_back(ACompteur); }
+  // With EchecSimulation, the start of a simulation raises.
+  void SurChangementSimulation(Integer ACompteur) override {
+    Simulations.push_back(ACompteur);
+    if (EchecSimulation && ACompteur > 0) throw Exception(u"Simulation refusée");
+  }
   void EnregistrerBase() override { ++Enregistrements; }
   TLectureEcritureCommandesModifications* GetLectureEcritureCommandes() override { return Lecteur; }
   TGUID GetIdentifiantPremierInterlocuteur() override { return Identifiant; }
@@ -104,6 +108,7 @@ class THoteNetBaseEssai : public TObjetInterfacable,
   Boolean Detachee = false;
   Boolean Transmission = false;
   Boolean LectureFichier = false;
+  Boolean EchecSimulation = false;
   Integer SessionsDebutees = 0;
   Integer Enregistrements = 0;
   std::vector<Integer> Simulations;
