@@ -274,10 +274,17 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
     ApresEchecOuverture();
     RetirerEtat(cEtatNetBaseConversionForcee);
     if (AProgression) AProgression->Masquer();
-    if (!FCompactage) throw EExceptionAbandonLecture(ErreurInconnue, LCause.get());
+    if (!FCompactage || FCompactageEnCours) throw EExceptionAbandonLecture(ErreurInconnue, LCause.get());
     if (!FCompactage->Compacter(ANom, FInformationApplication.get(), static_cast<Byte>(LProduit), LVersion, AProgression))
       throw EExceptionAbandonLecture(ErreurInconnue, LCause.get());
-    Ouvrir(AResultat, ANom, AModes, AProgression, AModeSecret2);
+    FCompactageEnCours = true;
+    try {
+      Ouvrir(AResultat, ANom, AModes, AProgression, AModeSecret2);
+    } catch (...) {
+      FCompactageEnCours = false;
+      throw;
+    }
+    FCompactageEnCours = false;
     return;
   } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
     FermerBase();

@@ -445,6 +445,8 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   IPtr<IFichierNetBase> FFichier;
   TNetFormatter* FFormateurTraduction = nullptr;
   Byte FModeOuverture = 0;
+  // A file is compacted at most once per opening: the converted file must open.
+  Boolean FCompactageEnCours = false;
 
  private:
   // Reads the content through the file (open, or replaced by a memory file).

@@ -324,6 +324,60 @@ TEST(ChargementNetBase, AncienneVariantePasDeConvertisseurFichierIntact) {
   EXPECT_EQ(LireFichier(LNom), LAvant);
 }
 
+// A converter that accepts the file rewrites it (here: drops the appended
+// commands), a backup keeps the former content, and the opening starts again.
+class TConvertisseurChargementEssai : public TObjetInterfacable, public virtual IConvertisseurBase {
+  CY_CLASSE(TConvertisseurChargementEssai, TObjetInterfacable)
+  CY_INTERFACES(IConvertisseurBase)
+ public:
+  explicit TConvertisseurChargementEssai(std::size_t ATaille) : FTaille(ATaille) {}
+  String GetNom() override { return u"essai"; }
+  Boolean VersionEstGeree(Byte, Cardinal AV1, Cardinal, Cardinal, Cardinal) override { return AV1 == 2022; }
+  Boolean Convertir(Integer, const String& ASource, const String& ACible) override {
+    TBytes L = LireFichier(ASource);
+    L.resize(FTaille);
+    EcrireFichier(ACible, L);
+    return true;
+  }
+
+ private:
+  std::size_t FTaille;
+};
+
+class TCompactageChargementEssai : public TCompactageNetBase {
+  CY_CLASSE(TCompactageChargementEssai, TCompactageNetBase)
+ public:
+  explicit TCompactageChargementEssai(std::size_t ATaille) : FTaille(ATaille) {}
+  std::vector<IPtr<IConvertisseurBase>> GetCandidats() override {
+    return {IPtr<IConvertisseurBase>(Construire<TConvertisseurChargementEssai>(FTaille))};
+  }
+
+ private:
+  std::size_t FTaille;
+};
+
+TEST(ChargementNetBase, AncienneVarianteCompacteeParUnConvertisseurPuisOuverte) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Ancienne.xnet");
+  {
+    TNetBaseChargementTenue T({2022, 1, 0, 0});
+    T.N->CreerBaseVide(nullptr, true, false);
+    RemplirBaseChargement(*T.Base, 5);
+    ASSERT_FALSE(T.N->CreerBase(LNom, {}, nullptr));
+  }
+  const TBytes LPropre = LireFichier(LNom);
+  const TBytes LAvecCommandes = Concatener(
+      LPropre, TOctetsEssai().Texte("CMD").Section(CorpsCommandeNotification("NOTIFICATIONS", 1)).O);
+  EcrireFichier(LNom, LAvecCommandes);
+  TNetBaseChargementTenue T({2024, 1, 0, 0});
+  T.N->SetCompactage(IPtr<ICompactageNetBase>(Construire<TCompactageChargementEssai>(LPropre.size())));
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LNom, {}, nullptr);
+  EXPECT_TRUE(T.N->EstChargee());
+  EXPECT_EQ(T.Base->Cours->GetNombreArticles(), 5u);
+  EXPECT_EQ(LireFichier(D.Nom("Ancienne_CMD.bak")), LAvecCommandes);
+}
+
 TEST(ChargementNetBase, FluxMemoireEtCopie) {
   TNetBaseChargementTenue T;
   T.N->CreerBaseVide(nullptr, true, false);
