@@ -71,9 +71,8 @@ struct TLibelles {
   IPtr<TPersistanceLibelles> Persistance;
 };
 
-}  // namespace test_ParametresLibelleHeureTest
-
-using namespace test_ParametresLibelleHeureTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 TEST(LibellesHeures, JourParDefaut) {
   TLibelles L;
@@ -237,3 +236,5 @@ TEST(LibellesSequences, CompleterEtVisibilites) {
   A.Ajouter(u"AHoraire", CreerParametreString(u"x", u"AHoraire"));
   EXPECT_THROW(S->AppliquerModification(0, A), ERangeError);
 }
+
+}  // namespace test_ParametresLibelleHeureTest

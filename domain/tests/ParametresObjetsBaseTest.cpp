@@ -194,9 +194,8 @@ TDictionnaireParametres Arguments(const String& ANom, IPtr<ICustomParametre> AVa
 
 const String cChemin = u"PARAMBASE/TParametresConfiguration/ApresModification/";
 
-}  // namespace test_ParametresObjetsBaseTest
-
-using namespace test_ParametresObjetsBaseTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 // ---- The pattern ------------------------------------------------------------------------------
 
@@ -665,3 +664,5 @@ TEST(ParametresObjetsBase, LibellesSelonModulesEtDefinitionService) {
   RW->SetRetardDuree(9);
   EXPECT_EQ(C->GetRetardDuree(), 9);
 }
+
+}  // namespace test_ParametresObjetsBaseTest

@@ -107,9 +107,8 @@ TBytes Ecrire(F AEcriture) {
   return Flux.Bytes();
 }
 
-}  // namespace test_ParametresStatutEtDemiPensionTest
-
-using namespace test_ParametresStatutEtDemiPensionTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 TEST(ParametresStatutProfesseur, DefautsEtProprieteLocale) {
   TBase B;
@@ -257,3 +256,5 @@ TEST(ParametresDemiPension, FormeEnOctetsEtChangements) {
   D->AppliquerModification(8, C);  // no such number
   EXPECT_EQ(B.Journal->Journal.size(), 3u);
 }
+
+}  // namespace test_ParametresStatutEtDemiPensionTest

@@ -89,9 +89,8 @@ void Lire(const TBytes& AOctets, F ALecture) {
 TypeIntervalDateTime Intervalle(TDateTime A, TDateTime B) { return TypeIntervalDateTime::Create(A, B); }
 TDateTime Jour(Integer N) { return TDateTime(M.Valeur + N); }
 
-}  // namespace test_ParametresTempsTest
-
-using namespace test_ParametresTempsTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 // ---- The grid ---------------------------------------------------------------------------------
 
@@ -384,3 +383,5 @@ TEST(ParametresTemps, GrilleVideSansDivisionParZero) {
   EXPECT_TRUE(T->DomaineAnneeScolaire().EstVide());
   T->Free();
 }
+
+}  // namespace test_ParametresTempsTest

@@ -38,9 +38,8 @@ constexpr Cardinal cLunMarJeuVen = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 5)
 
 TypeIntervalDateTime Intervalle(TDateTime ADebut, TDateTime AFin) { return TypeIntervalDateTime::Create(ADebut, AFin); }
 
-}  // namespace test_SupJourOuvreTest
-
-using namespace test_SupJourOuvreTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 TEST(JoursOuvres, LundiASamediParDefaut) {
   TJoursOuvres J;
@@ -148,3 +147,5 @@ TEST(JoursOuvres, AnnonceParLeBlocProprietaire) {
   B->GetPublisher()->Desabonner(E.Callback(), {});
   B->Free();
 }
+
+}  // namespace test_SupJourOuvreTest

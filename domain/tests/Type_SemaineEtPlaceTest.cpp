@@ -45,9 +45,8 @@ struct TUsine {
   TFactoryTypeSemaineEtPlace* Usine;
 };
 
-}  // namespace test_Type_SemaineEtPlaceTest
-
-using namespace test_Type_SemaineEtPlaceTest;
+// The tests stay inside the file's namespace, so that files batched together never
+// see each other's helpers.
 
 TEST(SemaineEtPlace, PasAuTraversDesSemaines) {
   TUsine U;
@@ -144,3 +143,5 @@ TEST(SemaineEtPlace, ValeurQuiSurvitASonUsine) {
   EXPECT_EQ(I.DureeEnPlaces(), 4);
   EXPECT_FALSE(I.ToString(true, false, false).empty());
 }
+
+}  // namespace test_Type_SemaineEtPlaceTest
