@@ -2,7 +2,12 @@
 // written at the end of the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "FusionEssai.h"
+#include "dataengine/JournalFusion.h"
+#include "dataengine/RapportFusion.h"
 #include "dataengine/StatistiquesFusion.h"
 
 namespace cy {
@@ -124,6 +129,53 @@ TEST(StatistiquesFusion, SansLoggerRienNEstEcrit) {
   O.Affecter({&cEleve, 2}, {&cEleve, 1});
   ASSERT_NE(S->Origines(), nullptr);
   EXPECT_EQ(S->Origines()->Nombre(), 1);  // a copy
+}
+
+
+// One merge watched by the log, the report and the statistics together.
+TEST(StatistiquesFusion, UneFusionObserveeParPlusieurs) {
+  auto S = NouvelleBaseFusionEssai(1);
+  auto C = NouvelleBaseFusionEssai(2);
+  const Cardinal LCat = S->Categorie(u"c");
+  S->Categorie(u"refusée");
+  S->Fiche(u"f", u"s", LCat);
+  TTranslateurReference T(false);
+  TOutilFusionEssai O(S.get(), C.get(), &T);
+  O.Editeurs = [](TBaseXi* B) {
+    std::vector<std::unique_ptr<TTraiteurXi_>> R;
+    auto E = std::make_unique<TEditeurFusionEssai<TypeCategorieFusionEssai>>(&TXiCategoriesFusionEssai::ClassInfo(), B);
+    // The second category's creation is refused.
+    E->Lever = [LCompte = std::make_shared<Integer>(0)] {
+      if (++*LCompte == 2) throw EExceptionCreationImpossible(u"non");
+    };
+    R.push_back(std::move(E));
+    R.push_back(std::make_unique<TEditeurFusionEssai<TypeFicheFusionEssai>>(&TXiFichesFusionEssai::ClassInfo(), B));
+    return R;
+  };
+  O.Initialiser();
+  TLoggerFusionEnregistre LMerge;
+  IPtr<TStatistiquesMergeurStd> LStats(Construire<TStatistiquesMergeurStd>(true));
+  IPtr<TProgressionImportAutreBaseAvecInfos> LRapport(Construire<TProgressionImportAutreBaseAvecInfos>(
+      C.get(), std::make_unique<TInformationsImportations>(nullptr, false)));
+  TMergeurBase M(&O);
+  M.Progress = IPtr<IProgressionImport>(static_cast<IProgressionImport*>(Construire<TMultiProgressionImport>(
+      std::vector<IPtr<IProgressionImport>>{TProgressionImportParLogger::Creer(nullptr, false, false),
+                                            IPtr<IProgressionImport>(static_cast<IProgressionImport*>(LStats.get())),
+                                            IPtr<IProgressionImport>(static_cast<IProgressionImport*>(LRapport.get()))})));
+  M.TraiterBaseSource();
+  M.Progress->EtapeImport(2, 0, 0);
+  const TClassXiCS LClasse = &TXiCategoriesFusionEssai::ClassInfo();
+  EXPECT_EQ(LRapport->Informations().GetCompteurs(LClasse), (TypeCompteurParClass{1, 0, 1, 0}));
+  EXPECT_EQ(LRapport->Informations().GetCompteurs(&TXiFichesFusionEssai::ClassInfo()).Creations, 1u);
+  EXPECT_EQ(LStats->GetStatistique(LClasse).ArticlesCrees.Count(), 1);
+  EXPECT_EQ(LStats->GetStatistique(LClasse).ArticlesSourcesNonImportables.Count(), 1);
+  const std::vector<String> L = LMerge.Lignes();
+  ASSERT_GE(L.size(), 3u);
+  EXPECT_EQ(L.front(), u"Début import, 3 tables à traiter.");
+  EXPECT_NE(std::find(L.begin(), L.end(),
+                      u"  TXiFichesFusionEssai           :   1 créés,   0 modifiés,   0 existaient déjà,   0 non importés"),
+            L.end());
+  EXPECT_EQ(L.back(), u"*** Articles supprimés (orphelins, non complétements importés, ...)");
 }
 
 }  // namespace test_StatistiquesFusionTest

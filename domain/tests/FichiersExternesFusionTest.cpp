@@ -356,7 +356,9 @@ TEST(FichiersExternesFusion, FichierARecuperer) {
     EXPECT_EQ(TEditeurFichierExterne_::FichierARecuperer(K.AvecEditeur ? F.Traiteurs : LVide, F.Cible.Base, K.Pseudo,
                                                          N, K.UniquementAbsents, C),
               K.Attendu);
-    if (K.Attendu) EXPECT_EQ(C, LContenu);
+    if (K.Attendu) {
+      EXPECT_EQ(C, LContenu);
+    }
   }
 }
 
