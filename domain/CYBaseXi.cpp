@@ -12,6 +12,9 @@
 #include "domain/EnumerationsPersonnes.h"
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
+#include "domain/ParametresConfiguration.h"
+#include "domain/ParametresNotation.h"
+#include "domain/ParametresTemps.h"
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/InformationApplication.h"
@@ -54,20 +57,6 @@ constexpr bool EstEspace(char16_t C) noexcept {
 
 }  // namespace detail_CYBaseXi
 
-// ---- Registry lookups -----------------------------------------------------------------------------
-
-Integer TypeRegistreBaseCY::Rang(std::span<const TypeEntreeRegistreBaseCY> AListe, std::u16string_view AClasse) {
-  for (std::size_t I = 0; I < AListe.size(); ++I)
-    if (AListe[I].Classe && AClasse == AListe[I].Classe) return static_cast<Integer>(I);
-  return -1;
-}
-
-Integer TypeRegistreBaseCY::NombreConstruites(std::span<const TypeEntreeRegistreBaseCY> AListe) {
-  Integer N = 0;
-  for (const TypeEntreeRegistreBaseCY& E : AListe) N += E.EstConstruite() ? 1 : 0;
-  return N;
-}
-
 // ---- The product's factory ------------------------------------------------------------------------
 
 TFabriqueBaseCY::~TFabriqueBaseCY() = default;
@@ -76,17 +65,18 @@ const TypeRegistreBaseCY& TFabriqueBaseCY::Registre() const { return RegistreBas
 
 TParametresBase* TFabriqueBaseCY::CreerParametres(const TypeEntreeRegistreBaseCY& AEntree,
                                                   const TContexteRegistreBaseCY& AContexte) {
-  if (!AEntree.Creer) throw Exception(SClasseNonConstruite, String(AEntree.Classe));
-  TObject* L = AEntree.Creer(AContexte);
+  TObject* L = AEntree.Createur()(AContexte);
   auto* P = dynamic_cast<TParametresBase*>(L);
   if (!P) detail_CYBaseXi::RefuserObjet(L, AEntree);
   return P;
 }
 
-void TFabriqueBaseCY::ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AEntree, TParametresBase*,
-                                              const TypeDescriptionGrilleBaseCY&) {
-  // No parameter class of the product is built yet: a base that could not
-  // create its parameter objects never gets here.
+void TFabriqueBaseCY::ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AEntree, TParametresBase* AParametres,
+                                              const TypeDescriptionGrille& ADescription) {
+  if (auto* T = dynamic_cast<TParametresTemps*>(AParametres)) return T->Reinitialiser(ADescription);
+  if (auto* C = dynamic_cast<TParametresConfiguration*>(AParametres)) return C->Reinitialiser();
+  if (auto* N = dynamic_cast<TParametresNotation*>(AParametres)) return N->Reinitialiser();
+  // A class whose reset is not built: never skipped silently.
   throw Exception(SClasseNonConstruite, String(AEntree.Classe));
 }
 
@@ -150,7 +140,7 @@ TBaseXiCY::~TBaseXiCY() {
   if (L) L->Free();
 }
 
-TObject* TBaseXiCY::CreerEntree(const TypeEntreeRegistreBaseCY& AEntree) { return AEntree.Creer(*FContexte); }
+TObject* TBaseXiCY::CreerEntree(const TypeEntreeRegistreBaseCY& AEntree) { return AEntree.Createur()(*FContexte); }
 
 void TBaseXiCY::CreerParametres() {
   TBaseXiAvecSession::CreerParametres();
@@ -223,8 +213,8 @@ void TBaseXiCY::CreerRequetesVisu() {
 
 // ---- Parameters ------------------------------------------------------------------------------------
 
-TypeDescriptionGrilleBaseCY TBaseXiCY::DescriptionGrilleParDefaut(TDateTime ADate) {
-  TypeDescriptionGrilleBaseCY L;
+TypeDescriptionGrille TBaseXiCY::DescriptionGrilleParDefaut(TDateTime ADate) {
+  TypeDescriptionGrille L;
   L.PremierLundi = TMethodesCalendrier::LundiLePlusProche(ADate);
   for (TypeJourCY_Base J = CY_Lundi; J <= CY_Samedi; J = static_cast<TypeJourCY_Base>(J + 1)) L.JoursOuvres.Include(J);
   L.PlacesParHeure = 2;
@@ -240,7 +230,7 @@ void TBaseXiCY::InitialiserParametres() {
   ReinitialiserParametres(DescriptionGrilleParDefaut(detail_CYBaseXi::AujourdHui()));
 }
 
-void TBaseXiCY::ReinitialiserParametres(const TypeDescriptionGrilleBaseCY& ADescriptionGrille) {
+void TBaseXiCY::ReinitialiserParametres(const TypeDescriptionGrille& ADescriptionGrille) {
   for (const char16_t* LClasse : detail_CYBaseXi::cOrdreReinitialisation) {
     const Integer R = TypeRegistreBaseCY::Rang(FRegistre->Parametres, LClasse);
     if (R < 0 || !FParametresCY.at(static_cast<std::size_t>(R))) continue;

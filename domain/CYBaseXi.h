@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "domain/Duree.h"
-#include "domain/EnumerationsCours.h"
 #include "domain/RegistreBaseCY.h"
 #include "users/BaseXiAvecSession.h"
 
@@ -19,23 +17,13 @@ struct IGestionDroitsFonctionnelsBase;
 struct IGestionBaseUtilisateurs;
 struct IInfosPublicationEnCours;
 class TDictionnaireExtensions;
+struct TypeDescriptionGrille;
 enum TypeGenreFamilles : Byte;
 enum TypeGenreRessourceSourceIdentifiant : Byte;
 enum TypePaysDistribution : Byte;
 
-CY_RESOURCESTRING(CYBaseXi, SClasseNonConstruite, u"Classe de la base non construite : %s");
 CY_RESOURCESTRING(CYBaseXi, SCasseImpossible, u"Mise en majuscules impossible");
 CY_RESOURCESTRING(CYBaseXi, SObjetRegistreMauvaiseClasse, u"Objet de la base d'une autre sorte que déclarée : %s");
-
-// The description of a new time grid that an emptied base receives.
-struct TypeDescriptionGrilleBaseCY {
-  TDateTime PremierLundi;
-  TypeEnsembleJoursCY JoursOuvres;
-  Integer PlacesParHeure = 0;
-  Integer HeuresParJour = 0;
-  Integer NombreSemaines = 0;
-  TypeDuree DureeSequence;
-};
 
 // What the base object asks of its surroundings for the objects it creates:
 // the registries, the parameter objects and their reset, the week-and-place
@@ -48,9 +36,10 @@ class TFabriqueBaseCY {
   virtual TParametresBase* CreerParametres(const TypeEntreeRegistreBaseCY& AEntree,
                                            const TContexteRegistreBaseCY& AContexte);
   // Gives the parameter object its defaults (the time parameters from the
-  // grid description).
+  // grid description); the product's one resets the built classes and
+  // refuses the others.
   virtual void ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AEntree, TParametresBase* AParametres,
-                                       const TypeDescriptionGrilleBaseCY& ADescription);
+                                       const TypeDescriptionGrille& ADescription);
   virtual TObject* CreerUsineSemaineEtPlace(TParametresBase* AParametresTemps,
                                             TParametresBase* AParametresLibelleHeure);
   // The identity card kept by the properties parameters, and the byte derived from it.
@@ -88,10 +77,10 @@ class TBaseXiCY : public TBaseXiAvecSession {
   // ---- Parameters ------------------------------------------------------------------------------
   // Builds the default grid description (from today) and resets every parameter object with it.
   void InitialiserParametres();
-  void ReinitialiserParametres(const TypeDescriptionGrilleBaseCY& ADescriptionGrille);
+  void ReinitialiserParametres(const TypeDescriptionGrille& ADescriptionGrille);
   // 20 places a day (2 an hour, 10 hours), days 1 to 6, 52 weeks, sequences of
   // an hour, the first Monday the Monday nearest to ADate.
-  static TypeDescriptionGrilleBaseCY DescriptionGrilleParDefaut(TDateTime ADate);
+  static TypeDescriptionGrille DescriptionGrilleParDefaut(TDateTime ADate);
 
   // ---- Members by rank in their registry (nil while their class is not built) ----------------
   const TypeRegistreBaseCY& Registre() const noexcept { return *FRegistre; }

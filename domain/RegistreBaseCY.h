@@ -18,6 +18,7 @@ struct IAccesseurLectureSessionCourante;
 struct IGestionBaseUtilisateurs;
 
 CY_RESOURCESTRING(RegistreBaseCY, SObjetRegistreAbsent, u"Objet de la base absent : %s (rang %d)");
+CY_RESOURCESTRING(RegistreBaseCY, SClasseNonConstruite, u"Classe de la base non construite : %s");
 
 // One object a constructor takes.
 struct TypeArgumentRegistreBaseCY {
@@ -36,6 +37,15 @@ struct TypeArgumentRegistreBaseCY {
 
 class TContexteRegistreBaseCY;
 
+using TCreateurRegistreBaseCY = TObject* (*)(const TContexteRegistreBaseCY& AContexte);
+
+// The creation functions of the built classes that lie in the libraries above
+// this one (tables, queries), registered by class name when the program
+// starts: each such library expands the declarations for its own classes.
+void EnregistrerCreateurBaseCY(const char16_t* AClasse, TCreateurRegistreBaseCY ACreateur);
+// Nil when none is registered under that name.
+TCreateurRegistreBaseCY CreateurBaseCY(std::u16string_view AClasse);
+
 // One entry of a registry.
 struct TypeEntreeRegistreBaseCY {
   const char16_t* Classe;
@@ -45,13 +55,19 @@ struct TypeEntreeRegistreBaseCY {
   Integer Ligne;                   // line of the declaration
   const TypeArgumentRegistreBaseCY* Arguments;
   Integer NombreArguments;
-  // Nil while the class is not built.
-  TObject* (*Creer)(const TContexteRegistreBaseCY& AContexte);
+  // The class is built (and so is everything it takes).
+  bool Construite;
+  // Its creation function when it lies in this library; otherwise the one
+  // its library registers under its name (CreateurBaseCY).
+  TCreateurRegistreBaseCY Creer;
 
   std::span<const TypeArgumentRegistreBaseCY> ListeArguments() const {
     return {Arguments, static_cast<std::size_t>(NombreArguments)};
   }
-  bool EstConstruite() const noexcept { return Creer != nullptr; }
+  bool EstConstruite() const noexcept { return Construite; }
+  // Raises SClasseNonConstruite when the class is not built or its library is
+  // not linked into the program.
+  TCreateurRegistreBaseCY Createur() const;
 };
 
 // One value of a kind type and the rank of its table (-1: none).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dataengine/XiClientServeur.h"
+#include "domain/ParametresTemps.h"
 
 namespace cy {
 
@@ -27,6 +28,18 @@ Double Jour(Double ADate) { return std::floor(ADate); }
 constexpr Double cPremierJour = -693593.0;
 constexpr Double cDernierJour = 2958465.0;
 
+class TGrilleParametresTemps final : public TGrilleJoursFeries {
+ public:
+  explicit TGrilleParametresTemps(const TParametresTemps* AParametresTemps) : FParametresTemps(AParametresTemps) {}
+  TDateTime DateDuJourCYEtDeLaSemaineNumero(TypeJourCY AJourCY, Integer ASemaine) const override {
+    return FParametresTemps->DateDuJourCYEtDeLaSemaineNumero(AJourCY, ASemaine);
+  }
+  Boolean EstUnJourOuvre(TDateTime ADate) const override { return FParametresTemps->JoursOuvres().EstUnJourOuvre(ADate); }
+
+ private:
+  const TParametresTemps* FParametresTemps;
+};
+
 }  // namespace detail_Requetes_JourFerie
 
 TRequetesJourFerie::TRequetesJourFerie(TXiClientServeur_* ATableJourFerie,
@@ -36,6 +49,10 @@ TRequetesJourFerie::TRequetesJourFerie(TXiClientServeur_* ATableJourFerie,
       FIndexDateFin(ATableJourFerie->GetIndexSurChamps({String(u"DateFin")})),
       FOffsetDebut(detail_Requetes_JourFerie::OffsetDate(ATableJourFerie, u"DateDebut")),
       FOffsetFin(detail_Requetes_JourFerie::OffsetDate(ATableJourFerie, u"DateFin")) {}
+
+TRequetesJourFerie::TRequetesJourFerie(TXiClientServeur_* ATableJourFerie, TParametresTemps* AParametresTemps)
+    : TRequetesJourFerie(ATableJourFerie,
+                         std::make_shared<detail_Requetes_JourFerie::TGrilleParametresTemps>(AParametresTemps)) {}
 
 TRequetesJourFerie::~TRequetesJourFerie() = default;
 

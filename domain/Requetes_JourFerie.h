@@ -16,6 +16,7 @@ namespace cy {
 
 class TXiClientServeur_;
 class TIndexComparaison_;
+class TParametresTemps;
 
 CY_RESOURCESTRING(Requetes_JourFerie, STableJoursFeriesInvalide,
                   u"Table des jours fériés sans champ date %s");
@@ -36,6 +37,8 @@ class TRequetesJourFerie : public TRequetesXi {
   // (else STableJoursFeriesInvalide); the query reads it in the order of an
   // index on DateFin (the table's own). Neither is owned.
   TRequetesJourFerie(TXiClientServeur_* ATableJourFerie, std::shared_ptr<const TGrilleJoursFeries> AGrille);
+  // The time grid of the base's time parameters.
+  TRequetesJourFerie(TXiClientServeur_* ATableJourFerie, TParametresTemps* AParametresTemps);
   ~TRequetesJourFerie() override;
 
   // The weeks of ADomaine (1 to 63) whose day AJourCY lies in some holiday

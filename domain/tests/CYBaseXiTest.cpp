@@ -17,6 +17,8 @@
 #include "domain/EnumerationsPersonnes.h"
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
+#include "domain/ParametresConfiguration.h"
+#include "domain/ParametresTemps.h"
 #include "domain/SupJour.h"
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/DictionnaireExtensions.h"
@@ -50,7 +52,7 @@ class TUsineFausse : public TObject {
 struct TReinitialisation {
   String Classe;
   TParametresBase* Objet;
-  TypeDescriptionGrilleBaseCY Description;
+  TypeDescriptionGrille Description;
 };
 
 // Records every request of the base; creates a fake for each parameter object
@@ -74,12 +76,16 @@ class TFabriqueEnregistreuse : public TFabriqueBaseCY {
     ArgumentsParametres[AEntree.Classe] = LArguments;
     Creations.push_back(AEntree.Classe);
     Journal().push_back(AEntree.Classe);
-    if (AEntree.Creer) return dynamic_cast<TParametresBase*>(AEntree.Creer(AContexte));
+    // A built class is created for real (its object may be asked for by the
+    // ones after it); the others are fakes.
+    if (AEntree.EstConstruite()) return dynamic_cast<TParametresBase*>(AEntree.Createur()(AContexte));
     return Construire<TParametresFaux>(String(AEntree.Classe));
   }
   void ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AEntree, TParametresBase* AParametres,
-                               const TypeDescriptionGrilleBaseCY& ADescription) override {
+                               const TypeDescriptionGrille& ADescription) override {
     Reinitialisations.push_back({AEntree.Classe, AParametres, ADescription});
+    if (!dynamic_cast<TParametresFaux*>(AParametres))
+      TFabriqueBaseCY::ReinitialiserParametres(AEntree, AParametres, ADescription);
   }
   TObject* CreerUsineSemaineEtPlace(TParametresBase* ATemps, TParametresBase* ALibelleHeure) override {
     if (EchecUsine) throw Exception(String(u"échec voulu de l'usine"));
@@ -191,11 +197,15 @@ TEST_F(CYBaseXiTest, ParametresCreesDansLOrdreApresLesExtensions) {
   // Each is registered with the base right after its creation, in that order.
   ASSERT_EQ(B->Parametres().size(), 15u);
   for (std::size_t I = 0; I < 15; ++I) {
-    auto* P = dynamic_cast<TParametresFaux*>(B->Parametres()[I]);
-    ASSERT_NE(P, nullptr);
-    EXPECT_EQ(P->Nom, cParametresDansLOrdre[I]);
+    TParametresBase* P = B->Parametres()[I];
+    auto* F = dynamic_cast<TParametresFaux*>(P);
+    EXPECT_EQ(F ? F->Nom : P->ClassName(), cParametresDansLOrdre[I]);
     EXPECT_EQ(B->ParametresRang(static_cast<Integer>(I)), P);
   }
+  // The built classes are the real ones, given the objects they take.
+  auto* LTemps = dynamic_cast<TParametresTemps*>(B->ParametresNom(u"TParametresTemps"));
+  ASSERT_NE(LTemps, nullptr);
+  EXPECT_EQ(static_cast<TParametresBase*>(LTemps->ParametresConfiguration()), B->ParametresNom(u"TParametresConfiguration"));
   // Constructor arguments: the objects created before, in the declared order.
   auto N = [&](const char16_t* C) -> TObject* { return B->ParametresNom(C); };
   const std::map<String, std::vector<TObject*>> LAttendus = {
@@ -295,7 +305,8 @@ TEST_F(CYBaseXiTest, SansClassesConstruitesLaBaseProduitRefuseDeNaitre) {
                           InfosPublication.get(), nullptr);
     ADD_FAILURE() << "a product base without parameter classes was created";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"Classe de la base non construite : TParametresConfiguration");
+    // The first class not built yet stops the creation; those before it are freed.
+    EXPECT_EQ(E.Message(), u"Classe de la base non construite : TParametresIndispoParDefaut");
   }
 }
 
@@ -414,7 +425,7 @@ TEST_F(CYBaseXiTest, UneBaseVideeRecoitLaGrilleParDefaut) {
     EXPECT_EQ(Fabrique->Reinitialisations[I].Classe, LOrdre[I]);
     EXPECT_EQ(Fabrique->Reinitialisations[I].Objet, B->ParametresNom(LOrdre[I]));
   }
-  const TypeDescriptionGrilleBaseCY& D = Fabrique->Reinitialisations.front().Description;
+  const TypeDescriptionGrille& D = Fabrique->Reinitialisations.front().Description;
   EXPECT_EQ(D.PlacesParHeure * D.HeuresParJour, 20);
   EXPECT_EQ(D.HeuresParJour, 10);
   EXPECT_EQ(D.NombreSemaines, 52);
@@ -423,6 +434,15 @@ TEST_F(CYBaseXiTest, UneBaseVideeRecoitLaGrilleParDefaut) {
   // The Monday nearest to the day it was emptied.
   EXPECT_EQ(D.PremierLundi, LAvant);
   EXPECT_EQ(TJourCY::JourCYDuJourDeDate(D.PremierLundi), CY_Lundi);
+  // The time parameters now carry that grid.
+  auto* T = dynamic_cast<TParametresTemps*>(B->ParametresNom(u"TParametresTemps"));
+  ASSERT_NE(T, nullptr);
+  EXPECT_EQ(T->GetPlacesParJour(), 20);
+  EXPECT_EQ(T->GetHeuresParJour(), 10);
+  EXPECT_EQ(T->GetNombreSemaines(), 52);
+  EXPECT_EQ(T->GetPremierLundiDeLAnnee(), LAvant);
+  EXPECT_EQ(T->JoursOuvres().Valeur().Octets[0], 126);
+  EXPECT_DOUBLE_EQ(T->GetDureeSequence().Valeur, 1.0 / 24.0);
   B->Free();
 }
 

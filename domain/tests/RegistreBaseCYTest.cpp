@@ -138,5 +138,27 @@ TEST(RegistreBaseCY, ValeursDeGenreEtLeursTables) {
   for (const TypeEntreeGenreBaseCY& G : RegistreBaseCY().Genres) EXPECT_TRUE(LTypes.insert(G.Type).second);
 }
 
+TObject* CreerParNom(const TContexteRegistreBaseCY&) { return nullptr; }
+
+// A built class of a library above this one is created by the function that
+// library registers under the class name; until it does, asking raises.
+TEST(RegistreBaseCY, CreateurEnregistreParNom) {
+  static constexpr TArg cAucun[] = {{TArg::arAucun, 0}};
+  const TypeEntreeRegistreBaseCY LConstruite{u"TXiEssaiParNomRegistre", u"", u"", 0, 1, cAucun, 0, true, nullptr};
+  const TypeEntreeRegistreBaseCY LAttente{u"TXiEssaiEnAttenteRegistre", u"", u"", 0, 2, cAucun, 0, false, nullptr};
+  try {
+    LConstruite.Createur();
+    ADD_FAILURE() << "a class without creation function was created";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Classe de la base non construite : TXiEssaiParNomRegistre");
+  }
+  EnregistrerCreateurBaseCY(u"TXiEssaiParNomRegistre", &CreerParNom);
+  EXPECT_EQ(LConstruite.Createur(), &CreerParNom);
+  EXPECT_EQ(CreateurBaseCY(u"TXiEssaiParNomRegistre"), &CreerParNom);
+  // An entry not built is never created, whatever is registered under its name.
+  EnregistrerCreateurBaseCY(u"TXiEssaiEnAttenteRegistre", &CreerParNom);
+  EXPECT_THROW(LAttente.Createur(), Exception);
+}
+
 }  // namespace test_RegistreBaseCYTest
 }  // namespace cy

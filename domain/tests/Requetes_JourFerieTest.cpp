@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dataengine/XiClientServeur.h"
+#include "domain/ParametresTemps.h"
 #include "domain/Requetes_JourFerie.h"
 #include "domain/RequetesVisu_LibelleHeure.h"
 #include "domain/SupJour.h"
@@ -140,6 +141,34 @@ TEST_F(Requetes_JourFerieTest, JoursFeriesDansIntervalles) {
       {"an end before the start", {TypeIntervalDateTime::Create(D(2026, 5, 31), D(2026, 5, 1))}, {}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(Requetes->JoursFeriesDansIntervalles(C.Intervalles, false), C.Attendu) << C.Nom;
+}
+
+// The same questions asked of the base's time parameters.
+TEST(Requetes_JourFerie, SurLesParametresDeTemps) {
+  TParametresTemps* T = Construire<TParametresTemps>(nullptr);
+  TypeDescriptionGrille G;
+  G.PremierLundi = D(2026, 9, 7);
+  for (TypeJourCY_Base J = CY_Lundi; J <= CY_Vendredi; J = static_cast<TypeJourCY_Base>(J + 1)) G.JoursOuvres.Include(J);
+  G.PlacesParHeure = 2;
+  G.HeuresParJour = 10;
+  G.NombreSemaines = 40;
+  G.DureeSequence = TypeDuree(1.0 / 24);
+  T->Reinitialiser(G);
+  TXiJourFerieEssai* Table = Construire<TXiJourFerieEssai>();
+  TypeJourFerieEssai L;
+  L.DateDebut = D(2026, 10, 24);  // Saturday 24 October to Monday 2 November
+  L.DateFin = D(2026, 11, 2);
+  Table->Creer(L);
+  {
+    TRequetesJourFerie R(Table, T);
+    EXPECT_EQ(R.SemainesFerieesPourJour(CY_Lundi, TypeDomaine().AjouterIntervalle(1, 10)),
+              TypeDomaine().AjouterCycle(8).AjouterCycle(9));
+    const TIntervalDatetimeDynArray LOctobre = {TypeIntervalDateTime::Create(D(2026, 10, 1), D(2026, 10, 31))};
+    EXPECT_EQ(R.NombreJoursFeriesDansIntervalles(LOctobre, false), 8);  // 24 to 31 October
+    EXPECT_EQ(R.NombreJoursFeriesDansIntervalles(LOctobre, true), 5);   // Monday 26 to Friday 30
+  }
+  Table->Free();
+  T->Free();
 }
 
 TEST(Requetes_JourFerie, TableSansDateDeDebutRefusee) {

@@ -29,3 +29,25 @@ execute_process(COMMAND ${PYTHON} ${GENERATEUR} ${DOSSIER}/../RegistreBaseEssai.
 if(NOT _code EQUAL 0)
   message(FATAL_ERROR "the sound test registry was refused:\n${_erreurs}")
 endif()
+
+# A library above this one expands the same declarations for its own classes
+# only: their creation functions, registered by name, and no registry data.
+execute_process(COMMAND ${PYTHON} ${GENERATEUR} ${DOSSIER}/../RegistreBaseEssai.txt ${RACINE} ${SORTIE} RegistreRefus
+                        --espace test_RegistreBaseEssai --dossier domain/tests --createurs
+                RESULT_VARIABLE _code ERROR_VARIABLE _erreurs)
+file(READ ${SORTIE} _sortie)
+string(FIND "${_sortie}" "EnregistrerCreateurBaseCY(u\"TXiRegistreEssaiB\", &C_tables_2)" _position)
+string(FIND "${_sortie}" "E_tables[]" _donnees)
+if(NOT _code EQUAL 0 OR _position EQUAL -1 OR NOT _donnees EQUAL -1)
+  message(FATAL_ERROR "creation functions of a library above:\n${_erreurs}\n${_sortie}")
+endif()
+# The registry's own expansion leaves them to that library: built, no function.
+execute_process(COMMAND ${PYTHON} ${GENERATEUR} ${DOSSIER}/../RegistreBaseEssai.txt ${RACINE} ${SORTIE} RegistreRefus
+                        --espace test_RegistreBaseEssai --dossier domain/ailleurs
+                RESULT_VARIABLE _code ERROR_VARIABLE _erreurs)
+file(READ ${SORTIE} _sortie)
+string(REGEX MATCH "{u\"TXiRegistreEssaiB\"[^\n]*, true, nullptr}" _entree "${_sortie}")
+string(FIND "${_sortie}" "C_tables_2(" _fonction)
+if(NOT _code EQUAL 0 OR NOT _entree OR NOT _fonction EQUAL -1)
+  message(FATAL_ERROR "expansion without the classes of another library:\n${_erreurs}\n${_sortie}")
+endif()
