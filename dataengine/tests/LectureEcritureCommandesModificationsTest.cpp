@@ -4,6 +4,8 @@
 // a transaction is open and played before the next one, and failures.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "NetBaseTransEssai.h"
 #include "foundation/base/Chaine.h"
 
@@ -168,4 +170,48 @@ TEST(LectureEcritureCommandes, DeverrouillagePendantUneTransaction) {
   F.N.Lecteur->DeverrouillerMAJ(F.N.Invocateurs.get());
   EXPECT_EQ(F.N.Matieres(), (std::vector<String>{u"A", u"B"}));
   EXPECT_EQ(F.N.Lecteur->NombreFluxRetenus(), 0);
+}
+
+TEST(LectureEcritureCommandes, FluxAlteresAppliquesEntierementOuPasDuTout) {
+  // A valid stream of three creations, a modification and a parameter change,
+  // then damaged copies of it: each is either played whole or leaves the base
+  // exactly as it was.
+  TNetBaseTransEssai LServeur;
+  const Cardinal LA = LServeur.CreerMatiere(u"Algèbre");
+  const Cardinal LB = LServeur.CreerMatiere(u"Biologie");
+  const Cardinal LC = LServeur.CreerMatiere(u"Chimie");
+  auto* LParam = Construire<TCommandeModificationParametreBase>(LServeur.NetParametres, u"PARAMESSAI", 2);
+  LParam->GetArguments().Ajouter(u"ADuree", InterfaceDe<ICustomParametre>(CreerParametreInteger(90, u"ADuree")));
+  const TBytes LFlux = TNetBaseTransEssai::Flux(
+      {Construire<TCommandeModificationArticleElementaire>(LServeur.NetMatieres, 0, LA),
+       Construire<TCommandeModificationArticleElementaire>(LServeur.NetMatieres, 0, LB),
+       Construire<TCommandeModificationArticleElementaire>(LServeur.NetMatieres, 0, LC), LParam,
+       Construire<TCommandeSuppressionArticles>(LServeur.NetMatieres, std::vector<Cardinal>{LB})});
+  std::mt19937 G(20);
+  Integer LJoues = 0, LRefuses = 0;
+  for (int I = 0; I < 400; ++I) {
+    TBytes L = LFlux;
+    switch (I % 4) {
+      case 0: L[G() % L.size()] ^= static_cast<Byte>(1u << (G() % 8)); break;
+      case 1: L.resize(G() % L.size()); break;
+      case 2: L[G() % L.size()] = static_cast<Byte>(G()); break;
+      default:
+        for (int K = 0; K < 4; ++K) L[G() % L.size()] = 0xFF;
+        break;
+    }
+    TNetBaseTransEssai N;
+    N.CreerMatiere(u"Existante");
+    try {
+      N.Recevoir(L);
+      ++LJoues;
+    } catch (const EExceptionArretClientNecessaire&) {
+      ++LRefuses;
+      EXPECT_EQ(N.Matieres(), std::vector<String>{u"Existante"}) << I;
+      EXPECT_EQ(N.Bloc->FDuree, 55) << I;
+    }
+    EXPECT_FALSE(N.Lecteur->EstEnLecture());
+    EXPECT_FALSE(N.Porte->GetTransactionEnCours());
+  }
+  EXPECT_GT(LRefuses, 0);
+  EXPECT_GT(LJoues, 0);
 }
