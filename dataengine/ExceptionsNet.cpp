@@ -112,6 +112,16 @@ void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormateur, TypeCl
   ClasseXi = AFormateur->ReadClass();
 }
 
+void EAmenagementDomaineFerie::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+  EOperationNonApplicable::Serialiser(AFormateur, AFormat);
+  AFormateur->WriteUInt64(FCyclesConflit.Bits);
+}
+
+void EAmenagementDomaineFerie::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+  EOperationNonApplicable::Deserialiser(AFormateur, AFormat);
+  FCyclesConflit.Bits = AFormateur->ReadUInt64();
+}
+
 void EReferenceInvalide::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   EExceptionSerialisable::Serialiser(AFormateur, AFormat);
   AFormateur->WriteClass(ClasseXi);
@@ -217,7 +227,8 @@ const bool sDeclarationsExceptionsNet = [] {
                    &EExceptionArretServeurNecessaire::ClassInfo(), &EExceptionAbandonLecture::ClassInfo(),
                    &EExceptionAbandonLectureVersionUlterieure::ClassInfo(),
                    &EExceptionAbandonPourRecuperationBackup::ClassInfo(), &EArgumentInvalide::ClassInfo(),
-                   &EOperationNonApplicable::ClassInfo(), &EEtapeRefusee::ClassInfo(), &EErreurAnormale::ClassInfo(),
+                   &EOperationNonApplicable::ClassInfo(), &EEtapeRefusee::ClassInfo(), &EAmenagementDomaineFerie::ClassInfo(),
+                   &EErreurAnormale::ClassInfo(),
                    &EContenuArticleAvecRefInvalide::ClassInfo(), &EReferenceInvalide::ClassInfo()}) {
     TRegistreClasses::Enregistrer(C);
     TDeclarationsMetaInfo::DeclarerMetaInfoClasse(C);

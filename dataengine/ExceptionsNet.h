@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dataengine/Interlocuteur.h"
+#include "foundation/base/Domaine.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "foundation/serialisation/Resultat.h"
@@ -166,6 +167,17 @@ class EOperationNonApplicable : public EExceptionSerialisable {
 };
 class EEtapeRefusee : public EOperationNonApplicable {
   CY_EXCEPTION(EEtapeRefusee, EOperationNonApplicable)
+};
+// An arrangement conflicts with public holidays in the weeks FCyclesConflit.
+class EAmenagementDomaineFerie : public EOperationNonApplicable {
+  CY_EXCEPTION(EAmenagementDomaineFerie, EOperationNonApplicable)
+ public:
+  EAmenagementDomaineFerie(const String& AMessage, TypeNumerosCycles ACyclesConflit)
+      : EOperationNonApplicable(AMessage), FCyclesConflit(ACyclesConflit) {}
+  // After the message: the weeks as the week-set serialiser writes them (8 bytes).
+  void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  TypeNumerosCycles FCyclesConflit;
 };
 class EErreurAnormale : public EExceptionSerialisable {
   CY_EXCEPTION(EErreurAnormale, EExceptionSerialisable)

@@ -117,6 +117,14 @@ TEST(ExceptionsNet, ExceptionsDesServicesEtArrets) {
   auto L2 = AllerRetourException(EEtapeRefusee(String(u"Étape refusée")));
   EXPECT_TRUE(dynamic_cast<EEtapeRefusee*>(L2.get()));
   EXPECT_TRUE(dynamic_cast<EOperationNonApplicable*>(L2.get()));
+  // The conflicting weeks travel with the arrangement refusal, the first and last week included.
+  const TypeNumerosCycles LSemaines = TypeNumerosCycles{}.Include(1).Include(40).Include(62);
+  auto L4 = AllerRetourException(EAmenagementDomaineFerie(u"Aménagement en conflit avec les jours fériés", LSemaines));
+  auto* LA = dynamic_cast<EAmenagementDomaineFerie*>(L4.get());
+  ASSERT_TRUE(LA);
+  EXPECT_TRUE(dynamic_cast<EOperationNonApplicable*>(L4.get()));
+  EXPECT_EQ(LA->FCyclesConflit, LSemaines);
+  EXPECT_EQ(LA->Message(), u"Aménagement en conflit avec les jours fériés");
   // The stops the link recognises.
   EExceptionArretServeurNecessaire A(CreerErreur(u"Écriture impossible").get());
   EXPECT_TRUE(Supports<IArretCommunicationNecessaire>(static_cast<IInterface*>(static_cast<IFSTout*>(&A))));
