@@ -2,6 +2,7 @@
 
 #include "dataengine/SelectionArticlesFusion.h"
 #include "foundation/runtime/Logger.h"
+#include "foundation/system/BVDirectory.h"
 
 namespace cy {
 
@@ -29,6 +30,19 @@ String CheminJournalFusion(const String& ADossierApplication) {
   String R = ADossierApplication;
   if (!R.empty() && R.back() != u'/') R += u'/';
   return R + u"Debug/import.log";
+}
+
+TLogger* OuvrirJournalFichierFusion(const String& ADossierApplication) {
+  const String LChemin = CheminJournalFusion(ADossierApplication);
+  TDirectory::CreateDirectory(LChemin.substr(0, LChemin.rfind(u'/')), 0700);
+  TLogger* L = nullptr;
+  try {
+    L = Construire<TFileLogger>(LChemin);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  TLogger::SetLogger(cNomLoggerFichierFusion, L, true);
+  return L;
 }
 
 String TexteProblemesTranslation(TypeProblemesTranslation AProblemes) {

@@ -15,6 +15,11 @@ class TLogger;
 // the application provides, written by the file logger of this name.
 inline constexpr const char16_t* cNomLoggerFichierFusion = u"MergeFile";
 String CheminJournalFusion(const String& ADossierApplication);
+// Opens that file (its folder created when absent, the file started anew) and
+// registers its logger under "MergeFile", owned by the registry; nil when the
+// file cannot be created. The product's merger calls it when its debugging
+// switch asks for the log.
+TLogger* OuvrirJournalFichierFusion(const String& ADossierApplication);
 
 // The text of a problem set: "[ " then each value present, in ascending
 // order, followed by a space, then "]".

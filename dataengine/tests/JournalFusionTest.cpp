@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <unistd.h>
+
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
 
 #include "FusionEssai.h"
 #include "dataengine/JournalFusion.h"
@@ -184,6 +188,23 @@ TEST(JournalFusion, LeJournalSeulArreteLesArticlesAProblemes) {
                                                  u"TXiNoeudsFusionEssai: 1 -> Problemes [ cTranslationAutoreference ]",
                                                  u"TXiNoeudsFusionEssai: 2 -> 1 (création)",
                                                  u"TXiNoeudsFusionEssai: 1 -> 2 (création)"}));
+}
+
+
+TEST(JournalFusion, JournalFichierSousLeDossierDeLApplication) {
+  char LModele[] = "/tmp/cy_journal_fusion_XXXXXX";
+  ASSERT_NE(mkdtemp(LModele), nullptr);
+  const String LDossier = AsciiToString(LModele);
+  TLogger* L = OuvrirJournalFichierFusion(LDossier);
+  ASSERT_NE(L, nullptr);
+  EXPECT_EQ(TLogger::GetLogger(u"MergeFile"), L);
+  {
+    IPtr<IProgressionImport> P = TProgressionImportParLogger::Creer(L, false, true);
+    P->DebutTable(nullptr, 2);
+  }
+  TLogger::UnsetLogger(u"MergeFile");  // frees it: the file is complete
+  EXPECT_TRUE(TFile::Exists(LDossier + u"/Debug/import.log"));
+  EXPECT_TRUE(TDirectory::Delete(LDossier, true));
 }
 
 }  // namespace test_JournalFusionTest
