@@ -1,11 +1,13 @@
 #include "domain/FichiersExternesFusion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/XiClientServeur.h"
 #include "domain/ServiceCP_FichierExterne.h"
 #include "domain/ServiceCP_FichierExterneServeur.h"
+#include "domain/UtilitairesZLib.h"
 #include "foundation/base/ChainePartagee.h"
 #include "foundation/base/Stream.h"
 #include "foundation/serialisation/InfosChamps.h"
@@ -121,7 +123,10 @@ TBytes ExtraireEntreeZip(TStream& AFluxZip, const String& ANomEntree, Int64 ATai
     if (I < 0) throw EProblemeFichierExterneException(SFichierAbsentDuZip);
     // The inflation stops at the size the entry declares: an entry declared
     // larger than its description is refused before anything is read.
-    if (ATailleMax < 0 || static_cast<Int64>(LZip.FileInfo(I).UncompressedSize) > ATailleMax)
+    // The process-wide limit of inflated sizes bounds it too: the description
+    // comes from the other base as well.
+    const Int64 LBorne = std::min<Int64>(ATailleMax, static_cast<Int64>(TailleMaxDecompression()));
+    if (LBorne < 0 || static_cast<Int64>(LZip.FileInfo(I).UncompressedSize) > LBorne)
       throw EProblemeFichierExterneException(SZipNonConforme);
     TBytes R = LZip.Read(I);
     LZip.Close();

@@ -66,8 +66,9 @@ Boolean LireDescriptionFichier(const TXiClientServeur_& AXi, Cardinal ANumero, T
 // parts, empty parts or control characters is refused
 // (EProblemeFichierExterneException): the stored path comes from the other base.
 String NomEntreeZipFichier(const String& ANomNoeud, const String& ACheminRelatif);
-// The content of the entry, read in memory and never beyond ATailleMax bytes:
-// a larger entry is refused as not matching its description.
+// The content of the entry, read in memory and never beyond ATailleMax bytes
+// (nor the process-wide limit of inflated sizes): a larger entry is refused
+// as not matching its description.
 TBytes ExtraireEntreeZip(TStream& AFluxZip, const String& ANomEntree, Int64 ATailleMax);
 
 // The external-file editor: the rows and the contents of the files of the

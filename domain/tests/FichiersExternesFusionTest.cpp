@@ -15,6 +15,7 @@
 #include "domain/FichiersExternesFusion.h"
 #include "domain/ServiceCP_FichierExterne.h"
 #include "domain/ServiceCP_FichierExterneServeur.h"
+#include "domain/UtilitairesZLib.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Stream.h"
@@ -377,6 +378,25 @@ TEST(FichiersExternesFusion, FichierAbsentSelonLeServiceDuServeur) {
   EXPECT_EQ(F.Editeur->Nombre(), 0);
   TBytes C;
   EXPECT_FALSE(TEditeurFichierExterne_::LireFichierCache(F.Editeur, 0, C));
+}
+
+
+TEST(FichiersExternesFusion, ExtractionBornee) {
+  TBytesStream LZip;
+  {
+    TBVZipFile Z;
+    Z.Open(&LZip, zmWrite);
+    Z.Add(TBytes(1000, 'a'), u"Docs/a.txt");
+    Z.Close();
+  }
+  EXPECT_EQ(ExtraireEntreeZip(LZip, u"Docs/a.txt", 1000).size(), 1000u);
+  EXPECT_THROW(ExtraireEntreeZip(LZip, u"Docs/a.txt", 999), EProblemeFichierExterneException);
+  EXPECT_THROW(ExtraireEntreeZip(LZip, u"Docs/b.txt", 1000), EProblemeFichierExterneException);
+  // The process-wide limit bounds a description that claims more.
+  const std::size_t LAvant = TailleMaxDecompression();
+  DefinirTailleMaxDecompression(500);
+  EXPECT_THROW(ExtraireEntreeZip(LZip, u"Docs/a.txt", 1000), EProblemeFichierExterneException);
+  DefinirTailleMaxDecompression(LAvant);
 }
 
 }  // namespace test_FichiersExternesFusionTest
