@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -237,9 +238,19 @@ struct TEcouteurHttp {
   std::string Cle;
   tcp::acceptor Accepteur;
   Boolean Https = false;
+  Word Port = 0;
   Integer References = 0;
   std::shared_ptr<asio::ssl::context> Tls;
+  // Guards the acceptor: its accepts run on its context's thread, and a
+  // listener on every address that takes its port over closes it from the
+  // thread that registers the prefix. Never held while taking the server's lock.
+  std::mutex MAccepteur;
   explicit TEcouteurHttp(asio::io_context& C) : Accepteur(C) {}
+  void Fermer() {
+    std::lock_guard L(MAccepteur);
+    boost::system::error_code ec;
+    Accepteur.close(ec);
+  }
 };
 
 struct TApiServeurHttp::TEtat {
@@ -718,35 +729,56 @@ Cardinal TApiServeurHttp::TEtat::AcquerirEcouteur(const TypePrefixeUrl& P, std::
     ACle = *LCle;
     return 0;
   }
+  // A listener on every address takes the port over from the listeners on
+  // given addresses of the same port (the system would refuse to bind it
+  // beside them): their prefixes are then served through it, as they are
+  // when they come after it.
+  std::vector<std::shared_ptr<TEcouteurHttp>> LRepris;
+  if (LTous) {
+    for (const auto& [LCle, LEcouteur] : Ecouteurs) {
+      if (LEcouteur->Port != P.Port) continue;
+      if (LEcouteur->Https != P.Https) return EADDRINUSE;
+      if (std::find(LRepris.begin(), LRepris.end(), LEcouteur) == LRepris.end()) LRepris.push_back(LEcouteur);
+    }
+  }
   auto E = std::make_shared<TEcouteurHttp>(*Contextes[0]);
   E->Cle = LCleIp;
   E->Https = P.Https;
+  E->Port = P.Port;
   if (P.Https) {
     void* LContexte = Tls ? Tls->ContexteTls(LTous ? String() : P.Hote, P.Port) : nullptr;
     if (!LContexte) return ENOENT;
     SSL_CTX_up_ref(static_cast<SSL_CTX*>(LContexte));
     E->Tls = std::make_shared<asio::ssl::context>(static_cast<SSL_CTX*>(LContexte));
   }
-  auto Ouvrir = [&E](const tcp::endpoint& AFin, bool ADouble) -> boost::system::error_code {
+  auto Ouvrir = [](const std::shared_ptr<TEcouteurHttp>& AEcouteur, const tcp::endpoint& AFin,
+                   bool ADouble) -> boost::system::error_code {
+    tcp::acceptor& A = AEcouteur->Accepteur;
     boost::system::error_code ec;
-    E->Accepteur.open(AFin.protocol(), ec);
+    A.open(AFin.protocol(), ec);
     if (ec) return ec;
-    E->Accepteur.set_option(asio::socket_base::reuse_address(true), ec);
-    if (ADouble) E->Accepteur.set_option(asio::ip::v6_only(false), ec);
-    if (!ec) E->Accepteur.bind(AFin, ec);
-    if (!ec) E->Accepteur.listen(asio::socket_base::max_listen_connections, ec);
+    A.set_option(asio::socket_base::reuse_address(true), ec);
+    if (ADouble) A.set_option(asio::ip::v6_only(false), ec);
+    if (!ec) A.bind(AFin, ec);
+    if (!ec) A.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
       boost::system::error_code LIgnore;
-      E->Accepteur.close(LIgnore);
+      A.close(LIgnore);
     }
     return ec;
   };
+  std::vector<tcp::endpoint> LFinsReprises;
+  for (const auto& R : LRepris) {
+    boost::system::error_code LIgnore;
+    LFinsReprises.push_back(R->Accepteur.local_endpoint(LIgnore));
+    R->Fermer();
+  }
   boost::system::error_code ec;
   if (LTous) {
-    ec = Ouvrir(tcp::endpoint(asio::ip::address_v6::any(), P.Port), true);
+    ec = Ouvrir(E, tcp::endpoint(asio::ip::address_v6::any(), P.Port), true);
     // A machine without IPv6 listens on every IPv4 address.
     if (ec && ec != asio::error::address_in_use && ec != asio::error::access_denied)
-      ec = Ouvrir(tcp::endpoint(asio::ip::address_v4::any(), P.Port), false);
+      ec = Ouvrir(E, tcp::endpoint(asio::ip::address_v4::any(), P.Port), false);
   } else {
     asio::ip::address LAdresse;
     if (LIp.size() == 4) {
@@ -758,10 +790,27 @@ Cardinal TApiServeurHttp::TEtat::AcquerirEcouteur(const TypePrefixeUrl& P, std::
       std::memcpy(B.data(), LIp.data(), 16);
       LAdresse = asio::ip::address_v6(B);
     }
-    ec = Ouvrir(tcp::endpoint(LAdresse, P.Port), false);
+    ec = Ouvrir(E, tcp::endpoint(LAdresse, P.Port), false);
   }
-  if (ec) return ec.value() ? static_cast<Cardinal>(ec.value()) : EINVAL;
+  if (ec) {
+    // The listeners taken over listen again where they did (a port taken
+    // meanwhile by another program leaves them closed).
+    for (std::size_t I = 0; I < LRepris.size(); ++I) {
+      const auto& R = LRepris[I];
+      std::unique_lock LVerrou(R->MAccepteur);
+      if (Ouvrir(R, LFinsReprises[I], false)) continue;
+      LVerrou.unlock();
+      asio::post(*Contextes[0], [this, R] { Accepter(R); });
+    }
+    return ec.value() ? static_cast<Cardinal>(ec.value()) : EINVAL;
+  }
   E->References = 1;
+  for (const auto& R : LRepris) {
+    E->References += R->References;
+    // Their keys now name the listener on every address.
+    for (auto& [LCle, LEcouteur] : Ecouteurs)
+      if (LEcouteur == R) LEcouteur = E;
+  }
   Ecouteurs[E->Cle] = E;
   ACle = E->Cle;
   asio::post(*Contextes[0], [this, E] { Accepter(E); });
@@ -772,30 +821,30 @@ void TApiServeurHttp::TEtat::LibererEcouteur(const std::string& ACle) {
   const auto It = Ecouteurs.find(ACle);
   if (It == Ecouteurs.end() || --It->second->References > 0) return;
   std::shared_ptr<TEcouteurHttp> E = It->second;
-  Ecouteurs.erase(It);
+  // A listener on every address may be named by the keys of the listeners it took over.
+  std::erase_if(Ecouteurs, [&E](const auto& AEntree) { return AEntree.second == E; });
   // Closed on its own thread, where its accepts run; closed at once when the
   // server no longer runs.
-  if (Externe || Contextes[0]->stopped()) {
-    boost::system::error_code ec;
-    E->Accepteur.close(ec);
-  } else {
-    asio::post(*Contextes[0], [E] {
-      boost::system::error_code ec;
-      E->Accepteur.close(ec);
-    });
-  }
+  if (Externe || Contextes[0]->stopped()) E->Fermer();
+  else asio::post(*Contextes[0], [E] { E->Fermer(); });
 }
 
 void TApiServeurHttp::TEtat::Accepter(const std::shared_ptr<TEcouteurHttp>& E) {
+  std::lock_guard L(E->MAccepteur);
   if (!E->Accepteur.is_open()) return;
   E->Accepteur.async_accept(ContexteSuivant(), [this, E](const boost::system::error_code& ec, tcp::socket S) {
-    if (!E->Accepteur.is_open()) return;
+    // A closed listener (one taken over may listen again with an accept of its own).
+    if (ec == asio::error::operation_aborted) return;
+    {
+      std::lock_guard L(E->MAccepteur);
+      if (!E->Accepteur.is_open()) return;
+    }
     if (!ec) {
       NouvelleConnexion(E, std::move(S));
     } else if (ec != asio::error::connection_aborted) {
       // Out of descriptors or memory: accepting again at once would only
       // spin; the waiting clients stay in the backlog meanwhile.
-      auto LPause = std::make_shared<asio::steady_timer>(E->Accepteur.get_executor(), std::chrono::milliseconds(100));
+      auto LPause = std::make_shared<asio::steady_timer>(*Contextes[0], std::chrono::milliseconds(100));
       LPause->async_wait([this, E, LPause](const boost::system::error_code&) { Accepter(E); });
       return;
     }
@@ -867,8 +916,7 @@ TApiServeurHttp::~TApiServeurHttp() {
     {
       std::lock_guard L(E.M);
       for (auto& [LCle, LEcouteur] : E.Ecouteurs) {
-        boost::system::error_code ec;
-        LEcouteur->Accepteur.close(ec);
+        LEcouteur->Fermer();
       }
       E.Ecouteurs.clear();
     }
@@ -887,10 +935,7 @@ TApiServeurHttp::~TApiServeurHttp() {
   {
     std::lock_guard L(E.M);
     for (auto& [LCle, LEcouteur] : E.Ecouteurs)
-      asio::post(*E.Contextes[0], [LEcouteur = LEcouteur] {
-        boost::system::error_code ec;
-        LEcouteur->Accepteur.close(ec);
-      });
+      asio::post(*E.Contextes[0], [LEcouteur = LEcouteur] { LEcouteur->Fermer(); });
     E.Ecouteurs.clear();
   }
   {

@@ -713,6 +713,75 @@ TEST_F(ServeurHttp, TwoPrefixesOnOnePortGoToTheLongestRoot) {
   EXPECT_EQ(Corps(C.Reponse()), "GET /svc/admin/x [] ");
 }
 
+// A prefix on every address and one on a given address share the port in
+// either order of registration; each request goes to the longest root, and
+// the port stays served while one of them remains.
+TEST_F(ServeurHttp, EveryAddressAndOneAddressShareAPortInEitherOrder) {
+  for (const bool LToutesDabord : {true, false}) {
+    SCOPED_TRACE(LToutesDabord ? "every address first" : "one address first");
+    FApi = std::make_unique<TApiServeurHttp>(LimitesCourtes());
+    const String LToutes = u"http://+:" + IntToStr(FPort) + u"/svc/";
+    const String LUne = Prefixe(u"svc/admin/");
+    auto* LGeneral = new TServiceTest();
+    auto* LAdmin = new TServiceTest();
+    LAdmin->Traitement = [](TEchangeConnexionHttp& E) {
+      E.AffecterStatut(200, u"OK");
+      const std::string T = "admin " + Utf8(E.GetUrl());
+      E.AffecterContenuReponse(TBytes(T.begin(), T.end()), u"text/plain");
+    };
+    if (LToutesDabord) {
+      ASSERT_TRUE(LGeneral->Demarrer(LToutes, FApi.get())) << ::testing::PrintToString(LGeneral->Erreurs());
+      ASSERT_TRUE(LAdmin->Demarrer(LUne, FApi.get())) << ::testing::PrintToString(LAdmin->Erreurs());
+    } else {
+      ASSERT_TRUE(LAdmin->Demarrer(LUne, FApi.get())) << ::testing::PrintToString(LAdmin->Erreurs());
+      ASSERT_TRUE(LGeneral->Demarrer(LToutes, FApi.get())) << ::testing::PrintToString(LGeneral->Erreurs());
+    }
+    {
+      TClient C(FPort);
+      C.Envoyer("GET /svc/admin/x HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(Corps(C.Reponse()), "admin /admin/x");
+      C.Envoyer("GET /svc/y HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(Corps(C.Reponse()), "GET /svc/y [] ");
+    }
+    // Whichever goes first, the other one still answers on the port.
+    if (LToutesDabord) {
+      delete LAdmin;
+      LAdmin = nullptr;
+      TClient C(FPort);
+      C.Envoyer("GET /svc/admin/x HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(Corps(C.Reponse()), "GET /svc/admin/x [] ");
+    } else {
+      delete LGeneral;
+      LGeneral = nullptr;
+      TClient C(FPort);
+      C.Envoyer("GET /svc/admin/x HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(Corps(C.Reponse()), "admin /admin/x");
+    }
+    delete LAdmin;
+    delete LGeneral;
+    FApi.reset();
+  }
+}
+
+// An every-address prefix refused because another program holds the port on
+// another address leaves the given-address prefix served as before.
+TEST_F(ServeurHttp, ARefusedEveryAddressPrefixLeavesTheOtherListening) {
+  Demarrer();  // 127.0.0.1
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_port = htons(FPort);
+  A.sin_addr.s_addr = htonl(0x7F000002);  // 127.0.0.2
+  ASSERT_EQ(::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+  ASSERT_EQ(::listen(S, 1), 0);
+  FService2 = new TServiceTest();
+  EXPECT_FALSE(FService2->Demarrer(u"http://+:" + IntToStr(FPort) + u"/autre/", FApi.get()));
+  ::close(S);
+  TClient C(FPort);
+  C.Envoyer("GET /svc/x HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/x [] ");
+}
+
 TEST_F(ServeurHttp, AnEncodedQuestionMarkStaysInThePath) {
   Demarrer();
   TClient C(FPort);
