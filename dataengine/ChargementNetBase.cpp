@@ -73,6 +73,44 @@ class TEtatTemporaire {
   Boolean FAjoute;
 };
 
+// The progress of a reading as the percent of the file's bytes read: each
+// step the base file takes (one per section) sets the display to where its
+// stream stands; the rest goes to the display unchanged.
+class TProgressionOctetsLus : public TObjetInterfacable, public virtual IProgression {
+  CY_CLASSE(TProgressionOctetsLus, TObjetInterfacable)
+  CY_INTERFACES(IProgression)
+ public:
+  TProgressionOctetsLus(IProgression* ACible, IFichierNetBase* AFichier) : FCible(ACible), FFichier(AFichier) {}
+  bool EstInterrompu() override { return FCible->EstInterrompu(); }
+  void NettoyerInterruption() override { FCible->NettoyerInterruption(); }
+  void SetTitre(const String& A) override { FCible->SetTitre(A); }
+  void SetTexteInfo(const String& A) override { FCible->SetTexteInfo(A); }
+  Integer GetValeur() override { return FCible->GetValeur(); }
+  void SetValeur(Integer) override { Suivre(); }
+  Integer GetValeurMin() override { return 0; }
+  void SetValeurMin(Integer) override {}
+  Integer GetValeurMax() override { return 100; }
+  void SetValeurMax(Integer) override { FCible->SetValeurMax(100); }
+  void Avancer(Integer) override { Suivre(); }
+  TBVPatienceOptions GetOptions() override { return FCible->GetOptions(); }
+  void SetOptions(TBVPatienceOptions A) override { FCible->SetOptions(A); }
+  bool EstVisible() override { return FCible->EstVisible(); }
+  TRectEcran GetScreenRect() override { return FCible->GetScreenRect(); }
+  void Afficher() override { FCible->Afficher(); }
+  void Masquer() override { FCible->Masquer(); }
+
+ private:
+  void Suivre() {
+    IFormatter* F = FFichier ? FFichier->GetFormateurOuvert() : nullptr;
+    TStream* S = F ? F->GetFlux() : nullptr;
+    const Int64 LTaille = S ? S->GetSize() : 0;
+    if (LTaille > 0) FCible->SetValeur(static_cast<Integer>(S->GetPosition() * 100 / LTaille));
+  }
+
+  IProgression* FCible;
+  IFichierNetBase* FFichier;
+};
+
 }  // namespace detail_ChargementNetBase
 
 using namespace detail_ChargementNetBase;
@@ -251,13 +289,15 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
       else
         AProgression->SetTitre(Format(LoadResString(SLectureBase), FNomFichier));
       AProgression->SetValeur(0);
-      AProgression->SetValeurMax(static_cast<Integer>(FNetXi.size()) + 1);
+      AProgression->SetValeurMax(100);
       AProgression->Afficher();
     }
     {
       TEtatTemporaire LVerrouille(this, cEtatNetBaseLectureFichierVerrouille);
       IPtr<IResultat> R;
-      Lire(R, LModeSecret, AProgression);
+      IPtr<IProgression> LOctets;
+      if (AProgression) LOctets = IPtr<IProgression>(Construire<TProgressionOctetsLus>(AProgression, FFichier.get()));
+      Lire(R, LModeSecret, LOctets.get());
       Rassembler(R, AResultat, SErreursLireBaseDepuisFichiers);
     }
     InitialiserParametresUtilisateurBase();

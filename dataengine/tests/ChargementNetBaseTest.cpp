@@ -13,6 +13,7 @@
 #include "dataengine/NetBase.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/Verification.h"
+#include "foundation/base/Progression.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
 
@@ -376,6 +377,58 @@ TEST(ChargementNetBase, AncienneVarianteCompacteeParUnConvertisseurPuisOuverte) 
   EXPECT_TRUE(T.N->EstChargee());
   EXPECT_EQ(T.Base->Cours->GetNombreArticles(), 5u);
   EXPECT_EQ(LireFichier(D.Nom("Ancienne_CMD.bak")), LAvecCommandes);
+}
+
+class TProgressionChargementEssai : public TObjetInterfacable, public virtual IProgression {
+  CY_CLASSE(TProgressionChargementEssai, TObjetInterfacable)
+  CY_INTERFACES(IProgression)
+ public:
+  bool EstInterrompu() override { return false; }
+  void NettoyerInterruption() override {}
+  void SetTitre(const String& A) override { Titres.push_back(A); }
+  void SetTexteInfo(const String&) override {}
+  Integer GetValeur() override { return Valeurs.empty() ? 0 : Valeurs.back(); }
+  void SetValeur(Integer A) override { Valeurs.push_back(A); }
+  Integer GetValeurMin() override { return 0; }
+  void SetValeurMin(Integer) override {}
+  Integer GetValeurMax() override { return Max; }
+  void SetValeurMax(Integer A) override { Max = A; }
+  void Avancer(Integer A) override { Valeurs.push_back(GetValeur() + A); }
+  TBVPatienceOptions GetOptions() override { return {}; }
+  void SetOptions(TBVPatienceOptions) override {}
+  bool EstVisible() override { return Visible; }
+  TRectEcran GetScreenRect() override { return {}; }
+  void Afficher() override { Visible = true; }
+  void Masquer() override { Visible = false; }
+  std::vector<String> Titres;
+  std::vector<Integer> Valeurs;
+  Integer Max = 0;
+  bool Visible = false;
+};
+
+// The progress of an opening is the percent of the file's bytes read.
+TEST(ChargementNetBase, ProgressionEnPourcentDesOctetsLus) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Progres.xnet");
+  {
+    TNetBaseChargementTenue T;
+    T.N->CreerBaseVide(nullptr, true, false);
+    RemplirBaseChargement(*T.Base, 300);
+    ASSERT_FALSE(T.N->CreerBase(LNom, {}, nullptr));
+  }
+  TNetBaseChargementTenue T;
+  auto* P = Construire<TProgressionChargementEssai>();
+  IPtr<IProgression> LTenue(P);
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LNom, {}, P);
+  ASSERT_FALSE(P->Titres.empty());
+  EXPECT_EQ(P->Titres[0], u"Lecture de la base " + T.N->GetNomFichier());
+  EXPECT_EQ(P->Max, 100);
+  ASSERT_GE(P->Valeurs.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(P->Valeurs.begin(), P->Valeurs.end()));
+  EXPECT_GE(P->Valeurs.back(), 90);
+  EXPECT_LE(P->Valeurs.back(), 100);
+  EXPECT_FALSE(P->Visible);
 }
 
 TEST(ChargementNetBase, FluxMemoireEtCopie) {
