@@ -182,5 +182,34 @@ TEST(SelectionArticlesFusion, LaFusionDesRacinesDonneLesOriginesEnNumerosCible) 
   EXPECT_EQ(C->Categories->GetNombreArticles(), 2u);
 }
 
+
+// A record that enters only through the bounce of the second pass has its
+// node pulled in the pass after the bounce.
+TEST(SelectionArticlesFusion, UnArticleDuRebondEstRedescenduEnsuite) {
+  auto B = NouvelleBaseFusionEssai(1);
+  const Cardinal C1 = B->Categorie(u"c1");
+  const Cardinal N5 = B->Noeud(u"n5");
+  const Cardinal F1 = B->Fiche(u"f1", u"", C1);
+  const Cardinal F2 = B->Fiche(u"f2", u"", C1, u"", N5);
+  TLoggerFusionEnregistre LLog;
+  TOrdonnanceurXis O(B.get());
+  O.AjouterArticlesRacines(B->Fiches, {F1});
+  const TArticlesOrigine* LOrigines = nullptr;
+  const TArticlesBase* S = O.GetArticlesATraiter(LOrigines);
+  EXPECT_EQ(Numeros(*S, B->Fiches), (std::vector<Cardinal>{F1, F2}));
+  EXPECT_EQ(Numeros(*S, B->Noeuds), std::vector<Cardinal>{N5});
+  EXPECT_EQ(LLog.Lignes(),
+            (std::vector<String>{
+                u"... (remontée aux articles référençants)",
+                u"... (redescente aux articles référencés, avec rebonds sur référençants)",
+                u"... TXiCategoriesFusionEssai tirée car référencée par TXiFichesFusionEssai ",
+                u"... (redescente après rebonds)",
+                u"... TXiNoeudsFusionEssai tirée car référencée par TXiFichesFusionEssai (rebond descente)",
+                u"... (redescente finale de précaution)"}));
+  TypeArticleFusion LOrigine;
+  ASSERT_TRUE(LOrigines->Origine({Noe(), N5}, LOrigine));
+  EXPECT_EQ(LOrigine, (TypeArticleFusion{Fic(), F1}));
+}
+
 }  // namespace test_SelectionArticlesFusionTest
 }  // namespace cy
