@@ -106,7 +106,9 @@ TEST(NetBase, PreparerConversion) {
     T.N->PreparerConversion(C.Arrivee, false);
     EXPECT_EQ(T.N->GetIdentifiant() != u"{ID}", C.NouvelIdentifiant) << UTF8Encode(C.Arrivee.EnChaine());
     EXPECT_EQ(T.N->Creations != LAvant, C.Reconstruit);
-    if (!C.Reconstruit) EXPECT_EQ(T.N->GetNetXi(), LListeAvant);
+    if (!C.Reconstruit) {
+      EXPECT_EQ(T.N->GetNetXi(), LListeAvant);
+    }
     EXPECT_EQ(T.N->GetVersionBase(), C.Arrivee);
     EXPECT_EQ(T.N->GetVersionFichierLu(), C.Depart);  // only a file header sets it
     EXPECT_EQ(std::count(J.Recus.begin(), J.Recus.end(), evt_ChangementIdentifiantBase),
