@@ -702,6 +702,10 @@ void TFichierNetBase::Ecrire(IPtr<IResultat>& AResultat, IFormatter* ACible, Byt
       // A content whose writing reported an error is not put over a good
       // file: the file keeps its previous content and the error is answered.
       if (!(AResultat && AResultat->EstErreur())) {
+        // A file opened for reading only is not written, as its stream could not be.
+        if (detail_FichierNetBase::FluxDe(FFichierOuvert) && !detail_FichierNetBase::ModeEcrit(FModeOuvert))
+          throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(
+              Format(LoadResString(SFichierEnLectureSeule), FNomFichier));
         RemplacerParContenu(LContenu, FModeOuvert);
         if (AObserverApres && FObservateur) {
           LMemoire->SetPosition(0);

@@ -101,6 +101,7 @@ CY_RESOURCESTRING(FichierNetBase, SErreurFlush, u"Erreur Flush");
 CY_RESOURCESTRING(FichierNetBase, SCommandeTronquee,
                   u"La dernière section de commandes du fichier %s est tronquée (position %d) : la base est ouverte "
                   u"sans elle ; enregistrez ou réparez la base pour la retirer du fichier");
+CY_RESOURCESTRING(FichierNetBase, SFichierEnLectureSeule, u"Le fichier %s est ouvert en lecture seule : il ne peut être enregistré");
 CY_RESOURCESTRING(FichierNetBase, SFichierVerrouille,
                   u"Le fichier %s est déjà ouvert par un autre programme dans un mode incompatible");
 

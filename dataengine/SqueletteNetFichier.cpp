@@ -10,6 +10,7 @@
 #include "foundation/base/Format.h"
 #include "foundation/base/OptionsLibrairies.h"
 #include "foundation/base/Stream.h"
+#include "foundation/security/GestionSecretChiffrementSymetrique.h"
 #include "foundation/system/Hachage.h"
 
 namespace cy {
@@ -219,6 +220,9 @@ std::vector<TypeInfosDonneesBrute> TElementSquelette::GetInfosDonneesBrute(
 }
 
 // ---- TSqueletteNetFichier ----------------------------------------------------------------------
+
+TSqueletteNetFichier::TSqueletteNetFichier() = default;
+TSqueletteNetFichier::~TSqueletteNetFichier() = default;
 
 Integer TSqueletteNetFichier::GetNombreElements(TypeGenresElementSquelette AGenres) const {
   if (AGenres == 0) return static_cast<Integer>(FElementsSquelette.size());

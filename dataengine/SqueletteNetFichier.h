@@ -154,7 +154,8 @@ class TElementSquelette {
 
 class TSqueletteNetFichier {
  public:
-  TSqueletteNetFichier() = default;
+  TSqueletteNetFichier();
+  ~TSqueletteNetFichier();
   void AjouterElement(std::unique_ptr<TElementSquelette> AElement) { FElementsSquelette.push_back(std::move(AElement)); }
   TElementSquelette* GetElement(Integer AIndex) const { return FElementsSquelette.at(static_cast<std::size_t>(AIndex)).get(); }
   Integer GetNombreElements(TypeGenresElementSquelette AGenres = 0) const;

@@ -269,6 +269,20 @@ TEST(FichierNetBase, EcritureSansClasseOuMuetteEtEchecDUneTable) {
   ASSERT_TRUE(R);
   EXPECT_NE(TexteResultat(R.get(), true).find(u"écriture refusée"), String::npos);
   EXPECT_EQ(LireFichier(F.Nom), FichierCourantFixe(false)) << "a failed save keeps the previous content";
+
+  // A file opened for reading only is never written.
+  TBaseEssai L(F.Nom);
+  L.SecretFixe();
+  ASSERT_FALSE(L.Fichier->Ouvrir(cModeOuvertureLectureSeule, false));
+  L.Table(0)->Octets = {1};
+  try {
+    L.Fichier->Ecrire(R, nullptr, SCC_CertificatActuel, 0.0, false, false, false, nullptr);
+    ADD_FAILURE();
+  } catch (const EExceptionEcritureFichierPhysique& E) {
+    EXPECT_NE(TexteEchec(E).find(u"est ouvert en lecture seule"), String::npos) << UTF8Encode(TexteEchec(E));
+  }
+  EXPECT_EQ(LireFichier(F.Nom), FichierCourantFixe(false));
+  EXPECT_TRUE(L.Fichier->EstOuvertValide()) << "the open file is put back";
 }
 
 TEST(FichierNetBase, ObservateurEtCopies) {
