@@ -36,7 +36,7 @@ void TServiceBaseTransactionnel::DemarrerTransaction(IPtr<ITransactionBase>& ATr
   // that server: no ordinary transaction is opened here.
   const IPtr<IInterlocuteur>& LInterlocuteur = FBase->GetInterlocuteur();
   if (!AAutoriserBaseDistante && LInterlocuteur && LInterlocuteur->EstImage())
-    throw Exception(STransactionBaseDistante);
+    throw Exception(SServiceTransactionBaseDistante);
   ATransaction = FBase->DemarrerTransaction(false);
   if (!ATransaction) throw EInvalidOperation(u"La base n'a pas ouvert de transaction");
 }

@@ -18,7 +18,7 @@ class TBaseXi;
 class TCustomXi;
 class TXiClientServeur_;
 
-CY_RESOURCESTRING(ServiceBase, STransactionBaseDistante,
+CY_RESOURCESTRING(ServiceBase, SServiceTransactionBaseDistante,
                   u"Il est impossible de démarrer une transaction sur une base distante.");
 
 class TServiceBase : public TServiceInvocable {

@@ -17,6 +17,7 @@
 namespace cy {
 
 class TBaseXi;
+class TPublisher;
 class TXiClientServeur_;
 class TVerificateurBase;
 struct IResultat;

@@ -4,7 +4,6 @@
 #include "dataengine/ContexteSerialisationNetBase.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/NetBase.h"
-#include "dataengine/ServiceBase.h"
 #include "dataengine/TransactionBase.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/serialisation/CustomFormateur.h"
@@ -130,7 +129,7 @@ void TTransactionBackendServicesNetBase::Debuter(IJournalInvocationsServices*) {
   // The base a copy of the main server's stands for takes no ordinary
   // transaction unless the caller's flag allows it.
   const IPtr<IInterlocuteur>& LInterlocuteur = LBase->GetInterlocuteur();
-  if (!FFlag && LInterlocuteur && LInterlocuteur->EstImage()) throw Exception(STransactionBaseDistante);
+  if (!FFlag && LInterlocuteur && LInterlocuteur->EstImage()) throw Exception(SAnnexesTransactionBaseDistante);
   if (LNetBase) {
     LNetBase->DebuterEcriture();
     FEcritureOuverte = true;

@@ -27,6 +27,8 @@ CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, SInterditModeExclusif, u"Opérat
 CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, SInterditServeurModeExclusif,
                   u"Opération interdite lorsque le serveur est en mode usage exclusif.");
 CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, SInterditModeConsultation, u"Opération interdite en mode consultation.");
+CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, SAnnexesTransactionBaseDistante,
+                  u"Il est impossible de démarrer une transaction sur une base distante.");
 CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, SAppelSansBase, u"L'appel ne désigne aucune base.");
 CY_RESOURCESTRING(GestionDonneesAnnexesNetBase, STransactionNonOuverte, u"La base n'a pas ouvert de transaction.");
 

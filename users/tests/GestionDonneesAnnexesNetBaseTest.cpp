@@ -149,7 +149,9 @@ struct Banc {
     const IPtr<IInterface> O = F.ReadObjet(TFSTout::Classe());
     IPtr<TGestionDonneesAnnexesNetBase> R(dynamic_cast<TGestionDonneesAnnexesNetBase*>(O.get()));
     EXPECT_TRUE(R);
-    if (R) EXPECT_EQ(R->GetControlesAnnonces(), AEcrivainAvecEtat);
+    if (R) {
+      EXPECT_EQ(R->GetControlesAnnonces(), AEcrivainAvecEtat);
+    }
     return R;
   }
 };
