@@ -11,6 +11,9 @@
 #include "dataengine/NetFormatter.h"
 #include "foundation/base/Guid.h"
 #include "foundation/base/ResourceString.h"
+// The base secret is held by every formatter (and by the constructors that
+// derived formatters inherit): its type must be complete for all includers.
+#include "foundation/security/GestionSecretChiffrementSymetrique.h"
 
 namespace cy {
 
