@@ -1,6 +1,8 @@
 #include "dataengine/CustomInstanciateurBase.h"
 
 #include "dataengine/ContexteSerialisationNetBase.h"
+#include "dataengine/FichierNetBase.h"
+#include "dataengine/NetFormatter.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "foundation/runtime/AfficheurTrace.h"
 #include "foundation/runtime/InformationApplication.h"
@@ -94,6 +96,14 @@ IPtr<ISessionDeTravail> TCustomInstanciateurBase::CreerSignalModification(TGesti
   return IPtr<ISessionDeTravail>(
       Construire<TNetSessionDeTravail>(ANetBase ? ANetBase->GetBaseXi() : nullptr, AInvocateurs, nullptr));
 }
+
+IPtr<IListeNetFormatterClass> TCustomInstanciateurBase::GetListeFormateurs() { return GetListeNetFormatterClass(); }
+
+IPtr<IObservateurFichierNetBase> TCustomInstanciateurBase::GetObservateurFichier() { return GetComplementFichier(); }
+
+IPtr<IListeNetFormatterClass> TCustomInstanciateurBase::GetListeNetFormatterClass() { return nullptr; }
+
+IPtr<IObservateurFichierNetBase> TCustomInstanciateurBase::GetComplementFichier() { return nullptr; }
 
 void TCustomInstanciateurBase::ActiverNetBase(TNetBase* ANetBase) {
   if (ANetBase && ANetBase->GetInterlocuteur()) ANetBase->GetInterlocuteur()->SetActif(true);

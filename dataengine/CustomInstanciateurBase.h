@@ -65,11 +65,11 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
   void ApresChargementDepuisFlux(TNetBase* ANetBase, Boolean) override { ConnecterNetBase(ANetBase); }
   void RetirerProxies(TNetBase* ANetBase) override { DeconnecterNetBase(ANetBase); }
   void AvantFermeture(TNetBase* ANetBase) override { SurFermetureNetBase(ANetBase); }
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return GetListeNetFormatterClass(); }
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override;
   TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
   Boolean AvecVerificateur() override { return true; }
   void PreparerProxies(TNetBase* ANetBase) override { AvantVidageNetBase(ANetBase); }
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return GetComplementFichier(); }
+  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override;
   void ApresVerrouillageMAJ(TNetBase* ANetBase) override { ReconnecterNetBase(ANetBase); }
 
   // ---- The instantiator's own operations ----
@@ -84,9 +84,9 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
   virtual void DeconnecterNetBase(TNetBase* ANetBase);
   virtual void SurFermetureNetBase(TNetBase*) {}
   // Nil: the NetBase uses its default formatters.
-  virtual IPtr<IListeNetFormatterClass> GetListeNetFormatterClass() { return nullptr; }
+  virtual IPtr<IListeNetFormatterClass> GetListeNetFormatterClass();
   virtual void AvantVidageNetBase(TNetBase*) {}
-  virtual IPtr<IObservateurFichierNetBase> GetComplementFichier() { return nullptr; }
+  virtual IPtr<IObservateurFichierNetBase> GetComplementFichier();
   // Only gives the peer the base's serialisation context again.
   virtual void ReconnecterNetBase(TNetBase* ANetBase);
   // The instantiator's interlocutor (nil when it has none).
