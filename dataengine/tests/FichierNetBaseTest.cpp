@@ -128,7 +128,9 @@ TEST(FichierNetBase, OuvertureEtVerrous) {
     ASSERT_FALSE(A.Fichier->Ouvrir(C.Premier, false));
     IPtr<IResultat> L = B.Fichier->Ouvrir(C.Second, false);
     EXPECT_EQ(!L, C.Permis) << int(C.Premier) << " then " << int(C.Second);
-    if (L) EXPECT_EQ(L->GetMessage(), u"Impossible d'ouvrir le fichier " + F.Nom);
+    if (L) {
+      EXPECT_EQ(L->GetMessage(), u"Impossible d'ouvrir le fichier " + F.Nom);
+    }
     A.Fichier->Fermer();
     EXPECT_FALSE(B.Fichier->Ouvrir(C.Second, false)) << "free once the first is closed";
   }

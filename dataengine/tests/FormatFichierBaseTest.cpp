@@ -242,8 +242,11 @@ TEST(FormatFichierBase, VersionsRaisonnables) {
     Donnee(F, "MATIERES", {1});
     Donnee(F, "SALLES", {2});
     const String M = EchecLecture(F.O);
-    if (C.Acceptee) EXPECT_EQ(M, u"(aucune erreur)") << C.Version.size();
-    else EXPECT_NE(M.find(u"Erreur lecture Entete version non raisonnable"), String::npos) << UTF8Encode(M);
+    if (C.Acceptee) {
+      EXPECT_EQ(M, u"(aucune erreur)") << C.Version.size();
+    } else {
+      EXPECT_NE(M.find(u"Erreur lecture Entete version non raisonnable"), String::npos) << UTF8Encode(M);
+    }
   }
 }
 

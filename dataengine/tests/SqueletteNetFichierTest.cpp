@@ -126,9 +126,12 @@ TEST(DecoupeurDonneesBrutes, PartsAligneesSurLesBlocsDuClient) {
       EXPECT_EQ(P[I].Debut, LAttendu[I].Debut) << I;
       EXPECT_EQ(P[I].Taille, LAttendu[I].Taille) << I;
     }
-    if (I > 0 && LAttendu[I].Empreinte)
+    if (I > 0 && LAttendu[I].Empreinte) {
       EXPECT_EQ(P[I].Empreinte, Sha(LFichier, static_cast<std::size_t>(LAttendu[I].Debut), static_cast<std::size_t>(LAttendu[I].Taille)));
-    if (!LAttendu[I].Empreinte) EXPECT_TRUE(P[I].Empreinte.empty()) << I;
+    }
+    if (!LAttendu[I].Empreinte) {
+      EXPECT_TRUE(P[I].Empreinte.empty()) << I;
+    }
   }
   S.SetPosition(7);
   const std::size_t LCache = D->GetNombreEmpreintesEnCache();
