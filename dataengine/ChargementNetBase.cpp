@@ -197,6 +197,43 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* 
   PreparerConversion(GetVersionApplication(), false);
 }
 
+void TNetBase::LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression) {
+  // The whole file is read at once into memory and the content parsed from
+  // there (a file stream would cost system calls for every field). The base
+  // file cannot hold the memory copy beside its open file: the file is closed
+  // while the copy is read, then opened again in the same mode.
+  IFormatter* F = FFichier->GetFormateurOuvert();
+  TStream* S = F ? F->GetFlux() : nullptr;
+  if (!S) {
+    Lire(AResultat, AModeSecret, AProgression);
+    return;
+  }
+  const Byte LMode = FModeOuverture;
+  S->SetPosition(0);
+  const Int64 LTaille = S->GetSize();
+  auto* LMemoire = new TBytesStream();
+  LMemoire->SetSize(LTaille);
+  LMemoire->SetPosition(0);
+  TBytes LTampon(static_cast<std::size_t>(std::min<Int64>(LTaille, 1 << 20)));
+  for (Int64 LReste = LTaille; LReste > 0;) {
+    const Int64 N = std::min<Int64>(LReste, static_cast<Int64>(LTampon.size()));
+    S->ReadBuffer(LTampon.data(), N);
+    LMemoire->WriteBuffer(LTampon.data(), N);
+    LReste -= N;
+  }
+  LMemoire->SetPosition(0);
+  FFichier->SetFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
+  try {
+    Lire(AResultat, AModeSecret, AProgression);
+  } catch (...) {
+    FFichier->Fermer();
+    OuvrirFichiers({LMode});
+    throw;
+  }
+  FFichier->Fermer();
+  if (!OuvrirFichiers({LMode})) throw EExceptionNet(CreerErreur(LoadResString(SBaseEnCoursUtilisation)).get());
+}
+
 Boolean TNetBase::OuvrirFichiers(const std::vector<Byte>& AModes) {
   for (Byte LMode : AModes) {
     FFichier->Fermer();
@@ -297,7 +334,7 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
       IPtr<IResultat> R;
       IPtr<IProgression> LOctets;
       if (AProgression) LOctets = IPtr<IProgression>(Construire<TProgressionOctetsLus>(AProgression, FFichier.get()));
-      Lire(R, LModeSecret, LOctets.get());
+      LireCopieMemoire(R, LModeSecret, LOctets.get());
       Rassembler(R, AResultat, SErreursLireBaseDepuisFichiers);
     }
     InitialiserParametresUtilisateurBase();
@@ -448,7 +485,7 @@ IPtr<IResultat> TNetBase::CreerBase(const String& ANom, const std::vector<Byte>&
     PreparerLecture(0);
     {
       TEtatTemporaire LVerrouille(this, cEtatNetBaseLectureFichierVerrouille);
-      Lire(LResultat, 0, AProgression);
+      LireCopieMemoire(LResultat, 0, AProgression);
     }
     ControlerApresLecturePersonnalise();
     ApresLecture(FVersionBase, 0, AProgression);

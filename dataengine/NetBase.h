@@ -451,6 +451,8 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
  private:
   // Reads the content through the file (open, or replaced by a memory file).
   void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression);
+  // The same from a memory copy of the open file.
+  void LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression);
   // Tries the modes in order; False when all fail.
   Boolean OuvrirFichiers(const std::vector<Byte>& AModes);
   // Options: bit 1 client copy, bit 2 keep the work session, bit 3 no
