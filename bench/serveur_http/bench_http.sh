@@ -7,6 +7,9 @@
 #   bench/serveur_http/bench_http.sh <cy_bench_serveur_http> [workers] [connections] [seconds]
 #
 # Needs the Debian packages wrk and nginx (nginx-light is enough).
+# CPUS_SERVEURS and CPUS_WRK (taskset lists, e.g. "2,3" and "4,5") pin both
+# servers to the same cores and wrk to others, so that the two are compared
+# on equal terms on a busy machine.
 set -eu
 
 PROGRAMME=${1:?path of cy_bench_serveur_http}
@@ -15,6 +18,14 @@ CONNEXIONS=${3:-64}
 DUREE=${4:-10}
 PORT_NGINX=${PORT_NGINX:-18481}
 PORT_CY=${PORT_CY:-18482}
+CPUS_SERVEURS=${CPUS_SERVEURS:-}
+CPUS_WRK=${CPUS_WRK:-}
+# A command prefix (word-split on purpose): taskset execs the command, so the
+# pid of a background job stays the server's own.
+EPINGLER_SERVEURS=""
+EPINGLER_WRK=""
+[ -n "$CPUS_SERVEURS" ] && EPINGLER_SERVEURS="taskset -c $CPUS_SERVEURS"
+[ -n "$CPUS_WRK" ] && EPINGLER_WRK="taskset -c $CPUS_WRK"
 
 command -v wrk >/dev/null || { echo "wrk is missing (apt-get install wrk)" >&2; exit 1; }
 NGINX=$(command -v nginx || echo /usr/sbin/nginx)
@@ -71,12 +82,12 @@ http {
 }
 EOF
 
-"$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" -g 'daemon off;' &
+$EPINGLER_SERVEURS "$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" -g 'daemon off;' &
 PID_NGINX=$!
 # One worker: the server thread itself reads and writes; more: that many I/O
 # threads hand requests to the server thread.
 if [ "$WORKERS" = 1 ]; then FILS_CY=0; else FILS_CY=$WORKERS; fi
-"$PROGRAMME" "$PORT_CY" "$FILS_CY" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
+$EPINGLER_SERVEURS "$PROGRAMME" "$PORT_CY" "$FILS_CY" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
 PID_CY=$!
 sleep 1
 
@@ -86,7 +97,7 @@ curl -sf "http://127.0.0.1:$PORT_CY/corps.json" | cmp -s - "$DOSSIER/corps.json"
 
 mesurer() {
   # $1: name, $2: port. Prints "name requests/s p99".
-  wrk -t "$WORKERS" -c "$CONNEXIONS" -d "${DUREE}s" --latency "http://127.0.0.1:$2/corps.json" > "$DOSSIER/wrk_$1.txt"
+  $EPINGLER_WRK wrk -t "$WORKERS" -c "$CONNEXIONS" -d "${DUREE}s" --latency "http://127.0.0.1:$2/corps.json" > "$DOSSIER/wrk_$1.txt"
   RPS=$(awk '/^Requests\/sec:/ {print $2}' "$DOSSIER/wrk_$1.txt")
   P99=$(awk '$1 == "99%" {print $2}' "$DOSSIER/wrk_$1.txt")
   echo "$1 $RPS $P99"
