@@ -9,6 +9,7 @@
 #include "dataengine/ExceptionsNet.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/InstanciateurBase.h"
+#include "dataengine/NetBaseTrans.h"
 #include "dataengine/NetXiTrans.h"
 #include "dataengine/NetDonnee.h"
 #include "dataengine/NetSessionDeTravail.h"
@@ -79,7 +80,11 @@ void TNetBase::Demonter() {
   NotifierEvenement(evt_DestructionBase);
   if (FInterlocuteur) FInterlocuteur->EnleverAbonne(FFiltreCibles.get());
   if (auto* F = dynamic_cast<TFiltreCiblesCommandesModification*>(FFiltreCibles.get())) F->Oublier();
-  if (FBaseXi) TSetupBaseXi::SetInterlocuteur(*FBaseXi, nullptr, nullptr);
+  if (FBaseXi) {
+    TSetupBaseXi::SetInterlocuteur(*FBaseXi, nullptr, nullptr);
+    if (FBaseTrans && FBaseXi->GetBaseTrans().get() == FBaseTrans.get()) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
+  }
+  FBaseTrans = nullptr;
   FBaseXi = nullptr;
   FInterlocuteur = nullptr;
   FInterlocuteurSecondaire = nullptr;
@@ -469,6 +474,34 @@ Boolean TNetBase::TerminerEcriture() {
     throw EExceptionArretServeurNecessaire(CreerErreur(LoadResString(SErreurEcritureFlush)).get());
   }
   return true;
+}
+
+// ---- Transactions -------------------------------------------------------------------------------
+
+void TNetBase::InstallerTransactions() {
+  if (FBaseTrans || !FBaseXi || EstDetachee()) return;
+  FBaseTrans = IPtr<IBaseTrans>(Construire<TNetBaseTrans>(static_cast<IHoteNetBaseTrans*>(this)));
+  TSetupBaseXi::SetBaseTrans(*FBaseXi, FBaseTrans);
+}
+
+void TNetBase::DebuterSessionDeTravail() {
+  if (FSignalModification) FSignalModification->DebuterSession();
+}
+
+void TNetBase::SurChangementSimulation(Integer ACompteurSimulation) {
+  FCompteurSimulation = ACompteurSimulation;
+  ChoisirInterlocuteurBaseXi();
+}
+
+void TNetBase::EnregistrerBase() {
+  IPtr<IResultat> R;
+  Enregistrer(R, nullptr);
+}
+
+TGUID TNetBase::GetIdentifiantPremierInterlocuteur() { return FInterlocuteur ? FInterlocuteur->GetIdentifiant() : TGUID{}; }
+
+IPtr<IGestionNetModifParametreBase> TNetBase::GetGestionNetModifParametreBase() {
+  return InterfaceDe<IGestionNetModifParametreBase>(FBaseTrans);
 }
 
 // ---- Target filter of the first interlocutor ----------------------------------------------------

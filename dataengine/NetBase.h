@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dataengine/InfosNetBase.h"
+#include "dataengine/HoteNetBaseTrans.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/NetFormatter.h"
 #include "foundation/base/ResourceString.h"
@@ -157,9 +158,12 @@ struct IPersonnalisationNetBase : virtual IInterface {
   virtual void ApresVerrouillageMAJ(TNetBase* ANetBase) = 0;
 };
 
-class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual INetBaseFichier {
+class TNetBase : public TObjetInterfacable,
+                 public virtual IInfosNetBase,
+                 public virtual INetBaseFichier,
+                 public virtual IHoteNetBaseTrans {
   CY_CLASSE(TNetBase, TObjetInterfacable)
-  CY_INTERFACES(IInfosNetBase, INetBaseFichier)
+  CY_INTERFACES(IInfosNetBase, INetBaseFichier, IHoteNetBaseTrans)
  public:
   // AOptions: cOptionNetBaseDetachee, cOptionNetBaseGarderIdentifiant.
   // Owned by whoever creates it (the list of bases): not freed at zero.
@@ -231,14 +235,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
 
   // ---- Control of the base (receivers and transmission) -----------------------------------------
   Boolean GetRecepteursDefinis() const noexcept { return FRecepteursDefinis; }
-  Boolean GetTransmissionModifications() const noexcept { return FTransmissionModifications; }
+  Boolean GetTransmissionModifications() override { return FTransmissionModifications; }
   // Tells the transmission observer when the flag becomes True.
   void SetTransmissionModifications(Boolean AValeur);
   void SetObservateurTransmission(IPtr<IInterface> AObservateur, std::function<void()> AAvertir);
 
   // ---- Virtual operations --------------------------------------------------------------------------
   virtual void DefinirRecepteursCommandes(IInterface* ARecepteur, IInterface* ARecepteurSecondaire);
-  virtual Boolean EstChargee() { return AvecEtat(cEtatNetBaseChargee); }
+  Boolean EstChargee() override { return AvecEtat(cEtatNetBaseChargee); }
   // Keeps the in-memory base and chooses its interlocutor again.
   virtual void SetBaseXi(TBaseXi* ABaseXi);
   virtual IPtr<IResultat> ControlerAvantLecture() { return nullptr; }
@@ -301,7 +305,7 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   const std::vector<TCustomNetDonnee*>& GetNetDonnees() const noexcept { return FOrdreNetDonnees; }
   // Translates a netdonnee name read from a file of an older version.
   void SetTraducteurNoms(std::function<String(const String&)> ATraducteur) { FTraducteurNoms = std::move(ATraducteur); }
-  TDictionnaireConvertisseurs* GetConvertisseurs() const noexcept { return FConvertisseurs.get(); }
+  TDictionnaireConvertisseurs* GetConvertisseurs() override { return FConvertisseurs.get(); }
   void LibererConvertisseurs();
 
   // ---- Identifier -----------------------------------------------------------------------------------
@@ -355,6 +359,24 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   void SetContexteSerialisation(IPtr<IContexteSerialisation> AContexte);
   const IPtr<IFichierNetBase>& GetFichier() const noexcept { return FFichier; }
   const IPtr<IPersonnalisationNetBase>& GetPersonnalisation() const noexcept { return FPersonnalisation; }
+
+  // ---- Transactions ----------------------------------------------------------------------------
+  // Creates the base's transaction door over this NetBase and gives it to
+  // the in-memory base (a base with transactions).
+  void InstallerTransactions();
+  TBaseXi* GetBaseXiHote() override { return FBaseXi; }
+  Boolean EstDetachee() override { return (FOptions & cOptionNetBaseDetachee) != 0; }
+  Boolean LectureFichierEnCours() override { return AvecEtat(cEtatNetBaseLectureFichier); }
+  void DebuterSessionDeTravail() override;
+  Boolean TransactionEnCoursNetBase() override { return TransactionEnCours(); }
+  void SurChangementSimulation(Integer ACompteurSimulation) override;
+  void EnregistrerBase() override;
+  TLectureEcritureCommandesModifications* GetLectureEcritureCommandes() override { return nullptr; }
+  TGUID GetIdentifiantPremierInterlocuteur() override;
+  Integer GetRangBase() override { return FParametreCreation; }
+  String GetNomFichierBase() override { return FNomFichier; }
+  IPtr<IBaseTrans> GetBaseTransHote() override { return FBaseTrans; }
+  IPtr<IGestionNetModifParametreBase> GetGestionNetModifParametreBase() override;
 
   // ---- Loading and saving ------------------------------------------------------------------------
   // The post-header hook: the in-memory base emptied, the service proxies
@@ -447,6 +469,7 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   Byte FModeOuverture = 0;
   // A file is compacted at most once per opening: the converted file must open.
   Boolean FCompactageEnCours = false;
+  IPtr<IBaseTrans> FBaseTrans;
 
  private:
   // Reads the content through the file (open, or replaced by a memory file).

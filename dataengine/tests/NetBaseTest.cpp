@@ -191,3 +191,19 @@ TEST(NetBase, EcritureEnCoursEstUnDrapeau) {
   T.N->AjouterEtat(cEtatNetBaseSansTransaction);
   EXPECT_FALSE(T.N->TransactionEnCours());
 }
+
+// The NetBase hosts its base's transaction door.
+TEST(NetBase, PorteDesTransactions) {
+  TNetBaseTenueCore T;
+  EXPECT_FALSE(T.N->GetBaseTransHote());
+  T.N->InstallerTransactions();
+  ASSERT_TRUE(T.N->GetBaseTransHote());
+  EXPECT_EQ(T.Base->GetBaseTrans().get(), T.N->GetBaseTransHote().get());
+  EXPECT_TRUE(T.N->GetGestionNetModifParametreBase());
+  EXPECT_EQ(T.N->GetRangBase(), 1);
+  EXPECT_FALSE(T.N->EstDetachee());
+  IPtr<ITransactionBase> LTrans = T.Base->DemarrerTransaction(true);
+  ASSERT_TRUE(LTrans);
+  EXPECT_TRUE(LTrans->EstSimulation());
+  LTrans->Rollback();
+}
