@@ -3,6 +3,7 @@
 // refusals of a peer that lies about sizes or sends a zlib bomb.
 #include <zlib.h>
 
+#include <cstring>
 #include <optional>
 
 #include <unistd.h>
@@ -362,6 +363,52 @@ TEST(GestionnaireTransfertFluxClient, DescriptionNonTenueRefuseeSansRienDemander
   TInfosFluxPossede LSimple(CreerDescription<TInfosFlux>());
   B.Pair->Contenu = Compresser(Motif(3));
   EXPECT_EQ(G->RecevoirFlux(LSimple.get(), 2, 1, nullptr, LProduit, false, 0), Motif(3));
+}
+
+// Records what a transfer shows.
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
+  CY_CLASSE(TProgressionEssai, TObjetInterfacable)
+  CY_INTERFACES(IProgression)
+ public:
+  bool EstInterrompu() override { return false; }
+  void NettoyerInterruption() override {}
+  void SetTitre(const String&) override {}
+  void SetTexteInfo(const String& A) override { Journal += u"[" + A + u"]"; }
+  Integer GetValeur() override { return 0; }
+  void SetValeur(Integer A) override { Journal += IntToStr(A) + u" "; }
+  Integer GetValeurMin() override { return 0; }
+  void SetValeurMin(Integer) override {}
+  Integer GetValeurMax() override { return 0; }
+  void SetValeurMax(Integer A) override { Journal += u"max" + IntToStr(A) + u" "; }
+  void Avancer(Integer) override {}
+  TBVPatienceOptions GetOptions() override { return {}; }
+  void SetOptions(TBVPatienceOptions A) override { Options = A; }
+  bool EstVisible() override { return false; }
+  TRectEcran GetScreenRect() override { return {}; }
+  void Afficher() override {}
+  void Masquer() override {}
+  String Journal;
+  TBVPatienceOptions Options;
+};
+
+TEST(GestionnaireTransfertFluxClient, ProgressionDesTransferts) {
+  Banc B;
+  B.Pair->Contenu = Motif(12);
+  IPtr<TGestionnaireTransfertFluxClient> G(Construire<TGestionnaireTransfertFluxClient>());
+  IPtr<TProgressionEssai> P(Construire<TProgressionEssai>());
+  TInfosFluxPossede LProduit;
+  const Description D(true);
+  G->RecevoirFlux(D.get(), 2, 1, P.get(), LProduit, false, 5);
+  EXPECT_EQ(UTF8Encode(P->Journal),
+            "[Initialisation du transfert ...]max100 0 [Transfert en cours...]41 83 100 ");
+  EXPECT_TRUE(P->Options.Contains(BVPOPourcentageProgression));  // display options 16
+  TBVPatienceOptions LSeize;
+  LSeize.Include(BVPOPourcentageProgression);
+  EXPECT_EQ(std::memcmp(P->Options.Octets, LSeize.Octets, sizeof LSeize.Octets), 0);
+  P->Journal.clear();
+  TBytesStream LFlux(Motif(200000));
+  G->TransmettreFlux(D.get(), 2, 1, P.get(), LFlux);
+  EXPECT_EQ(UTF8Encode(P->Journal), "max100 0 [Transfert en cours...]32 65 98 100 ");
 }
 
 TEST(FluxTrouNoir, PositionBorneeEtContenuNul) {
