@@ -199,16 +199,15 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* 
 
 void TNetBase::LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression) {
   // The whole file is read at once into memory and the content parsed from
-  // there (a file stream would cost system calls for every field). The base
-  // file cannot hold the memory copy beside its open file: the file is closed
-  // while the copy is read, then opened again in the same mode.
+  // there (a file stream would cost system calls for every field). The open
+  // file is set aside, still open and locked, while the copy is read, then
+  // put back, so no other process can take the file in between.
   IFormatter* F = FFichier->GetFormateurOuvert();
   TStream* S = F ? F->GetFlux() : nullptr;
   if (!S) {
     Lire(AResultat, AModeSecret, AProgression);
     return;
   }
-  const Byte LMode = FModeOuverture;
   S->SetPosition(0);
   const Int64 LTaille = S->GetSize();
   auto* LMemoire = new TBytesStream();
@@ -222,16 +221,20 @@ void TNetBase::LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IP
     LReste -= N;
   }
   LMemoire->SetPosition(0);
-  FFichier->SetFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
+  TFichierReseau* LDisque = FFichier->EchangerFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
+  // The memory copy goes (freed by SetFichierOuvert) and the file comes back
+  // at its start, whatever the read did.
+  auto Retablir = [&] {
+    FFichier->SetFichierOuvert(LDisque);
+    S->SetPosition(0);
+  };
   try {
     Lire(AResultat, AModeSecret, AProgression);
   } catch (...) {
-    FFichier->Fermer();
-    OuvrirFichiers({LMode});
+    Retablir();
     throw;
   }
-  FFichier->Fermer();
-  if (!OuvrirFichiers({LMode})) throw EExceptionNet(CreerErreur(LoadResString(SBaseEnCoursUtilisation)).get());
+  Retablir();
 }
 
 Boolean TNetBase::OuvrirFichiers(const std::vector<Byte>& AModes) {

@@ -48,6 +48,9 @@ struct IFichierNetBase : virtual IInterface {
   virtual Boolean SupprimerFichier() = 0;
   virtual TFichierReseau* GetFichierOuvert() = 0;
   virtual void SetFichierOuvert(TFichierReseau* AFichier) = 0;
+  // Puts AFichier in place of the open file and gives the open file back
+  // without closing it (its locks stay held); the caller puts it back.
+  virtual TFichierReseau* EchangerFichierOuvert(TFichierReseau* AFichier) = 0;
   virtual INetBaseFichier* GetNetBase() = 0;
   virtual void PreparerCible(const String& ANomCible) = 0;
   virtual void CopierVers(const String& ANomCible, Boolean ADepuisDisque) = 0;
@@ -128,6 +131,11 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   Boolean SupprimerFichier() override;
   TFichierReseau* GetFichierOuvert() override { return FFichierOuvert; }
   void SetFichierOuvert(TFichierReseau* AFichier) override;
+  TFichierReseau* EchangerFichierOuvert(TFichierReseau* AFichier) override {
+    TFichierReseau* R = FFichierOuvert;
+    FFichierOuvert = AFichier;
+    return R;
+  }
   INetBaseFichier* GetNetBase() override { return FNetBase; }
   void PreparerCible(const String& ANomCible) override;
   void CopierVers(const String& ANomCible, Boolean ADepuisDisque) override;
