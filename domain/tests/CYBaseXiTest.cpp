@@ -310,6 +310,27 @@ TEST_F(CYBaseXiTest, SansClassesConstruitesLaBaseProduitRefuseDeNaitre) {
   }
 }
 
+// Once every class of the product registry is built, the product's own base
+// holds the 329 tables in their order and the 124 query objects; until then
+// the test says how far the registry is.
+TEST_F(CYBaseXiTest, BaseProduitCompleteQuandToutEstConstruit) {
+  const TypeRegistreBaseCY& R = RegistreBaseCY();
+  const Integer LParametres = TypeRegistreBaseCY::NombreConstruites(R.Parametres);
+  const Integer LTables = TypeRegistreBaseCY::NombreConstruites(R.Tables);
+  const Integer LRequetes =
+      TypeRegistreBaseCY::NombreConstruites(R.Requetes) + TypeRegistreBaseCY::NombreConstruites(R.RequetesVisu);
+  if (LParametres < 15 || LTables < 329 || LRequetes < 124)
+    GTEST_SKIP() << "registry not complete: " << LParametres << "/15 parameter objects, " << LTables
+                 << "/329 tables, " << LRequetes << "/124 query objects";
+  TBaseXiCY* B = Construire<TBaseXiCY>(1, Accesseur.get(), nullptr, Information.get(), Droits.get(),
+                                       GestionBaseUti.get(), InfosPublication.get(), nullptr);
+  ASSERT_EQ(B->GetNombreTables(), 329);
+  for (Integer N = 1; N <= 329; ++N) EXPECT_EQ(B->GetTableIndice(N - 1)->ClassName(), R.Tables[N - 1].Classe);
+  EXPECT_EQ(B->Requetes().size(), 124u);
+  EXPECT_EQ(B->Parametres().size(), 15u);
+  B->Free();
+}
+
 // ---- The test registry: tables, kinds, queries ---------------------------------------------------
 
 TEST_F(CYBaseXiTest, TablesCreeesDansLOrdreAvecLeursArguments) {
