@@ -224,7 +224,16 @@ void TGestionnaireTransfertFluxClient::RecevoirFluxDansFichier(TInfosFlux* AInfo
                                                                TInfosFluxPossede& AInfosProduit,
                                                                const String& AFileName, Integer ATaillePaquet) {
   TFileStream LCible(AFileName, fmCreate);
-  Recevoir(AInfos, ARole, ARoleSecours, AProgression, AInfosProduit, LCible, false, ATaillePaquet);
+  try {
+    Recevoir(AInfos, ARole, ARoleSecours, AProgression, AInfosProduit, LCible, false, ATaillePaquet);
+  } catch (...) {
+    // A failed transfer leaves no part of a stream that could pass for a whole one.
+    try {
+      LCible.SetSize(0);
+    } catch (...) {
+    }
+    throw;
+  }
 }
 
 TInfosFluxPossede TGestionnaireTransfertFluxClient::TransmettreFlux(TInfosFlux* AInfos, Integer ARole,

@@ -299,6 +299,13 @@ TEST(GestionnaireTransfertFluxClient, ReceptionDansUnFichier) {
   TBytes LLu(static_cast<std::size_t>(L.GetSize()));
   L.ReadBuffer(LLu.data(), L.GetSize());
   EXPECT_EQ(LLu, LClair);
+  // A failed transfer leaves the file empty, not cut short.
+  B.Pair->Contenu = Motif(70000);
+  B.Pair->PaquetCourt = true;
+  const Description LBrut(true);
+  EXPECT_THROW(G->RecevoirFluxDansFichier(LBrut.get(), 2, 1, nullptr, LProduit, UTF8ToString(LModele), 0), Exception);
+  TFileStream L2(UTF8ToString(LModele), fmOpenRead);
+  EXPECT_EQ(L2.GetSize(), 0);
   ::unlink(LModele);
 }
 
