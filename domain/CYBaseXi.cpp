@@ -13,7 +13,12 @@
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
 #include "domain/ParametresConfiguration.h"
+#include "domain/ParametresDemiPension.h"
+#include "domain/ParametresLibelleHeure.h"
 #include "domain/ParametresNotation.h"
+#include "domain/ParametresProprietes.h"
+#include "domain/ParametresSite.h"
+#include "domain/ParametresStatutProfesseur.h"
 #include "domain/ParametresTemps.h"
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/DictionnaireExtensions.h"
@@ -73,9 +78,18 @@ TParametresBase* TFabriqueBaseCY::CreerParametres(const TypeEntreeRegistreBaseCY
 
 void TFabriqueBaseCY::ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AEntree, TParametresBase* AParametres,
                                               const TypeDescriptionGrille& ADescription) {
-  if (auto* T = dynamic_cast<TParametresTemps*>(AParametres)) return T->Reinitialiser(ADescription);
-  if (auto* C = dynamic_cast<TParametresConfiguration*>(AParametres)) return C->Reinitialiser();
-  if (auto* N = dynamic_cast<TParametresNotation*>(AParametres)) return N->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresTemps*>(AParametres)) return P->Reinitialiser(ADescription);
+  if (auto* P = dynamic_cast<TParametresLibelleHeure*>(AParametres)) return P->Reinitialiser();
+  // The sequence labels are completed from the new grid's hours.
+  if (auto* P = dynamic_cast<TParametresLibelleSequence*>(AParametres)) return P->CompleterLibelles();
+  if (auto* P = dynamic_cast<TParametresDemiPension*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresSite*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresConfiguration*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresProprietes*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresModificationTraduction*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresStatutProfesseur*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresIndispoParDefaut*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresNotation*>(AParametres)) return P->Reinitialiser();
   // A class whose reset is not built: never skipped silently.
   throw Exception(SClasseNonConstruite, String(AEntree.Classe));
 }
@@ -84,12 +98,16 @@ TObject* TFabriqueBaseCY::CreerUsineSemaineEtPlace(TParametresBase*, TParametres
   throw Exception(SClasseNonConstruite, String(u"TFactoryTypeSemaineEtPlace"));
 }
 
-String TFabriqueBaseCY::ProprieteTexte(TParametresBase*) {
-  throw Exception(SClasseNonConstruite, String(u"TParametresProprietes"));
+String TFabriqueBaseCY::ProprieteTexte(TParametresBase* AParametresProprietes) {
+  auto* P = dynamic_cast<TParametresProprietes*>(AParametresProprietes);
+  if (!P) throw Exception(SClasseNonConstruite, String(u"TParametresProprietes"));
+  return P->GetCarteIdentite();
 }
 
-Integer TFabriqueBaseCY::ProprieteNombre(TParametresBase*) {
-  throw Exception(SClasseNonConstruite, String(u"TParametresProprietes"));
+Integer TFabriqueBaseCY::ProprieteNombre(TParametresBase* AParametresProprietes) {
+  auto* P = dynamic_cast<TParametresProprietes*>(AParametresProprietes);
+  if (!P) throw Exception(SClasseNonConstruite, String(u"TParametresProprietes"));
+  return P->ReferenceClientConnue() ? 1 : 0;
 }
 
 // ---- What the creation functions receive -----------------------------------------------------------
