@@ -1,11 +1,12 @@
 // A small base for the tests of the services and work sessions (subjects,
 // rooms and courses), a transaction door whose transactions open a level on
 // every table and transactional object of the base and commit or roll them
-// back as the base transaction does, and an interlocutor standing for a
-// remote party.
+// back as the base transaction does; the interlocutor of the tests is in
+// InterlocuteurEssai.h.
 #pragma once
 
 #include "TablesEssaiCS.h"
+#include "InterlocuteurEssai.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/TransactionBase.h"
@@ -30,33 +31,6 @@ class TBaseServicesEssai : public TBaseXi {
   TTableMatieresEssaiCS* Matieres = nullptr;
   TTableSallesEssaiCS* Salles = nullptr;
   TTableCoursEssaiCS* Cours = nullptr;
-};
-
-// An interlocutor that stands for a remote party (or not).
-class TInterlocuteurServicesEssai : public TObjetInterfacable, public virtual IInterlocuteur {
-  CY_CLASSE(TInterlocuteurServicesEssai, TObjetInterfacable)
-  CY_INTERFACES(IInterlocuteur)
- public:
-  explicit TInterlocuteurServicesEssai(Boolean AImage) : FImage(AImage) {}
-  Integer GetRoles() override { return 4096; }
-  TListeProxiesServicesInvocables& GetListeProxies() override { return FInvocateurs.ListeProxies(); }
-  TGestionnaireInvocateursMultiplesCS& GetGestionnaireInvocateurs() override { return FInvocateurs; }
-  IPtr<IContexteSerialisation> GetContexteSerialisationBase() override { return nullptr; }
-  void SetContexteSerialisationBase(IContexteSerialisation*) override {}
-  Boolean EstActif() override { return true; }
-  void SetActif(Boolean) override {}
-  Boolean EstImage() override { return FImage; }
-  TGUID GetIdentifiant() override { return TGUID{}; }
-  TArray<IPtr<IInterlocuteur>> GetInterlocuteursConnectes() override { return {}; }
-  Boolean AjouterAbonne(IAbonneInterlocuteur*) override { return false; }
-  Boolean EnleverAbonne(IAbonneInterlocuteur*) override { return false; }
-  void ConnecterServices() override {}
-  void DeconnecterServices() override {}
-  Boolean ServicesConnectes() override { return true; }
-
- private:
-  Boolean FImage;
-  TGestionnaireInvocateursMultiplesCS FInvocateurs;
 };
 
 class TPorteTransactionsServicesEssai;

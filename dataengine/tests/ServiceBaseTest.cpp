@@ -132,7 +132,7 @@ TEST(ServiceBase, TransactionRefuseeSansPorteOuSurBaseDistante) {
   EXPECT_FALSE(T);
   TSetupBaseXi::SetBaseTrans(*X.Base, IPtr<IBaseTrans>(X.Porte.get()));
 
-  IPtr<TInterlocuteurServicesEssai> LImage(Construire<TInterlocuteurServicesEssai>(true));
+  IPtr<TInterlocuteurEssai> LImage(Construire<TInterlocuteurEssai>(4096, true));
   TSetupBaseXi::SetInterlocuteur(*X.Base, IPtr<IInterlocuteur>(LImage.get()), &LImage->GetGestionnaireInvocateurs());
   try {
     X.Service->DemarrerTransaction(T, false);

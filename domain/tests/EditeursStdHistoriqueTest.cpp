@@ -7,6 +7,7 @@
 #include "dataengine/BaseXi.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/XiClientServeur.h"
+#include "dataengine/tests/InterlocuteurEssai.h"
 #include "domain/EditeursStdHistorique.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/security/ChiffreurBase.h"
@@ -72,31 +73,6 @@ class TBaseHistoriqueEssai : public TBaseXi {
     AjouterTable(Construire<TXiPartitionHistoriqueEssai>());
     AjouterTable(Construire<TXiRessourceHistoriqueEssai>());
   }
-};
-
-// An interlocutor of this process holding the services of the test.
-class TInterlocuteurHistoriqueEssai : public TObjetInterfacable, public virtual IInterlocuteur {
-  CY_CLASSE(TInterlocuteurHistoriqueEssai, TObjetInterfacable)
-  CY_INTERFACES(IInterlocuteur)
- public:
-  Integer GetRoles() override { return 4096; }
-  TListeProxiesServicesInvocables& GetListeProxies() override { return FInvocateurs.ListeProxies(); }
-  TGestionnaireInvocateursMultiplesCS& GetGestionnaireInvocateurs() override { return FInvocateurs; }
-  IPtr<IContexteSerialisation> GetContexteSerialisationBase() override { return nullptr; }
-  void SetContexteSerialisationBase(IContexteSerialisation*) override {}
-  Boolean EstActif() override { return true; }
-  void SetActif(Boolean) override {}
-  Boolean EstImage() override { return false; }
-  TGUID GetIdentifiant() override { return TGUID{}; }
-  TArray<IPtr<IInterlocuteur>> GetInterlocuteursConnectes() override { return {}; }
-  Boolean AjouterAbonne(IAbonneInterlocuteur*) override { return true; }
-  Boolean EnleverAbonne(IAbonneInterlocuteur*) override { return false; }
-  void ConnecterServices() override {}
-  void DeconnecterServices() override {}
-  Boolean ServicesConnectes() override { return true; }
-
- private:
-  TGestionnaireInvocateursMultiplesCS FInvocateurs;
 };
 
 // The four history services: each creation is recorded; a name "refus" is refused.
@@ -169,7 +145,7 @@ class TServicesHistoriqueEssai : public TServiceInvocable,
 
 struct TBaseAvecServices {
   TBaseHistoriqueEssai* Base = Construire<TBaseHistoriqueEssai>();
-  IPtr<TInterlocuteurHistoriqueEssai> Interlocuteur{Construire<TInterlocuteurHistoriqueEssai>()};
+  IPtr<TInterlocuteurEssai> Interlocuteur{Construire<TInterlocuteurEssai>()};
   IPtr<TServicesHistoriqueEssai> Services;
   explicit TBaseAvecServices(Boolean AAvecServices = true) {
     if (AAvecServices) {

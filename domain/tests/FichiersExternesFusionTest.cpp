@@ -12,6 +12,7 @@
 #include "dataengine/BaseXi.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/XiClientServeur.h"
+#include "dataengine/tests/InterlocuteurEssai.h"
 #include "domain/FichiersExternesFusion.h"
 #include "domain/ServiceCP_FichierExterne.h"
 #include "domain/ServiceCP_FichierExterneServeur.h"
@@ -116,30 +117,6 @@ class TServicesFichiersEssai : public TServiceInvocable,
   }
 };
 
-class TInterlocuteurFichiersEssai : public TObjetInterfacable, public virtual IInterlocuteur {
-  CY_CLASSE(TInterlocuteurFichiersEssai, TObjetInterfacable)
-  CY_INTERFACES(IInterlocuteur)
- public:
-  Integer GetRoles() override { return 4096; }
-  TListeProxiesServicesInvocables& GetListeProxies() override { return FInvocateurs.ListeProxies(); }
-  TGestionnaireInvocateursMultiplesCS& GetGestionnaireInvocateurs() override { return FInvocateurs; }
-  IPtr<IContexteSerialisation> GetContexteSerialisationBase() override { return nullptr; }
-  void SetContexteSerialisationBase(IContexteSerialisation*) override {}
-  Boolean EstActif() override { return true; }
-  void SetActif(Boolean) override {}
-  Boolean EstImage() override { return false; }
-  TGUID GetIdentifiant() override { return TGUID{}; }
-  TArray<IPtr<IInterlocuteur>> GetInterlocuteursConnectes() override { return {}; }
-  Boolean AjouterAbonne(IAbonneInterlocuteur*) override { return true; }
-  Boolean EnleverAbonne(IAbonneInterlocuteur*) override { return false; }
-  void ConnecterServices() override {}
-  void DeconnecterServices() override {}
-  Boolean ServicesConnectes() override { return true; }
-
- private:
-  TGestionnaireInvocateursMultiplesCS FInvocateurs;
-};
-
 class TBaseFichiersEssai : public TBaseXi {
   CY_CLASSE(TBaseFichiersEssai, TBaseXi)
  public:
@@ -172,7 +149,7 @@ class TBaseFichiersEssai : public TBaseXi {
 // A base with its interlocutor and services, freed with the holder.
 struct TBaseAvecServices {
   TBaseFichiersEssai* Base = Construire<TBaseFichiersEssai>();
-  IPtr<TInterlocuteurFichiersEssai> Interlocuteur{Construire<TInterlocuteurFichiersEssai>()};
+  IPtr<TInterlocuteurEssai> Interlocuteur{Construire<TInterlocuteurEssai>()};
   IPtr<TServicesFichiersEssai> Services;
   explicit TBaseAvecServices(Boolean AAvecServices) {
     if (!AAvecServices) return;
