@@ -10,6 +10,7 @@
 #include "dataengine/NetBase.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/base/Publisher.h"
+#include "foundation/security/GestionSecretChiffrementSymetrique.h"
 
 namespace cy {
 

@@ -13,8 +13,10 @@
 #include "dataengine/HoteNetBaseTrans.h"
 #include "dataengine/Interlocuteur.h"
 #include "dataengine/NetFormatter.h"
+#include "dataengine/TransactionBase.h"
 #include "foundation/base/ResourceString.h"
 #include "foundation/base/TypeInfo.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/security/ChaineChiffree.h"
 #include "foundation/system/Version.h"
 

@@ -10,6 +10,7 @@
 #include "foundation/base/Stream.h"
 #include "foundation/security/ChiffreurBase.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
 
 namespace cy {
