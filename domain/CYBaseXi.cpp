@@ -12,6 +12,7 @@
 #include "domain/EnumerationsPersonnes.h"
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
+#include "domain/ParametresArchivageSauvegarde.h"
 #include "domain/ParametresConfiguration.h"
 #include "domain/ParametresDemiPension.h"
 #include "domain/ParametresLibelleHeure.h"
@@ -88,6 +89,8 @@ void TFabriqueBaseCY::ReinitialiserParametres(const TypeEntreeRegistreBaseCY& AE
   if (auto* P = dynamic_cast<TParametresProprietes*>(AParametres)) return P->Reinitialiser();
   if (auto* P = dynamic_cast<TParametresModificationTraduction*>(AParametres)) return P->Reinitialiser();
   if (auto* P = dynamic_cast<TParametresStatutProfesseur*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresCPArchivage*>(AParametres)) return P->Reinitialiser();
+  if (auto* P = dynamic_cast<TParametresCPSauvegarde*>(AParametres)) return P->Reinitialiser();
   if (auto* P = dynamic_cast<TParametresIndispoParDefaut*>(AParametres)) return P->Reinitialiser();
   if (auto* P = dynamic_cast<TParametresNotation*>(AParametres)) return P->Reinitialiser();
   // A class whose reset is not built: never skipped silently.

@@ -146,6 +146,17 @@ TypeChaineChiffree Chiffrer(const TParametresBase& ABloc, const String& AReperto
   return ABloc.ChiffrerChaine(ARepertoire);
 }
 
+// The same for a reset, which writes defaults and never fails: while the
+// base's cipher has no secret yet the folder stays empty, and
+// InitialiserRepertoire stores the default once the cipher is ready.
+TypeChaineChiffree ChiffrerSiPret(const TParametresBase& ABloc, const String& ARepertoire) {
+  try {
+    return Chiffrer(ABloc, ARepertoire);
+  } catch (const Exception&) {
+    return TypeChaineChiffree();
+  }
+}
+
 // Whether two enciphered folders hold the same clear text under the base's cipher.
 Boolean MemeRepertoire(const TParametresBase& ABloc, const TypeChaineChiffree& A, const TypeChaineChiffree& B) {
   if (A == B) return true;
@@ -208,7 +219,7 @@ void TParametresCPArchivage::ReinitialiserA(TDateTime AMaintenant, Boolean ADema
   FValeurs.OptionsArchivage = TypeOptionsArchivage{oaQuotidien};
   FValeurs.HeureArchivage = TDateTime(cHuitHeures);
   FValeurs.NombreArchivesMax = 15;
-  FValeurs.RepertoireArchivage = D::Chiffrer(*this, RepertoireParDefaut());
+  FValeurs.RepertoireArchivage = D::ChiffrerSiPret(*this, RepertoireParDefaut());
   Double Prochain = std::floor(AMaintenant.Valeur) + cHuitHeures;
   if (ADemainSiPasse && Prochain < AMaintenant.Valeur) Prochain += 1;
   FValeurs.DateProchainArchivage = TDateTime(Prochain);
@@ -258,7 +269,7 @@ TParametresCPSauvegarde* TParametresCPSauvegarde::Copier() {
 void TParametresCPSauvegarde::Reinitialiser() {
   FValeurs.SauvegardeActive = true;
   FValeurs.FrequenceSauvegarde = 24;
-  FValeurs.RepertoireSauvegarde = D::Chiffrer(*this, RepertoireParDefaut());
+  FValeurs.RepertoireSauvegarde = D::ChiffrerSiPret(*this, RepertoireParDefaut());
   FValeurs.CompteurDerniereSauvegarde = 0;
   FValeurs.DateDerniereSauvegarde = TDateTime();
 }

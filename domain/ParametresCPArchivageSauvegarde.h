@@ -77,7 +77,7 @@ class TParametresCPArchivage : public _TParametresArchivage,
   virtual TParametresCPArchivage* Copier();
 
   // The defaults, written directly: active, daily, 08:00, 15 archives, the
-  // default folder enciphered (left empty while the base has no cipher), the
+  // default folder enciphered (left empty while the base's cipher is not ready), the
   // next archiving today at 08:00 (tomorrow when ADemainSiPasse and that
   // moment is already past), no photo, attachment or sent letter.
   void Reinitialiser(Boolean ADemainSiPasse = false);
@@ -109,7 +109,7 @@ class TParametresCPSauvegarde : public _TParametresSauvegarde,
   virtual TParametresCPSauvegarde* Copier();
 
   // The defaults, written directly: active, every 24 hours, the default folder
-  // enciphered (empty while the base has no cipher), counter 0, no backup yet.
+  // enciphered (empty while the base's cipher is not ready), counter 0, no backup yet.
   void Reinitialiser();
 
   String RepertoireParDefaut() const;

@@ -306,7 +306,7 @@ TEST_F(CYBaseXiTest, SansClassesConstruitesLaBaseProduitRefuseDeNaitre) {
     ADD_FAILURE() << "a product base without parameter classes was created";
   } catch (const Exception& E) {
     // The first class not built yet stops the creation; those before it are freed.
-    EXPECT_EQ(E.Message(), u"Classe de la base non construite : TParametresArchivage");
+    EXPECT_EQ(E.Message(), u"Classe de la base non construite : TFactoryTypeSemaineEtPlace");
   }
 }
 

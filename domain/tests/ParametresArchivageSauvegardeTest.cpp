@@ -211,6 +211,16 @@ TEST(ParametresArchivageSauvegarde, DefautsSauvegarde) {
   EXPECT_EQ(S->GetDateDerniereSauvegarde().Valeur, 0);
   EXPECT_EQ(S->RepertoireEnClair(), u"/srv/bases/Sauvegardes");
   EXPECT_TRUE(F.Persistance->Changements.empty());
+
+  // A base whose cipher has no secret yet: the reset leaves the folder empty,
+  // an explicit initialisation of the folder reports the missing cipher.
+  TParametresSauvegardeMonoposte* M = Construire<TParametresSauvegardeMonoposte>(nullptr);
+  F.Base->AjouterParametres(M);
+  M->SetChiffreurBase(IPtr<IChiffreurBase>(static_cast<IChiffreurBase*>(Construire<TChiffreurBase>())));
+  M->Reinitialiser();
+  EXPECT_TRUE(M->GetRepertoireSauvegarde().IsEmpty());
+  EXPECT_EQ(M->GetFrequenceSauvegarde(), 24);
+  EXPECT_THROW(M->InitialiserRepertoire(false), Exception);
 }
 
 TEST(ParametresArchivageSauvegarde, RepertoireParDefautDuGestionnaire) {
