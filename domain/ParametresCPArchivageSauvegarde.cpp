@@ -233,8 +233,8 @@ String TParametresCPArchivage::RepertoireParDefaut() const { return RepertoirePa
 String TParametresCPArchivage::RepertoireEnClair() const { return D::EnClair(*this, FValeurs.RepertoireArchivage); }
 
 void TParametresCPArchivage::InitialiserRepertoire(Boolean AForcer) {
-  if (AForcer || FValeurs.RepertoireArchivage.IsEmpty())
-    FValeurs.RepertoireArchivage = D::Chiffrer(*this, RepertoireParDefaut());
+  // Asked for explicitly: a base without cipher is refused, not left without folder.
+  if (AForcer || FValeurs.RepertoireArchivage.IsEmpty()) FValeurs.RepertoireArchivage = ChiffrerChaine(RepertoireParDefaut());
   const String R = RepertoireEnClair();
   if (!R.empty()) CreerRepertoire(R, RacinePour(*this, u"ARCHIVAGE"));
 }
@@ -279,8 +279,7 @@ String TParametresCPSauvegarde::RepertoireParDefaut() const { return RepertoireP
 String TParametresCPSauvegarde::RepertoireEnClair() const { return D::EnClair(*this, FValeurs.RepertoireSauvegarde); }
 
 void TParametresCPSauvegarde::InitialiserRepertoire(Boolean AForcer) {
-  if (AForcer || FValeurs.RepertoireSauvegarde.IsEmpty())
-    FValeurs.RepertoireSauvegarde = D::Chiffrer(*this, RepertoireParDefaut());
+  if (AForcer || FValeurs.RepertoireSauvegarde.IsEmpty()) FValeurs.RepertoireSauvegarde = ChiffrerChaine(RepertoireParDefaut());
   const String R = RepertoireEnClair();
   std::error_code Erreur;
   if (!R.empty() && !std::filesystem::exists(D::Chemin(R), Erreur)) CreerRepertoire(R, RacinePour(*this, u"SAUVEGARDE"));

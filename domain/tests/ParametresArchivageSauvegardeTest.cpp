@@ -366,6 +366,9 @@ TEST(ParametresArchivageSauvegarde, FormesOctetsArchivage) {
   EXPECT_THROW(LireArchivage(Court, [&](IFormatter* Fo) { A->LireValeurs(Fo); }), Exception);
   EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeurs(Fo); }), Attendu);
   EXPECT_TRUE(F.Persistance->Changements.empty());
+  // Without a cipher the folder can be neither stored nor created.
+  EXPECT_THROW(A->InitialiserRepertoire(true), Exception);
+  EXPECT_EQ(A->GetRepertoireArchivage().FValeurChiffree, Dossier);
 }
 
 TEST(ParametresArchivageSauvegarde, FormesOctetsSauvegardeEtBlocStocke) {
