@@ -3,6 +3,8 @@
 // no acceptable coding lets the caller answer 406.
 #pragma once
 
+#include <memory>
+
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/Stream.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/base/DictionnaireObjetParClasse.h"
 #include "net/EchangeServeurHttp.h"
 
 namespace cy {
