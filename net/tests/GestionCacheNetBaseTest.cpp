@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "foundation/base/Chaine.h"
+#include "foundation/runtime/ConfigurationModeles.h"
+#include "foundation/runtime/I_DossiersProgramme.h"
+#include "foundation/security/ChiffreurCertificat.h"
+#include "foundation/system/BVFile.h"
+#include "domain/UtilitairesZLib.h"
+#include "net/GestionCacheNetBase.h"
+
+namespace cy {
+namespace test_GestionCacheNetBase {
+
+namespace fs = std::filesystem;
+
+// The cache folder of a test: a fresh temporary folder, removed afterwards.
+class TDossiersEssai : public TObjetInterfacable, public virtual IDossierSpecial {
+  CY_CLASSE(TDossiersEssai, TObjetInterfacable)
+  CY_INTERFACES(IDossierSpecial)
+ public:
+  explicit TDossiersEssai(String ADossier) : FDossier(std::move(ADossier)) {}
+  String GetDossier(Byte ABase, TypeNiveauDossierSpecial ANiveau, Byte AOptions, const String& ASousDossier) override {
+    EXPECT_EQ(ABase, 0);
+    EXPECT_EQ(ANiveau, NDS_AppliVersionnee);
+    EXPECT_EQ(AOptions, 2);
+    EXPECT_EQ(ASousDossier, u"Cache");
+    return FDossier;
+  }
+  String GetDossierApplication(const String&, Byte, TypeNiveauDossierSpecial, Byte, const String&) override {
+    return String();
+  }
+  String GetDossierContexteExecution(IContexteExecution*) override { return String(); }
+  String GetDossierTravail() override { return String(); }
+  bool SetDossierTravail(const String&) override { return false; }
+  String FDossier;
+};
+
+// A cipher that XORs every byte with 0xA5: enough to see that the base is
+// enciphered and deciphered with the provider's cipher.
+class TChiffreurEssai : public TChiffreur {
+  CY_CLASSE(TChiffreurEssai, TChiffreur)
+ public:
+  using TChiffreur::Chiffrer;
+  using TChiffreur::TryDechiffrer;
+  TBytes Chiffrer(const void* ABuffer, Integer ALongueur) override {
+    TBytes R(static_cast<const Byte*>(ABuffer), static_cast<const Byte*>(ABuffer) + ALongueur);
+    for (Byte& B : R) B ^= 0xA5;
+    return R;
+  }
+  bool PeutDechiffrer() override { return true; }
+  bool TryDechiffrer(const void* ABuffer, Integer ALongueur, TBytes& AResultat) override {
+    AResultat = Chiffrer(ABuffer, ALongueur);
+    return true;
+  }
+};
+
+const TBytes cEmpreinte{0xAB, 0x01, 0xFE};
+const TBytes cCle{1, 2, 3, 4};
+
+// Gives the cipher, its certificate digest and its wrapped key; unwraps only that key.
+class TFournisseurEssai : public TObjetInterfacable, public virtual IFournisseurChiffreurAESDepuisRSA {
+  CY_CLASSE(TFournisseurEssai, TObjetInterfacable)
+  CY_INTERFACES(IFournisseurChiffreurAESDepuisRSA)
+ public:
+  IPtr<IChiffreur> GetChiffreurDechiffrement(const TBytes& AEmpreinte, const TBytes& AInfos) override {
+    ++Demandes;
+    if (AEmpreinte != cEmpreinte || AInfos != cCle) return nullptr;
+    return IPtr<IChiffreur>(Chiffreur.get());
+  }
+  IPtr<IChiffreur> GetChiffreurDechiffrementPourDestinataire(const String&, const TBytes&) override { return nullptr; }
+  void GetInfosChiffrement(IPtr<IChiffreur>& AChiffreur, TBytes& AEmpreinte, TBytes& AInfos) override {
+    AChiffreur = IPtr<IChiffreur>(Chiffreur.get());
+    AEmpreinte = cEmpreinte;
+    AInfos = cCle;
+  }
+  IPtr<TChiffreurEssai> Chiffreur{Construire<TChiffreurEssai>()};
+  int Demandes = 0;
+};
+
+TBytes Octets(const char* ATexte) { return TBytes(ATexte, ATexte + std::strlen(ATexte)); }
+TBytes Concat(std::initializer_list<TBytes> AParties) {
+  TBytes R;
+  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
+  return R;
+}
+TBytes Xor(TBytes A) {
+  for (Byte& B : A) B ^= 0xA5;
+  return A;
+}
+
+// "BASE" in one stored zlib block, by hand: header 78 01, final stored block
+// of 4 bytes (01 04 00 FB FF), the bytes, Adler-32 02 BA 01 1C.
+const TBytes cZlibBase{0x78, 0x01, 0x01, 0x04, 0x00, 0xFB, 0xFF, 'B', 'A', 'S', 'E', 0x02, 0xBA, 0x01, 0x1C};
+const TBytes cDefinitions{'B', 'l', 'o', 'c', 0, 0, 0, 0};
+
+// The whole file: magic, the digest as upper-case hexadecimal text with its
+// count, the wrapped key reversed, the enciphered zlib base, the definitions.
+TBytes FichierFixe(const TBytes& ATexteEmpreinte = Octets("AB01FE")) {
+  return Concat({{0x43, 0x50, 0x43, 0x53},
+                 {static_cast<Byte>(ATexteEmpreinte.size()), 0, 0, 0},
+                 ATexteEmpreinte,
+                 {4, 0, 0, 0, 4, 3, 2, 1},
+                 {static_cast<Byte>(cZlibBase.size()), 0, 0, 0},
+                 Xor(cZlibBase),
+                 cDefinitions});
+}
+
+struct TCacheEssai {
+  fs::path Dossier;
+  IPtr<TDossiersEssai> Dossiers;
+  IPtr<TFournisseurEssai> Fournisseur{Construire<TFournisseurEssai>()};
+  IPtr<TGestionCacheNetBase> Cache;
+  TCacheEssai() {
+    static int sNumero = 0;
+    Dossier = fs::temp_directory_path() /
+              ("cy-cache-" + std::to_string(::getpid()) + "-" + std::to_string(++sNumero)) / "Cache";
+    Dossiers = IPtr<TDossiersEssai>(Construire<TDossiersEssai>(UTF8ToString(Dossier.string())));
+    Cache = IPtr<TGestionCacheNetBase>(
+        Construire<TGestionCacheNetBase>(static_cast<IDossierSpecial*>(Dossiers.get()), nullptr, nullptr));
+    Cache->SetChiffrement(Fournisseur.get(), 4);
+  }
+  ~TCacheEssai() {
+    std::error_code E;
+    fs::remove_all(Dossier.parent_path(), E);
+  }
+};
+
+// ---- The file, byte for byte -------------------------------------------------------------------
+
+TEST(GestionCacheNetBase, FichierEcritOctetPourOctet) {
+  TCacheEssai T;
+  ASSERT_TRUE(T.Cache->EcrireFichierCache(u"BASE-X", Octets("BASE"), cDefinitions));
+  const String LNom = T.Cache->GetNomFichier(u"BASE-X", 4);
+  EXPECT_EQ(UTF8Encode(LNom), (T.Dossier / "BASE-X_04.cnb").string());
+  const TBytes F = TFile::LireTout(LNom);
+  // Fields 1 to 3 exactly; field 4 is the zlib form at the default level, checked by inflating it.
+  const TBytes LTete = Concat({{0x43, 0x50, 0x43, 0x53}, {6, 0, 0, 0}, Octets("AB01FE"), {4, 0, 0, 0, 4, 3, 2, 1}});
+  ASSERT_GT(F.size(), LTete.size() + 4);
+  EXPECT_EQ(TBytes(F.begin(), F.begin() + static_cast<std::ptrdiff_t>(LTete.size())), LTete);
+  const std::size_t LLongueur = F[LTete.size()] | (F[LTete.size() + 1] << 8) | (F[LTete.size() + 2] << 16) |
+                                (std::size_t(F[LTete.size() + 3]) << 24);
+  const std::size_t LDebut4 = LTete.size() + 4;
+  ASSERT_EQ(F.size(), LDebut4 + LLongueur + cDefinitions.size());
+  TBytes LChamp4 = Xor(TBytes(F.begin() + static_cast<std::ptrdiff_t>(LDebut4),
+                              F.begin() + static_cast<std::ptrdiff_t>(LDebut4 + LLongueur)));
+  EXPECT_EQ(LChamp4[0], 0x78) << "a zlib stream";
+  DecompresserOctets(LChamp4, 1);
+  EXPECT_EQ(LChamp4, Octets("BASE"));
+  EXPECT_EQ(TBytes(F.end() - static_cast<std::ptrdiff_t>(cDefinitions.size()), F.end()), cDefinitions);
+  struct stat S {};
+  ASSERT_EQ(::stat(UTF8Encode(LNom).c_str(), &S), 0);
+  EXPECT_EQ(S.st_mode & 0777, 0600u);
+  // No temporary file is left beside it.
+  int LFichiers = 0;
+  for ([[maybe_unused]] const auto& E : fs::directory_iterator(T.Dossier)) ++LFichiers;
+  EXPECT_EQ(LFichiers, 1);
+}
+
+TEST(GestionCacheNetBase, FichierFixeLuEtRelu) {
+  TCacheEssai T;
+  const TypeContenuFichierCacheNetBase C = DecoderFichierCacheNetBase(FichierFixe());
+  EXPECT_EQ(C.EmpreinteCertificat, cEmpreinte);
+  EXPECT_EQ(C.InfosAESChiffrees, cCle) << "the key comes back in the provider's order";
+  EXPECT_EQ(C.BaseChiffree, Xor(cZlibBase));
+  EXPECT_EQ(C.DefinitionsBlocs, cDefinitions);
+  EXPECT_EQ(CoderFichierCacheNetBase(C), FichierFixe());
+
+  fs::create_directories(T.Dossier);
+  const String LNom = T.Cache->GetNomFichier(u"BASE-X", 4);
+  TFile::EcrireAtomique(LNom, FichierFixe());
+  TBytes LBase, LDefinitions;
+  T.Cache->LireFichierCache(LNom, LBase, LDefinitions);
+  EXPECT_EQ(LBase, Octets("BASE"));
+  EXPECT_EQ(LDefinitions, cDefinitions);
+  EXPECT_EQ(T.Fournisseur->Demandes, 1);
+
+  // Written, then read back through the same cache.
+  ASSERT_TRUE(T.Cache->EcrireFichierCache(u"BASE-X", Octets("AUTRE BASE"), cDefinitions));
+  T.Cache->LireFichierCache(LNom, LBase, LDefinitions);
+  EXPECT_EQ(LBase, Octets("AUTRE BASE"));
+}
+
+TEST(GestionCacheNetBase, EmpreinteHexadecimale) {
+  // Lower case is read; any other character is refused.
+  EXPECT_EQ(DecoderFichierCacheNetBase(FichierFixe(Octets("ab01fe"))).EmpreinteCertificat, cEmpreinte);
+  for (const char* LTexte : {"AB01FG", "AB01F", "AB 1FE", "AB01FE\xC3\xA9"}) {
+    try {
+      DecoderFichierCacheNetBase(FichierFixe(Octets(LTexte)));
+      ADD_FAILURE() << LTexte;
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), u"Valeur héxadécimale incorrecte") << LTexte;
+    }
+  }
+}
+
+TEST(GestionCacheNetBase, MagiqueIncorrecte) {
+  TBytes F = FichierFixe();
+  F[3] = 0x54;
+  try {
+    DecoderFichierCacheNetBase(F);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"format de cache plus supporté, le prochain cache écrit sera bon");
+  }
+}
+
+// A file cut inside the magic, a length or the bytes of fields 2 to 4 fails
+// to load; a cut in field 5 leaves block definitions that their own reader
+// refuses.
+TEST(GestionCacheNetBase, FichierCoupeRefuse) {
+  const TBytes F = FichierFixe();
+  const std::size_t LFinChamp4 = F.size() - cDefinitions.size();
+  for (std::size_t LTaille = 0; LTaille < LFinChamp4; ++LTaille) {
+    EXPECT_THROW(DecoderFichierCacheNetBase(TBytes(F.begin(), F.begin() + static_cast<std::ptrdiff_t>(LTaille))),
+                 Exception)
+        << LTaille;
+  }
+  // A length beyond the bytes left, or negative, is refused before anything is copied.
+  TBytes LLongue = FichierFixe();
+  LLongue[4 + 4 + 6 + 4 + 4 + 3] = 0x7F;  // the high byte of field 4's length
+  EXPECT_THROW(DecoderFichierCacheNetBase(LLongue), Exception);
+  TBytes LNegative = FichierFixe();
+  LNegative[4 + 3] = 0x80;
+  EXPECT_THROW(DecoderFichierCacheNetBase(LNegative), Exception);
+}
+
+TEST(GestionCacheNetBase, FichierIllisibleRefuse) {
+  TCacheEssai T;
+  fs::create_directories(T.Dossier);
+  const String LNom = T.Cache->GetNomFichier(u"BASE-X", 4);
+  TBytes LBase, LDefinitions;
+  // The zlib stream cut inside field 4 (its length kept honest): inflation fails.
+  TBytes LCoupe = Concat({{0x43, 0x50, 0x43, 0x53, 6, 0, 0, 0}, Octets("AB01FE"), {4, 0, 0, 0, 4, 3, 2, 1},
+                          {9, 0, 0, 0}, Xor(TBytes(cZlibBase.begin(), cZlibBase.begin() + 9))});
+  TFile::EcrireAtomique(LNom, LCoupe);
+  EXPECT_THROW(T.Cache->LireFichierCache(LNom, LBase, LDefinitions), Exception);
+  // A key the provider cannot unwrap.
+  TBytes LAutreCle = FichierFixe();
+  LAutreCle[4 + 4 + 6 + 4] = 9;
+  TFile::EcrireAtomique(LNom, LAutreCle);
+  EXPECT_THROW(T.Cache->LireFichierCache(LNom, LBase, LDefinitions), Exception);
+  EXPECT_TRUE(LBase.empty());
+  // Each load failure makes ChargerCache answer false with its outputs cleared.
+  const TBytes LFixe = FichierFixe();
+  for (const TBytes& LContenu : {LCoupe, LAutreCle, TBytes(LFixe.begin(), LFixe.begin() + 10), LFixe}) {
+    TFile::EcrireAtomique(LNom, LContenu);
+    TBytes LEmpreintes{1};
+    std::unique_ptr<TSqueletteNetFichier> LSquelette;
+    IPtr<IFormatter> LFormateur;
+    EXPECT_FALSE(T.Cache->ChargerCache(u"BASE-X", LEmpreintes, LSquelette, LFormateur));
+    EXPECT_TRUE(LEmpreintes.empty());
+    EXPECT_FALSE(LSquelette);
+    EXPECT_FALSE(LFormateur);
+  }
+}
+
+
+// ---- Names ---------------------------------------------------------------------------------------
+
+TEST(GestionCacheNetBase, NomParGenreDeSession) {
+  TCacheEssai T;
+  EXPECT_EQ(UTF8Encode(T.Cache->GetNomFichier(u"Lycée Sud", 4)), (T.Dossier / "Lycée Sud_04.cnb").string());
+  EXPECT_EQ(UTF8Encode(T.Cache->GetNomFichier(u"Lycée Sud", 5)), (T.Dossier / "Lycée Sud_05.cnb").string());
+  EXPECT_EQ(UTF8Encode(T.Cache->GetNomFichier(u"B", 0xAF)), (T.Dossier / "B_af.cnb").string());
+  // A file written for kind 4 is not found for kind 5.
+  ASSERT_TRUE(T.Cache->EcrireFichierCache(u"B", Octets("BASE"), cDefinitions));
+  EXPECT_TRUE(TFile::Exists(T.Cache->GetNomFichier(u"B", 4)));
+  EXPECT_FALSE(TFile::Exists(T.Cache->GetNomFichier(u"B", 5)));
+}
+
+TEST(GestionCacheNetBase, NomsHostilesRestentDansLeDossier) {
+  TCacheEssai T;
+  struct {
+    const char16_t* Base;
+    const char* Attendu;  // nullptr: no cache for that name
+  } LCas[] = {{u"../../etc/passwd", ".._.._etc_passwd_04.cnb"},
+              {u"/abs", "_abs_04.cnb"},
+              {u"a\\b", "a_b_04.cnb"},
+              {u"a\nb\x01", "a_b__04.cnb"},
+              {u"C:x", "C_x_04.cnb"},
+              {u"..", nullptr},
+              {u".", nullptr},
+              {u"", nullptr},
+              {u"...", nullptr}};
+  for (const auto& C : LCas) {
+    const String LNom = T.Cache->GetNomFichier(C.Base, 4);
+    if (!C.Attendu) {
+      EXPECT_TRUE(LNom.empty()) << UTF8Encode(C.Base);
+      EXPECT_FALSE(T.Cache->EcrireFichierCache(C.Base, Octets("BASE"), cDefinitions));
+      continue;
+    }
+    EXPECT_EQ(UTF8Encode(LNom), (T.Dossier / C.Attendu).string()) << UTF8Encode(C.Base);
+    ASSERT_TRUE(T.Cache->EcrireFichierCache(C.Base, Octets("BASE"), cDefinitions));
+  }
+  EXPECT_TRUE(T.Cache->GetNomFichier(String(300, u'x'), 4).empty()) << "too long for a file name";
+  // Everything written is in the cache folder, nothing above it.
+  int LFichiers = 0;
+  for (const auto& E : fs::directory_iterator(T.Dossier.parent_path())) EXPECT_EQ(E.path(), T.Dossier);
+  for ([[maybe_unused]] const auto& E : fs::directory_iterator(T.Dossier)) ++LFichiers;
+  EXPECT_EQ(LFichiers, 5);
+}
+
+TEST(GestionCacheNetBase, RienSansChiffrement) {
+  TCacheEssai T;
+  T.Cache->SetChiffrement(nullptr, 4);
+  EXPECT_FALSE(T.Cache->AvecChiffrement());
+  EXPECT_FALSE(T.Cache->EcrireFichierCache(u"B", Octets("BASE"), cDefinitions));
+  EXPECT_FALSE(fs::exists(T.Dossier));
+  // No file: no cache, and no cipher asked.
+  TBytes LEmpreintes;
+  std::unique_ptr<TSqueletteNetFichier> LSquelette;
+  IPtr<IFormatter> LFormateur;
+  EXPECT_FALSE(T.Cache->ChargerCache(u"B", LEmpreintes, LSquelette, LFormateur));
+  EXPECT_EQ(T.Fournisseur->Demandes, 0);
+}
+
+TEST(GestionCacheNetBase, ReconstitutionEchoueeDonneVide) {
+  TCacheEssai T;
+  EXPECT_TRUE(T.Cache->ReconstituerBase(Octets("pas un flux"), nullptr, nullptr).empty());
+}
+
+}  // namespace test_GestionCacheNetBase
+}  // namespace cy
