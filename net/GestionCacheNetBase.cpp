@@ -319,13 +319,18 @@ TBytes TGestionCacheNetBase::ReconstituerBase(const TBytes& AFluxMinimalServeur,
   }
 }
 
+// One handler value for subscribing and unsubscribing: the base tells
+// handlers apart by their code and object.
+TEvenementNetBase TGestionCacheNetBase::GestionnaireEvenements() {
+  return TEvenementNetBase{[](void* O, TNetBase* N, TypeEvenementNetBase E) {
+                             static_cast<TGestionCacheNetBase*>(O)->SurEvenementBase(N, static_cast<Byte>(E));
+                           },
+                           this};
+}
+
 void TGestionCacheNetBase::InitialiserChiffrement(TNetBase* ANetBase) {
   if (OptionsCommunProduits().DesactiverCacheBase) return;
-  ANetBase->AjouterEvenement(TEvenementNetBase{
-      [](void* O, TNetBase* N, TypeEvenementNetBase E) {
-        static_cast<TGestionCacheNetBase*>(O)->SurEvenementBase(N, static_cast<Byte>(E));
-      },
-      this});
+  ANetBase->AjouterEvenement(GestionnaireEvenements());
   IPtr<ISessionUtilisateur> LSession;
   FSessions->GetSessionCourante(LSession);
   if (!LSession) throw Exception(u"Aucune session courante");
@@ -342,11 +347,7 @@ void TGestionCacheNetBase::SurEvenementBase(TNetBase* ANetBase, Byte AEvenement)
     } else if (AEvenement == static_cast<Byte>(evt_DestructionBase)) {
       FInfosChiffrement = nullptr;
       FFournisseur = nullptr;
-      ANetBase->EnleverEvenement(TEvenementNetBase{
-          [](void* O, TNetBase* N, TypeEvenementNetBase E) {
-            static_cast<TGestionCacheNetBase*>(O)->SurEvenementBase(N, static_cast<Byte>(E));
-          },
-          this});
+      ANetBase->EnleverEvenement(GestionnaireEvenements());
     }
   } catch (...) {
   }

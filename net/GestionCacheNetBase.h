@@ -11,6 +11,7 @@
 namespace cy {
 
 class TNetBase;
+struct TEvenementNetBase;
 struct IDossierSpecial;
 struct IListeNetFormatterClass;
 struct IAccesseurLectureSessionCourante;
@@ -102,6 +103,7 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
 
  private:
   void SurEvenementBase(TNetBase* ANetBase, Byte AEvenement);
+  TEvenementNetBase GestionnaireEvenements();
 
   IPtr<IDossierSpecial> FDossiers;
   IPtr<IListeNetFormatterClass> FFormateurs;

@@ -10,7 +10,10 @@
 #include "foundation/runtime/I_DossiersProgramme.h"
 #include "foundation/security/ChiffreurCertificat.h"
 #include "foundation/system/BVFile.h"
+#include "dataengine/BaseXi.h"
+#include "dataengine/NetBase.h"
 #include "domain/UtilitairesZLib.h"
+#include "foundation/security/SessionUtilisateur.h"
 #include "net/GestionCacheNetBase.h"
 
 namespace cy {
@@ -322,6 +325,65 @@ TEST(GestionCacheNetBase, RienSansChiffrement) {
 TEST(GestionCacheNetBase, ReconstitutionEchoueeDonneVide) {
   TCacheEssai T;
   EXPECT_TRUE(T.Cache->ReconstituerBase(Octets("pas un flux"), nullptr, nullptr).empty());
+}
+
+// ---- Cipher set-up and base events ---------------------------------------------------------------
+
+class TBaseVideCache : public TBaseXi {
+  CY_CLASSE(TBaseVideCache, TBaseXi)
+ public:
+  using TBaseXi::TBaseXi;
+  void CreerTables() override {}
+};
+
+// Gives one session, whose extensions hold the cipher provider.
+class TSessionsEssai : public TObjetInterfacable, public virtual IAccesseurLectureSessionCourante {
+  CY_CLASSE(TSessionsEssai, TObjetInterfacable)
+  CY_INTERFACES(IAccesseurLectureSessionCourante)
+ public:
+  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = Session; }
+  IPtr<ISessionUtilisateur> Session;
+};
+
+// Counts the writes the base events ask for.
+class TCacheCompteur : public TGestionCacheNetBase {
+  CY_CLASSE(TCacheCompteur, TGestionCacheNetBase)
+ public:
+  using TGestionCacheNetBase::TGestionCacheNetBase;
+  void EcrireCache(TNetBase*, IProgression*) override { ++Ecritures; }
+  int Ecritures = 0;
+};
+
+TEST(GestionCacheNetBase, ChiffrementEtEvenementsDeLaBase) {
+  IPtr<TFournisseurEssai> LFournisseur(Construire<TFournisseurEssai>());
+  IPtr<TSessionsEssai> LSessions(Construire<TSessionsEssai>());
+  LSessions->Session = IPtr<ISessionUtilisateur>(Construire<TSessionUtilisateur>(
+      gsClientHttp, TGUID{}, TGUID{}, TArray<IPtr<IInterface>>{}, TGUID{}, nullptr, TypeInfosConnexionSession{},
+      TArray<IPtr<IRemplisseurSessionUtilisateur>>{}, 0));
+  LSessions->Session->AjouterExtension(IFournisseurChiffreurAESDepuisRSA::IID,
+                                       static_cast<IFournisseurChiffreurAESDepuisRSA*>(LFournisseur.get()));
+  IPtr<TCacheCompteur> C(Construire<TCacheCompteur>(nullptr, nullptr, LSessions.get()));
+  TBaseVideCache* LBase = Construire<TBaseVideCache>(0);
+  TNetBase* N = Construire<TNetBase>(0, LBase, Byte(0), nullptr, nullptr);
+  C->InitialiserChiffrement(N);
+  EXPECT_TRUE(C->AvecChiffrement());
+  EXPECT_EQ(C->GetGenreSession(), static_cast<Byte>(gsClientHttp));
+  // An empty version: nothing written; then a version, loaded state clear: written.
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_EQ(C->Ecritures, 0);
+  N->SetVersions(TypeVersion{2026, 1}, TypeVersion{2026, 1}, TypeVersion{2026, 1});
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_EQ(C->Ecritures, 1);
+  N->AjouterEtat(cEtatNetBaseChargee);
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_EQ(C->Ecritures, 1) << "state 13 set: not written";
+  N->RetirerEtat(cEtatNetBaseChargee);
+  N->NotifierEvenement(evt_DestructionBase);
+  EXPECT_FALSE(C->AvecChiffrement()) << "the cipher is forgotten with the base";
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_EQ(C->Ecritures, 1) << "the handler is gone";
+  N->Free();
+  LBase->Free();
 }
 
 }  // namespace test_GestionCacheNetBase
