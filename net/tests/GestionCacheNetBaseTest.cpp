@@ -386,5 +386,23 @@ TEST(GestionCacheNetBase, ChiffrementEtEvenementsDeLaBase) {
   LBase->Free();
 }
 
+// A base that cannot be written (it has no file to write with) raises
+// nothing and leaves the older cache file as it was.
+TEST(GestionCacheNetBase, EcritureEchoueeSansTrace) {
+  TCacheEssai T;
+  ASSERT_TRUE(T.Cache->EcrireFichierCache(u"Planning", Octets("ANCIENNE"), cDefinitions));
+  const String LNom = T.Cache->GetNomFichier(u"Planning", 4);
+  const TBytes LAvant = TFile::LireTout(LNom);
+  TBaseVideCache* LBase = Construire<TBaseVideCache>(0);
+  TNetBase* N = Construire<TNetBase>(0, LBase, Byte(0), nullptr, nullptr);
+  N->SetNomFichier(u"Planning");
+  N->SetVersions(TypeVersion{2026, 1}, TypeVersion{2026, 1}, TypeVersion{2026, 1});
+  EXPECT_NO_THROW(T.Cache->EcrireCache(N, nullptr));
+  EXPECT_EQ(T.Cache->GetNomFichierBase(N), LNom);
+  EXPECT_EQ(TFile::LireTout(LNom), LAvant);
+  N->Free();
+  LBase->Free();
+}
+
 }  // namespace test_GestionCacheNetBase
 }  // namespace cy
