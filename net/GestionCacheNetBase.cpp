@@ -283,8 +283,9 @@ Boolean TGestionCacheNetBase::ChargerCache(const String& AIdentifiantBase, TByte
     TNetFormatter* LNetFormateur = LClasse->CreerSurFormateur(LFormateurBase.get(), FFormateurs->GetSource().get());
     std::unique_ptr<TSqueletteNetFichier> LSquelette;
     try {
-      IPtr<INetFormatterMonoFichier> LMono;
-      if (!Supports(static_cast<INetFormatter*>(LNetFormateur), LMono)) {
+      // Not counted: the formatter is freed by Free below, never at a last release.
+      auto* LMono = dynamic_cast<INetFormatterMonoFichier*>(LNetFormateur);
+      if (!LMono) {
         LNetFormateur->Free();
         return false;
       }
