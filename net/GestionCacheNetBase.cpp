@@ -172,8 +172,13 @@ String NomSurFichierCacheNetBase(const String& ANomBase) {
 }
 
 TGestionCacheNetBase::TGestionCacheNetBase(IDossierSpecial* ADossiers, IListeNetFormatterClass* AFormateurs,
-                                           IAccesseurLectureSessionCourante* ASessions, std::size_t ATailleMaxBase)
-    : FDossiers(ADossiers), FFormateurs(AFormateurs), FSessions(ASessions), FTailleMaxBase(ATailleMaxBase) {}
+                                           IAccesseurLectureSessionCourante* ASessions, std::size_t ATailleMaxBase,
+                                           IFabriqueProgressionAsync* AFabriqueProgression)
+    : FDossiers(ADossiers),
+      FFormateurs(AFormateurs),
+      FSessions(ASessions),
+      FTailleMaxBase(ATailleMaxBase),
+      FFabriqueProgression(AFabriqueProgression) {}
 
 TGestionCacheNetBase::~TGestionCacheNetBase() = default;
 
@@ -343,8 +348,22 @@ void TGestionCacheNetBase::InitialiserChiffrement(TNetBase* ANetBase) {
 void TGestionCacheNetBase::SurEvenementBase(TNetBase* ANetBase, Byte AEvenement) {
   try {
     if (AEvenement == static_cast<Byte>(evt_ChargementBaseChange)) {
-      if (!ANetBase->AvecEtat(cEtatNetBaseChargee) && !ANetBase->GetVersionBase().EstVide())
+      if (ANetBase->AvecEtat(cEtatNetBaseChargee) || ANetBase->GetVersionBase().EstVide()) return;
+      if (!FFabriqueProgression) {
         EcrireCache(ANetBase, nullptr);
+        return;
+      }
+      IPtr<IProgression> LProgression(Construire<TProgressionFabriqueAsync>(
+          FFabriqueProgression.get(), TBVPatienceOptions{BVPOPourcentageProgression},
+          LoadResString(SEcritureCacheEnCours)));
+      LProgression->Afficher();
+      try {
+        EcrireCache(ANetBase, LProgression.get());
+      } catch (...) {
+        LProgression->Masquer();
+        throw;
+      }
+      LProgression->Masquer();
     } else if (AEvenement == static_cast<Byte>(evt_DestructionBase)) {
       FInfosChiffrement = nullptr;
       FFournisseur = nullptr;

@@ -71,10 +71,12 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
   static constexpr std::size_t CTailleMaxBaseParDefaut = std::size_t(2) << 30;
 
   // ADossiers gives the cache folder; AFormateurs finds the class that reads
-  // a cached stream; ASessions gives the current session.
+  // a cached stream; ASessions gives the current session; AFabriqueProgression
+  // (may be nil) shows the writes the base's events start.
   TGestionCacheNetBase(IDossierSpecial* ADossiers, IListeNetFormatterClass* AFormateurs,
                        IAccesseurLectureSessionCourante* ASessions,
-                       std::size_t ATailleMaxBase = CTailleMaxBaseParDefaut);
+                       std::size_t ATailleMaxBase = CTailleMaxBaseParDefaut,
+                       IFabriqueProgressionAsync* AFabriqueProgression = nullptr);
   ~TGestionCacheNetBase() override;
 
   Boolean ChargerCache(const String& AIdentifiantBase, TBytes& AEmpreintes,
@@ -109,6 +111,7 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
   IPtr<IListeNetFormatterClass> FFormateurs;
   IPtr<IAccesseurLectureSessionCourante> FSessions;
   std::size_t FTailleMaxBase;
+  IPtr<IFabriqueProgressionAsync> FFabriqueProgression;
   Byte FGenreSession = 0;
   IPtr<IFournisseurChiffreurAESDepuisRSA> FFournisseur;
   IPtr<IInfosChiffrementAESDepuisRSA> FInfosChiffrement;

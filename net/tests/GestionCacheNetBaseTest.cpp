@@ -345,13 +345,39 @@ class TSessionsEssai : public TObjetInterfacable, public virtual IAccesseurLectu
   IPtr<ISessionUtilisateur> Session;
 };
 
+// Records what the progress display is asked.
+class TFabriqueProgressionEssai : public TObjetInterfacable, public virtual IFabriqueProgressionAsync {
+  CY_CLASSE(TFabriqueProgressionEssai, TObjetInterfacable)
+  CY_INTERFACES(IFabriqueProgressionAsync)
+ public:
+  void Instancier(const TGUID&, TBVPatienceOptions AOptions, const String& ACaption) override {
+    Journal += u"Instancier(" + IntToStr(AOptions.Octets[0]) + u"," + ACaption + u") ";
+  }
+  void Liberer(const TGUID&) override { Journal += u"Liberer "; }
+  void Afficher(const TGUID&) override { Journal += u"Afficher "; }
+  void Masquer(const TGUID&) override { Journal += u"Masquer "; }
+  void SetChangeTitre(const TGUID&, const String&) override {}
+  void SetTexteInfo(const TGUID&, const String&) override {}
+  void SetValeur(const TGUID&, Integer) override {}
+  void SetValeurMin(const TGUID&, Integer) override {}
+  void SetValeurMax(const TGUID&, Integer) override {}
+  void SetOptions(const TGUID&, TBVPatienceOptions) override {}
+  String Journal;
+};
+
 // Counts the writes the base events ask for.
 class TCacheCompteur : public TGestionCacheNetBase {
   CY_CLASSE(TCacheCompteur, TGestionCacheNetBase)
  public:
   using TGestionCacheNetBase::TGestionCacheNetBase;
-  void EcrireCache(TNetBase*, IProgression*) override { ++Ecritures; }
+  void EcrireCache(TNetBase*, IProgression* AProgression) override {
+    ++Ecritures;
+    AvecProgression = AProgression != nullptr;
+    if (Echouer) throw Exception(String(u"échec"));
+  }
   int Ecritures = 0;
+  bool AvecProgression = false;
+  bool Echouer = false;
 };
 
 TEST(GestionCacheNetBase, ChiffrementEtEvenementsDeLaBase) {
@@ -382,6 +408,25 @@ TEST(GestionCacheNetBase, ChiffrementEtEvenementsDeLaBase) {
   EXPECT_FALSE(C->AvecChiffrement()) << "the cipher is forgotten with the base";
   N->NotifierEvenement(evt_ChargementBaseChange);
   EXPECT_EQ(C->Ecritures, 1) << "the handler is gone";
+  N->Free();
+  LBase->Free();
+
+  // With a progress display: shown before the write, hidden after it, also when it fails.
+  IPtr<TFabriqueProgressionEssai> LFabrique(Construire<TFabriqueProgressionEssai>());
+  IPtr<TCacheCompteur> CP(Construire<TCacheCompteur>(nullptr, nullptr, LSessions.get(),
+                                                     TGestionCacheNetBase::CTailleMaxBaseParDefaut, LFabrique.get()));
+  LBase = Construire<TBaseVideCache>(0);
+  N = Construire<TNetBase>(0, LBase, Byte(0), nullptr, nullptr);
+  CP->InitialiserChiffrement(N);
+  N->SetVersions(TypeVersion{2026, 1}, TypeVersion{2026, 1}, TypeVersion{2026, 1});
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_TRUE(CP->AvecProgression);
+  EXPECT_EQ(LFabrique->Journal, u"Instancier(16,Ecriture du cache en cours) Afficher Masquer Liberer ");
+  LFabrique->Journal.clear();
+  CP->Echouer = true;
+  N->NotifierEvenement(evt_ChargementBaseChange);
+  EXPECT_EQ(CP->Ecritures, 2);
+  EXPECT_EQ(LFabrique->Journal, u"Instancier(16,Ecriture du cache en cours) Afficher Masquer Liberer ");
   N->Free();
   LBase->Free();
 }
