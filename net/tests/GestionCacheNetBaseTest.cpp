@@ -12,6 +12,9 @@
 #include "foundation/system/BVFile.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/NetBase.h"
+#include "dataengine/NetDatabaseFormatter.h"
+#include "dataengine/NetDonnee.h"
+#include "dataengine/NetFormatter.h"
 #include "domain/UtilitairesZLib.h"
 #include "foundation/security/SessionUtilisateur.h"
 #include "net/GestionCacheNetBase.h"
@@ -447,6 +450,102 @@ TEST(GestionCacheNetBase, EcritureEchoueeSansTrace) {
   EXPECT_EQ(TFile::LireTout(LNom), LAvant);
   N->Free();
   LBase->Free();
+}
+
+// ---- A cached copy loaded ------------------------------------------------------------------------
+
+// Reads streams that start with "CB": the whole stream is one table element.
+class TFormateurCacheEssai : public TNetFormatter, public virtual INetFormatterMonoFichier {
+  CY_CLASSE(TFormateurCacheEssai, TNetFormatter)
+  CY_INTERFACES(INetFormatterMonoFichier)
+ public:
+  using TNetFormatter::TNetFormatter;
+  static Boolean EstSignatureAcceptee(TNetFormatterClass, Word ASignature, const String&, IFormatter*) {
+    return ASignature == 0x4243;
+  }
+  Integer LireInfosEntete(Byte, TypeVersion&, TypeProduitBrenva&, IPtr<IGestionSecretChiffrementSymetrique>&) override {
+    return -1;
+  }
+  IPtr<IResultat> LireEnteteEtParametresSquelette(Byte, TConstructeurSquelette*, Boolean) override { return nullptr; }
+  IPtr<IResultat> LireDonneeSquelette(TCustomNetDonnee*&, TConstructeurSquelette*) override { return nullptr; }
+  IPtr<IResultat> LireCommandeSquelette(TCommandeModification*&, TConstructeurSquelette*) override { return nullptr; }
+  TSqueletteNetFichier* ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override {
+    auto* S = new TSqueletteNetFichier();
+    S->FTailleEmpreinte = 32;
+    S->AjouterElement(std::make_unique<TElementSquelette>(u"TABLE", GES_NetDonnee, 0, GetFlux()->GetSize(),
+                                                          GetFlux(), ADecoupeur));
+    return S;
+  }
+  void EcrireDepuisSquelette(TSqueletteNetFichier*, IFormatter*, const std::vector<String>&, Byte) override {}
+};
+
+class TListeCacheEssai : public TListeNetFormatterClass {
+  CY_CLASSE(TListeCacheEssai, TListeNetFormatterClass)
+ public:
+  TListeCacheEssai() : TListeNetFormatterClass(nullptr) {}
+
+ protected:
+  void DeclarerClasses() override { FClassesLecture = {ClasseNetFormatter<TFormateurCacheEssai>()}; }
+};
+
+TBytes DefinitionsVides() {
+  IPtr<TGestionDefinitionBlocsNetXi> D(Construire<TGestionDefinitionBlocsNetXi>());
+  TBytesStream S;
+  {
+    IPtr<IFormatter> F = CreerFormateurBinaire(&S, false);
+    D->Ecrire(F.get());
+  }
+  return S.Bytes();
+}
+
+TEST(GestionCacheNetBase, CopieChargee) {
+  TCacheEssai T;
+  IPtr<TListeCacheEssai> LListe(Construire<TListeCacheEssai>());
+  IPtr<TGestionCacheNetBase> C(Construire<TGestionCacheNetBase>(static_cast<IDossierSpecial*>(T.Dossiers.get()),
+                                                                LListe.get(), nullptr));
+  C->SetChiffrement(T.Fournisseur.get(), 4);
+  const TBytes LBase = Octets("CB une base en cache");
+  const TBytes LDefinitions = DefinitionsVides();
+  ASSERT_TRUE(C->EcrireFichierCache(u"Planning", LBase, LDefinitions));
+  TBytes LEmpreintes;
+  std::unique_ptr<TSqueletteNetFichier> LSquelette;
+  IPtr<IFormatter> LFormateur;
+  ASSERT_TRUE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur));
+  ASSERT_TRUE(LSquelette);
+  ASSERT_TRUE(LFormateur);
+  EXPECT_EQ(LEmpreintes, TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(LSquelette.get()));
+  const auto LMessage = TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(LEmpreintes);
+  ASSERT_EQ(LMessage.size(), 1u);
+  EXPECT_EQ(LMessage[0].Nom, u"TABLE");
+  EXPECT_EQ(LFormateur->GetFlux()->GetPosition(), 0);
+  TBytes LLu(LBase.size());
+  LFormateur->GetFlux()->ReadBuffer(LLu.data(), static_cast<Int64>(LLu.size()));
+  EXPECT_EQ(LLu, LBase);
+  // Another session kind finds nothing; a stream no class reads is no cache.
+  C->SetChiffrement(T.Fournisseur.get(), 5);
+  EXPECT_FALSE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur));
+  EXPECT_FALSE(LFormateur);
+  ASSERT_TRUE(C->EcrireFichierCache(u"Planning", Octets("XX inconnu"), LDefinitions));
+  EXPECT_FALSE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur));
+
+  // The block definitions cut short (field 5): the load fails.
+  C->SetChiffrement(T.Fournisseur.get(), 4);
+  for (std::size_t LTaille = 0; LTaille < LDefinitions.size(); ++LTaille) {
+    ASSERT_TRUE(C->EcrireFichierCache(
+        u"Planning", LBase, TBytes(LDefinitions.begin(), LDefinitions.begin() + static_cast<std::ptrdiff_t>(LTaille))));
+    EXPECT_FALSE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur)) << LTaille;
+    EXPECT_TRUE(LEmpreintes.empty());
+  }
+  // Cut anywhere before: the same.
+  ASSERT_TRUE(C->EcrireFichierCache(u"Planning", LBase, LDefinitions));
+  const String LNom = C->GetNomFichier(u"Planning", 4);
+  const TBytes LEntier = TFile::LireTout(LNom);
+  for (std::size_t LTaille = 0; LTaille < LEntier.size() - LDefinitions.size(); ++LTaille) {
+    TFile::EcrireAtomique(LNom, TBytes(LEntier.begin(), LEntier.begin() + static_cast<std::ptrdiff_t>(LTaille)));
+    EXPECT_FALSE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur)) << LTaille;
+  }
+  TFile::EcrireAtomique(LNom, LEntier);
+  EXPECT_TRUE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur));
 }
 
 }  // namespace test_GestionCacheNetBase
