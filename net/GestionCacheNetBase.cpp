@@ -126,29 +126,28 @@ void AttacherDefinitions(TNetBase* ANetBase, const IPtr<IGestionDefinitionsBlocs
 
 }  // namespace detail_GestionCacheNetBase
 
-using namespace detail_GestionCacheNetBase;
-
 CY_ENREGISTRER_CLASSE(TGestionCacheNetBase);
 
 TBytes CoderFichierCacheNetBase(const TypeContenuFichierCacheNetBase& AContenu) {
   TBytes R;
   R.reserve(16 + AContenu.EmpreinteCertificat.size() * 2 + AContenu.InfosAESChiffrees.size() +
             AContenu.BaseChiffree.size() + AContenu.DefinitionsBlocs.size());
-  EcrireCardinal(R, cMagicCacheNetBase);
-  EcrireTableau(R, EnHexaMajuscules(AContenu.EmpreinteCertificat));
+  detail_GestionCacheNetBase::EcrireCardinal(R, cMagicCacheNetBase);
+  detail_GestionCacheNetBase::EcrireTableau(R,
+                                            detail_GestionCacheNetBase::EnHexaMajuscules(AContenu.EmpreinteCertificat));
   TBytes LCle = AContenu.InfosAESChiffrees;
   std::reverse(LCle.begin(), LCle.end());
-  EcrireTableau(R, LCle);
-  EcrireTableau(R, AContenu.BaseChiffree);
+  detail_GestionCacheNetBase::EcrireTableau(R, LCle);
+  detail_GestionCacheNetBase::EcrireTableau(R, AContenu.BaseChiffree);
   R.insert(R.end(), AContenu.DefinitionsBlocs.begin(), AContenu.DefinitionsBlocs.end());
   return R;
 }
 
 TypeContenuFichierCacheNetBase DecoderFichierCacheNetBase(const TBytes& AOctets) {
-  TLecteur L(AOctets);
+  detail_GestionCacheNetBase::TLecteur L(AOctets);
   if (L.Restant() < 4 || L.LireCardinal() != cMagicCacheNetBase) throw EReadError(SFormatCacheNonSupporte);
   TypeContenuFichierCacheNetBase R;
-  R.EmpreinteCertificat = DepuisHexa(L.LireTableau());
+  R.EmpreinteCertificat = detail_GestionCacheNetBase::DepuisHexa(L.LireTableau());
   R.InfosAESChiffrees = L.LireTableau();
   std::reverse(R.InfosAESChiffrees.begin(), R.InfosAESChiffrees.end());
   R.BaseChiffree = L.LireTableau();
@@ -193,8 +192,8 @@ void TGestionCacheNetBase::SetChiffrement(IFournisseurChiffreurAESDepuisRSA* AFo
   TBytes LEmpreinte, LInfos;
   AFournisseur->GetInfosChiffrement(LChiffreur, LEmpreinte, LInfos);
   // Kept in the provider's order; the file holds the key reversed.
-  FInfosChiffrement = IPtr<IInfosChiffrementAESDepuisRSA>(
-      Construire<TInfosChiffrementAESDepuisRSA>(LChiffreur, LEmpreinte, LInfos));
+  FInfosChiffrement =
+      IPtr<IInfosChiffrementAESDepuisRSA>(Construire<TInfosChiffrementAESDepuisRSA>(LChiffreur, LEmpreinte, LInfos));
 }
 
 String TGestionCacheNetBase::GetNomFichier(const String& AIdentifiantBase, Byte AGenre) {
@@ -237,7 +236,7 @@ Boolean TGestionCacheNetBase::EcrireFichierCache(const String& ANomBase, const T
   TypeContenuFichierCacheNetBase C;
   C.EmpreinteCertificat = FInfosChiffrement->GetEmpreinteCertificat();
   C.InfosAESChiffrees = FInfosChiffrement->GetInfosAESChiffrees();
-  C.BaseChiffree = LChiffreur->Chiffrer(Compresser(AFluxBase));
+  C.BaseChiffree = LChiffreur->Chiffrer(detail_GestionCacheNetBase::Compresser(AFluxBase));
   C.DefinitionsBlocs = ADefinitionsBlocs;
   TFile::EcrireAtomique(LNom, CoderFichierCacheNetBase(C), 0600);
   return true;
@@ -282,8 +281,8 @@ Boolean TGestionCacheNetBase::ChargerCache(const String& AIdentifiantBase, TByte
     IPtr<TGestionDefinitionBlocsNetXi> LDefinitionsBlocs(Construire<TGestionDefinitionBlocsNetXi>());
     LDefinitionsBlocs->Lire(LFormateurDefinitions.get());
     IPtr<IDecoupeurDonneesBrutes> LDecoupeur(Construire<TDecoupeurDonneesBrutesStandard>(
-        32768, IPtr<IFournisseurOffsetsArticles>(Construire<TFournisseurOffsetsCache>(
-                   IPtr<IGestionDefinitionsBlocsNetXi>(LDefinitionsBlocs.get())))
+        32768, IPtr<IFournisseurOffsetsArticles>(Construire<detail_GestionCacheNetBase::TFournisseurOffsetsCache>(
+                                                     IPtr<IGestionDefinitionsBlocsNetXi>(LDefinitionsBlocs.get())))
                    .get()));
     TNetFormatter* LNetFormateur = LClasse->CreerSurFormateur(LFormateurBase.get(), FFormateurs->GetSource().get());
     std::unique_ptr<TSqueletteNetFichier> LSquelette;
@@ -378,11 +377,11 @@ void TGestionCacheNetBase::EcrireCache(TNetBase* ANetBase, IProgression* AProgre
   IPtr<TGestionDefinitionBlocsNetXi> LDefinitions(Construire<TGestionDefinitionBlocsNetXi>());
   IPtr<IGestionDefinitionsBlocsNetXi> LInterface(LDefinitions.get());
   try {
-    AttacherDefinitions(ANetBase, LInterface);
+    detail_GestionCacheNetBase::AttacherDefinitions(ANetBase, LInterface);
     TBytesStream LFlux;
     IPtr<IResultat> R;
     ANetBase->EcrireDansFlux(R, &LFlux, 12, 2, 0, AProgression);
-    AttacherDefinitions(ANetBase, nullptr);
+    detail_GestionCacheNetBase::AttacherDefinitions(ANetBase, nullptr);
     if (R) return;
     TBytesStream LFluxDefinitions;
     {
@@ -392,7 +391,7 @@ void TGestionCacheNetBase::EcrireCache(TNetBase* ANetBase, IProgression* AProgre
     EcrireFichierCache(ANetBase->GetNomFichier(), LFlux.Bytes(), LFluxDefinitions.Bytes());
   } catch (...) {
     // The cache never affects the base: a failed write leaves the older file.
-    AttacherDefinitions(ANetBase, nullptr);
+    detail_GestionCacheNetBase::AttacherDefinitions(ANetBase, nullptr);
   }
 }
 

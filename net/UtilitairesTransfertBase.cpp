@@ -33,8 +33,6 @@ std::unique_ptr<TStream> FluxSur(TBytes AOctets) {
 
 }  // namespace detail_UtilitairesTransfertBase
 
-using namespace detail_UtilitairesTransfertBase;
-
 CY_ENREGISTRER_CLASSE(TInfosProductionFluxNetBase);
 CY_ENREGISTRER_CLASSE(TTelechargeurNetBaseServeurPublie);
 
@@ -78,7 +76,8 @@ void TUtilitairesTransfertBase::RecupererBaseEtParametresUtilisateur(
   AFluxUtil.reset();
   IPtr<IServiceGestionModeExclusifAsync> LModeExclusif;
   if (!AModeCBCDeconnecte) {
-    const IPtr<IInterlocuteur> I = GetInterlocuteurDeRoleViaRelais(cRoleServeurDonnees, cRoleRelais);
+    const IPtr<IInterlocuteur> I = GetInterlocuteurDeRoleViaRelais(detail_UtilitairesTransfertBase::cRoleServeurDonnees,
+                                                                   detail_UtilitairesTransfertBase::cRoleRelais);
     IPtr<IInterface> LService;
     if (I->GetListeProxies().TryGetServiceDeGuid(IServiceGestionModeExclusifAsync::IID, LService))
       Supports(LService.get(), LModeExclusif);
@@ -102,15 +101,13 @@ void TUtilitairesTransfertBase::RecupererBaseEtParametresUtilisateur(
 }
 
 void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGestionCacheNetBase* AGestionCacheNetBase,
-                                              const String& AIdentifiantBase,
-                                              const TArray<String>& ANetDonneesFiltrees,
+                                              const String& AIdentifiantBase, const TArray<String>& ANetDonneesFiltrees,
                                               IInterlocuteur* AInterlocuteurDistantBase, Boolean AModeCBCDeconnecte,
                                               std::unique_ptr<TStream>& AFluxBase, String& ANomBase,
                                               Boolean ANePasMemoriserLeFlux) {
   AFluxBase.reset();
-  TDescription<TInfosProductionFluxNetBase> D;
-  D.Objet->IdentifiantInterlocuteur =
-      AInterlocuteurDistantBase ? AInterlocuteurDistantBase->GetIdentifiant() : TGUID{};
+  detail_UtilitairesTransfertBase::TDescription<TInfosProductionFluxNetBase> D;
+  D.Objet->IdentifiantInterlocuteur = AInterlocuteurDistantBase ? AInterlocuteurDistantBase->GetIdentifiant() : TGUID{};
   D.Objet->TablesFiltrees = ANetDonneesFiltrees;
   D.Objet->ModeCBCDeconnecte = AModeCBCDeconnecte;
   std::unique_ptr<TSqueletteNetFichier> LSquelette;
@@ -126,7 +123,8 @@ void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGesti
   IPtr<IGestionnaireTransfertFluxClient> LGestionnaire =
       TSingletonDictionnaireExtensions::Get<IGestionnaireTransfertFluxClient>();
   TInfosFluxPossede LProduit;
-  TBytes LOctets = LGestionnaire->RecevoirFlux(D.Objet, cRoleServeurDonnees, cRoleRelais, AProgression, LProduit,
+  TBytes LOctets = LGestionnaire->RecevoirFlux(D.Objet, detail_UtilitairesTransfertBase::cRoleServeurDonnees,
+                                               detail_UtilitairesTransfertBase::cRoleRelais, AProgression, LProduit,
                                                ANePasMemoriserLeFlux, 0);
   auto* LReponse = dynamic_cast<TInfosFluxNetBaseProduit*>(LProduit.get());
   ANomBase = LReponse ? LReponse->FTexte : String();
@@ -140,10 +138,10 @@ void TUtilitairesTransfertBase::RecupererBase(IProgression* AProgression, IGesti
                     AModeCBCDeconnecte, AFluxBase, ANomBase, ANePasMemoriserLeFlux);
       return;
     }
-    AFluxBase = FluxSur(std::move(LComplet));
+    AFluxBase = detail_UtilitairesTransfertBase::FluxSur(std::move(LComplet));
     return;
   }
-  AFluxBase = FluxSur(std::move(LOctets));
+  AFluxBase = detail_UtilitairesTransfertBase::FluxSur(std::move(LOctets));
 }
 
 void TUtilitairesTransfertBase::RecupererParametresUtilisateur(
@@ -153,13 +151,14 @@ void TUtilitairesTransfertBase::RecupererParametresUtilisateur(
   AFluxUtil.reset();
   IPtr<IGestionnaireTransfertFluxClient> LGestionnaire =
       TSingletonDictionnaireExtensions::Get<IGestionnaireTransfertFluxClient>();
-  TInfosFluxParametresUtilisateur* LObjet = Construire<TInfosFluxParametresUtilisateur>(
-      AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AGenreBaseDemandee, AIdentifiantBase,
-      AGuidServeurInstanceFrere);
+  TInfosFluxParametresUtilisateur* LObjet =
+      Construire<TInfosFluxParametresUtilisateur>(AGenreUtilisateur, AIdentUtilisateur, AGenreClient,
+                                                  AGenreBaseDemandee, AIdentifiantBase, AGuidServeurInstanceFrere);
   IPtr<IInterface> LReference(static_cast<IFSTout*>(LObjet));
   TInfosFluxPossede LProduit;
-  AFluxUtil = FluxSur(LGestionnaire->RecevoirFlux(LObjet, cRoleServeurDonnees, cRoleRelais, AProgression, LProduit,
-                                                  ANePasMemoriserLeFlux, 0));
+  AFluxUtil = detail_UtilitairesTransfertBase::FluxSur(LGestionnaire->RecevoirFlux(
+      LObjet, detail_UtilitairesTransfertBase::cRoleServeurDonnees, detail_UtilitairesTransfertBase::cRoleRelais,
+      AProgression, LProduit, ANePasMemoriserLeFlux, 0));
 }
 
 TTelechargeurNetBaseServeurPublie::TTelechargeurNetBaseServeurPublie(

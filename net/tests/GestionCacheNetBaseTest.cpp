@@ -123,8 +123,8 @@ struct TCacheEssai {
   IPtr<TGestionCacheNetBase> Cache;
   TCacheEssai() {
     static int sNumero = 0;
-    Dossier = fs::temp_directory_path() /
-              ("cy-cache-" + std::to_string(::getpid()) + "-" + std::to_string(++sNumero)) / "Cache";
+    Dossier = fs::temp_directory_path() / ("cy-cache-" + std::to_string(::getpid()) + "-" + std::to_string(++sNumero)) /
+              "Cache";
     Dossiers = IPtr<TDossiersEssai>(Construire<TDossiersEssai>(UTF8ToString(Dossier.string())));
     Cache = IPtr<TGestionCacheNetBase>(
         Construire<TGestionCacheNetBase>(static_cast<IDossierSpecial*>(Dossiers.get()), nullptr, nullptr));
@@ -241,8 +241,11 @@ TEST(GestionCacheNetBase, FichierIllisibleRefuse) {
   const String LNom = T.Cache->GetNomFichier(u"BASE-X", 4);
   TBytes LBase, LDefinitions;
   // The zlib stream cut inside field 4 (its length kept honest): inflation fails.
-  TBytes LCoupe = Concat({{0x43, 0x50, 0x43, 0x53, 6, 0, 0, 0}, Octets("AB01FE"), {4, 0, 0, 0, 4, 3, 2, 1},
-                          {9, 0, 0, 0}, Xor(TBytes(cZlibBase.begin(), cZlibBase.begin() + 9))});
+  TBytes LCoupe = Concat({{0x43, 0x50, 0x43, 0x53, 6, 0, 0, 0},
+                          Octets("AB01FE"),
+                          {4, 0, 0, 0, 4, 3, 2, 1},
+                          {9, 0, 0, 0},
+                          Xor(TBytes(cZlibBase.begin(), cZlibBase.begin() + 9))});
   TFile::EcrireAtomique(LNom, LCoupe);
   EXPECT_THROW(T.Cache->LireFichierCache(LNom, LBase, LDefinitions), Exception);
   // A key the provider cannot unwrap.
@@ -264,7 +267,6 @@ TEST(GestionCacheNetBase, FichierIllisibleRefuse) {
     EXPECT_FALSE(LFormateur);
   }
 }
-
 
 // ---- Names ---------------------------------------------------------------------------------------
 
@@ -386,9 +388,9 @@ class TCacheCompteur : public TGestionCacheNetBase {
 TEST(GestionCacheNetBase, ChiffrementEtEvenementsDeLaBase) {
   IPtr<TFournisseurEssai> LFournisseur(Construire<TFournisseurEssai>());
   IPtr<TSessionsEssai> LSessions(Construire<TSessionsEssai>());
-  LSessions->Session = IPtr<ISessionUtilisateur>(Construire<TSessionUtilisateur>(
-      gsClientHttp, TGUID{}, TGUID{}, TArray<IPtr<IInterface>>{}, TGUID{}, nullptr, TypeInfosConnexionSession{},
-      TArray<IPtr<IRemplisseurSessionUtilisateur>>{}, 0));
+  LSessions->Session = IPtr<ISessionUtilisateur>(
+      Construire<TSessionUtilisateur>(gsClientHttp, TGUID{}, TGUID{}, TArray<IPtr<IInterface>>{}, TGUID{}, nullptr,
+                                      TypeInfosConnexionSession{}, TArray<IPtr<IRemplisseurSessionUtilisateur>>{}, 0));
   LSessions->Session->AjouterExtension(IFournisseurChiffreurAESDepuisRSA::IID,
                                        static_cast<IFournisseurChiffreurAESDepuisRSA*>(LFournisseur.get()));
   IPtr<TCacheCompteur> C(Construire<TCacheCompteur>(nullptr, nullptr, LSessions.get()));
@@ -472,8 +474,8 @@ class TFormateurCacheEssai : public TNetFormatter, public virtual INetFormatterM
   TSqueletteNetFichier* ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override {
     auto* S = new TSqueletteNetFichier();
     S->FTailleEmpreinte = 32;
-    S->AjouterElement(std::make_unique<TElementSquelette>(u"TABLE", GES_NetDonnee, 0, GetFlux()->GetSize(),
-                                                          GetFlux(), ADecoupeur));
+    S->AjouterElement(
+        std::make_unique<TElementSquelette>(u"TABLE", GES_NetDonnee, 0, GetFlux()->GetSize(), GetFlux(), ADecoupeur));
     return S;
   }
   void EcrireDepuisSquelette(TSqueletteNetFichier*, IFormatter*, const std::vector<String>&, Byte) override {}
@@ -501,8 +503,8 @@ TBytes DefinitionsVides() {
 TEST(GestionCacheNetBase, CopieChargee) {
   TCacheEssai T;
   IPtr<TListeCacheEssai> LListe(Construire<TListeCacheEssai>());
-  IPtr<TGestionCacheNetBase> C(Construire<TGestionCacheNetBase>(static_cast<IDossierSpecial*>(T.Dossiers.get()),
-                                                                LListe.get(), nullptr));
+  IPtr<TGestionCacheNetBase> C(
+      Construire<TGestionCacheNetBase>(static_cast<IDossierSpecial*>(T.Dossiers.get()), LListe.get(), nullptr));
   C->SetChiffrement(T.Fournisseur.get(), 4);
   const TBytes LBase = Octets("CB une base en cache");
   const TBytes LDefinitions = DefinitionsVides();
