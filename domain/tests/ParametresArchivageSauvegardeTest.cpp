@@ -5,6 +5,8 @@
 // its root.
 #include <gtest/gtest.h>
 
+#include "OctetsParametresEssai.h"
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,10 @@
 using namespace cy;
 
 namespace test_ParametresArchivageSauvegardeTest {
+
+using test_OctetsParametres::Ecrire;
+using test_OctetsParametres::Lire;
+using test_OctetsParametres::TOctets;
 
 class TBaseArchivageEssai : public TBaseXi {
   CY_CLASSE(TBaseArchivageEssai, TBaseXi)
@@ -134,35 +140,6 @@ struct TFixtureArchivage {
   TEcouteArchivage Ecoute;
 };
 
-// Little-endian bytes assembled by hand from the documented layouts.
-struct TOctetsArchivage {
-  TBytes B;
-  TOctetsArchivage& Bool(bool V) { B.push_back(V ? 1 : 0); return *this; }
-  TOctetsArchivage& Int(Integer V) { AjouterLE<Integer>(B, V); return *this; }
-  TOctetsArchivage& Card(Cardinal V) { AjouterLE<Cardinal>(B, V); return *this; }
-  TOctetsArchivage& Dbl(Double V) { AjouterLE<UInt64>(B, std::bit_cast<UInt64>(V)); return *this; }
-  TOctetsArchivage& Octets(const TBytes& V) {
-    Int(static_cast<Integer>(V.size()));
-    B.insert(B.end(), V.begin(), V.end());
-    return *this;
-  }
-  TOctetsArchivage& Str(const std::string& AUtf8) { return Octets(TBytes(AUtf8.begin(), AUtf8.end())); }
-};
-
-template <class F>
-TBytes EcrireArchivage(F AEcriture) {
-  TBytesStream Flux;
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  AEcriture(static_cast<IFormatter*>(&Formateur));
-  return Flux.Bytes();
-}
-
-template <class F>
-void LireArchivage(const TBytes& AOctets, F ALecture) {
-  TBytesStream Flux(AOctets);
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  ALecture(static_cast<IFormatter*>(&Formateur));
-}
 
 const String cCheminArchivage = u"PARAMBASE/TParametresArchivage/ApresModification/";
 
@@ -336,7 +313,7 @@ TEST(ParametresArchivageSauvegarde, FormesOctetsArchivage) {
   TFixtureArchivage<TParametresArchivage> F(Construire<TParametresArchivage>(nullptr), false);
   auto* A = F.Bloc;
   const TBytes Dossier{0xDE, 0xAD, 0xBE};
-  const TBytes Attendu = TOctetsArchivage()
+  const TBytes Attendu = TOctets()
                              .Bool(true)
                              .Card(0x05)
                              .Dbl(0.75)
@@ -347,7 +324,7 @@ TEST(ParametresArchivageSauvegarde, FormesOctetsArchivage) {
                              .Bool(true)
                              .Bool(false)
                              .B;
-  LireArchivage(Attendu, [&](IFormatter* Fo) { A->LireValeurs(Fo); });
+  Lire(Attendu, [&](IFormatter* Fo) { A->LireValeurs(Fo); });
   EXPECT_TRUE(A->GetArchivageActif());
   EXPECT_EQ(A->GetOptionsArchivage(), (TypeOptionsArchivage{oaAChaqueOuverture, oaAPremiereOuverture}));
   EXPECT_DOUBLE_EQ(A->GetHeureArchivage().Valeur, 0.75);
@@ -355,16 +332,16 @@ TEST(ParametresArchivageSauvegarde, FormesOctetsArchivage) {
   EXPECT_EQ(A->GetRepertoireArchivage().FValeurChiffree, Dossier);
   EXPECT_DOUBLE_EQ(A->GetDateProchainArchivage().Valeur, 45001.25);
   EXPECT_TRUE(A->GetAvecDocJoint());
-  EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeurs(Fo); }), Attendu);
+  EXPECT_EQ(Ecrire([&](IFormatter* Fo) { A->EcrireValeurs(Fo); }), Attendu);
   // No local property: the rollback form is the same.
-  EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); }), Attendu);
+  EXPECT_EQ(Ecrire([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); }), Attendu);
   // Options naming no option, or a truncated stream: refused, nothing stored.
   TBytes Hors = Attendu;
   Hors[1] = 0x10;
-  EXPECT_THROW(LireArchivage(Hors, [&](IFormatter* Fo) { A->LireValeurs(Fo); }), EConvertError);
+  EXPECT_THROW(Lire(Hors, [&](IFormatter* Fo) { A->LireValeurs(Fo); }), EConvertError);
   const TBytes Court(Attendu.begin(), Attendu.end() - 2);
-  EXPECT_THROW(LireArchivage(Court, [&](IFormatter* Fo) { A->LireValeurs(Fo); }), Exception);
-  EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeurs(Fo); }), Attendu);
+  EXPECT_THROW(Lire(Court, [&](IFormatter* Fo) { A->LireValeurs(Fo); }), Exception);
+  EXPECT_EQ(Ecrire([&](IFormatter* Fo) { A->EcrireValeurs(Fo); }), Attendu);
   EXPECT_TRUE(F.Persistance->Changements.empty());
   // Without a cipher the folder can be neither stored nor created.
   EXPECT_THROW(A->InitialiserRepertoire(true), Exception);
@@ -379,28 +356,28 @@ TEST(ParametresArchivageSauvegarde, FormesOctetsSauvegardeEtBlocStocke) {
   S->SetCompteurDerniereSauvegarde(4);
   S->SetDateDerniereSauvegarde(TDateTime(45010.5));
   const TBytes Dossier = S->GetRepertoireSauvegarde().FValeurChiffree;
-  const TBytes Attendu = TOctetsArchivage().Bool(true).Int(12).Octets(Dossier).Int(4).Dbl(45010.5).B;
-  EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { S->EcrireValeurs(Fo); }), Attendu);
+  const TBytes Attendu = TOctets().Bool(true).Int(12).Octets(Dossier).Int(4).Dbl(45010.5).B;
+  EXPECT_EQ(Ecrire([&](IFormatter* Fo) { S->EcrireValeurs(Fo); }), Attendu);
 
   // The stored block: its name, then the values; read back into another block
   // of the same base, whose folder deciphers to the same text.
   TNetParametresSauvegarde* N = Construire<TNetParametresSauvegarde>(nullptr, S);
   EXPECT_EQ(N->GetNom(), u"PRMSAUV");
-  const TBytes Stocke = EcrireArchivage([&](IFormatter* Fo) { N->Ecrire(Fo); });
-  TBytes AttenduStocke = TOctetsArchivage().Str("PRMSAUV").B;
+  const TBytes Stocke = Ecrire([&](IFormatter* Fo) { N->Ecrire(Fo); });
+  TBytes AttenduStocke = TOctets().Str("PRMSAUV").B;
   AttenduStocke.insert(AttenduStocke.end(), Attendu.begin(), Attendu.end());
   EXPECT_EQ(Stocke, AttenduStocke);
   TParametresSauvegarde* Relu = Construire<TParametresSauvegarde>(nullptr);
   F.Base->AjouterParametres(Relu);
   Relu->SetChiffreurBase(S->GetChiffreurBase());
   TNetParametresSauvegarde* NR = Construire<TNetParametresSauvegarde>(nullptr, Relu);
-  LireArchivage(Stocke, [&](IFormatter* Fo) { NR->Lire(Fo); });
+  Lire(Stocke, [&](IFormatter* Fo) { NR->Lire(Fo); });
   EXPECT_EQ(Relu->GetFrequenceSauvegarde(), 12);
   EXPECT_EQ(Relu->RepertoireEnClair(), u"/srv/bases/Sauvegardes");
   // Another block's name is refused.
   TNetParametresSauvegardeMonoposte* NM = Construire<TNetParametresSauvegardeMonoposte>(nullptr, nullptr);
   EXPECT_EQ(NM->GetNom(), u"PRMSAUVMONO");
-  EXPECT_THROW(LireArchivage(Stocke, [&](IFormatter* Fo) { NM->Lire(Fo); }), Exception);
+  EXPECT_THROW(Lire(Stocke, [&](IFormatter* Fo) { NM->Lire(Fo); }), Exception);
   N->Free();
   NR->Free();
   NM->Free();
@@ -412,7 +389,7 @@ TEST(ParametresArchivageSauvegarde, RollbackRestaureLeBloc) {
   TFixtureArchivage<TParametresArchivage> F(Construire<TParametresArchivage>(nullptr));
   auto* A = F.Bloc;
   A->ReinitialiserA(TDateTime(45000.5), false);
-  const TBytes Avant = EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); });
+  const TBytes Avant = Ecrire([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); });
   TInfosRollbackParametresBase Instantane(TInfosRollbackParametresBase::NomPour(A), A);
   Instantane.SerialiserParametres();
   A->SetNombreArchivesMax(2);
@@ -420,7 +397,7 @@ TEST(ParametresArchivageSauvegarde, RollbackRestaureLeBloc) {
   A->SetAvecPhoto(true);
   EXPECT_EQ(F.Persistance->Changements.size(), 3u);
   Instantane.Rollback(TypeCasSimuRollback{});
-  EXPECT_EQ(EcrireArchivage([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); }), Avant);
+  EXPECT_EQ(Ecrire([&](IFormatter* Fo) { A->EcrireValeursRollback(Fo); }), Avant);
   EXPECT_EQ(A->GetNombreArchivesMax(), 15);
   EXPECT_EQ(A->RepertoireEnClair(), u"/srv/bases/Archives");
 }
@@ -486,12 +463,12 @@ TEST(ParametresArchivageSauvegarde, FormesStockeesNonDisponibles) {
     const String Message = String(u"Lecture et écriture du bloc de paramètres « ") + K.Nom +
                            u" » non disponibles dans cette version";
     try {
-      EcrireArchivage([&](IFormatter* Fo) { K.Forme->Ecrire(Fo); });
+      Ecrire([&](IFormatter* Fo) { K.Forme->Ecrire(Fo); });
       ADD_FAILURE() << "writing succeeded";
     } catch (const Exception& E) {
       EXPECT_EQ(E.Message(), Message);
     }
-    EXPECT_THROW(LireArchivage(TOctetsArchivage().Str("CFG").B, [&](IFormatter* Fo) { K.Forme->Lire(Fo); }),
+    EXPECT_THROW(Lire(TOctets().Str("CFG").B, [&](IFormatter* Fo) { K.Forme->Lire(Fo); }),
                  Exception);
     K.Forme->Free();
   }

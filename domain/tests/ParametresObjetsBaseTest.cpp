@@ -4,6 +4,8 @@
 // competence blocks with their defaults and derived operations.
 #include <gtest/gtest.h>
 
+#include "OctetsParametresEssai.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,10 @@ class TParametresEssaiMotif : public _TParametresEssaiMotif {
 using namespace cy;
 
 namespace test_ParametresObjetsBaseTest {
+
+using test_OctetsParametres::Ecrire;
+using test_OctetsParametres::Lire;
+using test_OctetsParametres::TOctets;
 
 class TBaseParametresEssai : public TBaseXi {
   CY_CLASSE(TBaseParametresEssai, TBaseXi)
@@ -157,34 +163,6 @@ struct TFixture {
   TEcoute Ecoute;
 };
 
-// Little-endian bytes assembled by hand from the documented layouts.
-struct TOctets {
-  TBytes B;
-  TOctets& Bool(bool V) { B.push_back(V ? 1 : 0); return *this; }
-  TOctets& Int(Integer V) { AjouterLE<Integer>(B, V); return *this; }
-  TOctets& Card(Cardinal V) { AjouterLE<Cardinal>(B, V); return *this; }
-  TOctets& Dbl(Double V) { AjouterLE<UInt64>(B, std::bit_cast<UInt64>(V)); return *this; }
-  TOctets& Str(const std::string& AUtf8) {
-    Int(static_cast<Integer>(AUtf8.size()));
-    B.insert(B.end(), AUtf8.begin(), AUtf8.end());
-    return *this;
-  }
-};
-
-template <class F>
-TBytes Ecrire(F AEcriture) {
-  TBytesStream Flux;
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  AEcriture(static_cast<IFormatter*>(&Formateur));
-  return Flux.Bytes();
-}
-
-template <class F>
-void Lire(const TBytes& AOctets, F ALecture) {
-  TBytesStream Flux(AOctets);
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  ALecture(static_cast<IFormatter*>(&Formateur));
-}
 
 TDictionnaireParametres Arguments(const String& ANom, IPtr<ICustomParametre> AValeur) {
   TDictionnaireParametres L;

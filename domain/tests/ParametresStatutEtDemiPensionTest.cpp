@@ -4,6 +4,8 @@
 // recorded pause changes, refused pause numbers).
 #include <gtest/gtest.h>
 
+#include "OctetsParametresEssai.h"
+
 #include "dataengine/BaseXi.h"
 #include "dataengine/CommandeModification.h"
 #include "domain/ParametresDemiPension.h"
@@ -19,6 +21,10 @@
 using namespace cy;
 
 namespace test_ParametresStatutEtDemiPensionTest {
+
+using test_OctetsParametres::Ecrire;
+using test_OctetsParametres::Lire;
+using test_OctetsParametres::TOctets;
 
 class TBaseStatutEssai : public TBaseXi {
   CY_CLASSE(TBaseStatutEssai, TBaseXi)
@@ -91,21 +97,6 @@ struct TBase {
   TEcoute Ecoute;
 };
 
-struct TOctets {
-  TBytes B;
-  TOctets& Bool(bool V) { B.push_back(V ? 1 : 0); return *this; }
-  TOctets& Int(Integer V) { AjouterLE<Integer>(B, V); return *this; }
-  TOctets& Card(Cardinal V) { AjouterLE<Cardinal>(B, V); return *this; }
-  TOctets& Dbl(Double V) { AjouterLE<UInt64>(B, std::bit_cast<UInt64>(V)); return *this; }
-};
-
-template <class F>
-TBytes Ecrire(F AEcriture) {
-  TBytesStream Flux;
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  AEcriture(static_cast<IFormatter*>(&Formateur));
-  return Flux.Bytes();
-}
 
 // The tests stay inside the file's namespace, so that files batched together never
 // see each other's helpers.

@@ -3,6 +3,8 @@
 // the limits that keep its divisions safe.
 #include <gtest/gtest.h>
 
+#include "OctetsParametresEssai.h"
+
 #include <cmath>
 #include <tuple>
 
@@ -19,6 +21,10 @@
 using namespace cy;
 
 namespace test_ParametresTempsTest {
+
+using test_OctetsParametres::Ecrire;
+using test_OctetsParametres::Lire;
+using test_OctetsParametres::TOctets;
 
 class TBaseTempsEssai : public TBaseXi {
   CY_CLASSE(TBaseTempsEssai, TBaseXi)
@@ -62,29 +68,6 @@ struct TGrille {
   TEcoute Ecoute;
 };
 
-struct TOctets {
-  TBytes B;
-  TOctets& Bool(bool V) { B.push_back(V ? 1 : 0); return *this; }
-  TOctets& Int(Integer V) { AjouterLE<Integer>(B, V); return *this; }
-  TOctets& Card(Cardinal V) { AjouterLE<Cardinal>(B, V); return *this; }
-  TOctets& U64(UInt64 V) { AjouterLE<UInt64>(B, V); return *this; }
-  TOctets& Dbl(Double V) { AjouterLE<UInt64>(B, std::bit_cast<UInt64>(V)); return *this; }
-};
-
-template <class F>
-TBytes Ecrire(F AEcriture) {
-  TBytesStream Flux;
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  AEcriture(static_cast<IFormatter*>(&Formateur));
-  return Flux.Bytes();
-}
-
-template <class F>
-void Lire(const TBytes& AOctets, F ALecture) {
-  TBytesStream Flux(AOctets);
-  TBinaryFormatter Formateur(nullptr, &Flux, false);
-  ALecture(static_cast<IFormatter*>(&Formateur));
-}
 
 TypeIntervalDateTime Intervalle(TDateTime A, TDateTime B) { return TypeIntervalDateTime::Create(A, B); }
 TDateTime Jour(Integer N) { return TDateTime(M.Valeur + N); }
