@@ -151,6 +151,15 @@ class TEditeurXi : public TEditeurXi_ExceptionsStd {
   }
 };
 
+// Keeps the row AArticle (a T) at the 0-based position of ALignes, which grows
+// by 20 entries past the position whenever the position reaches its length.
+template <class T>
+void StockerLigneCache(std::vector<T>& ALignes, Integer APosition, const void* AArticle) {
+  const std::size_t P = static_cast<std::size_t>(APosition);
+  if (P >= ALignes.size()) ALignes.resize(P + 20);
+  ALignes[P] = *static_cast<const T*>(AArticle);
+}
+
 // The cache editor of one row type T: the rows in an array that grows by 20
 // entries past the position whenever the position reaches its length.
 template <class T>
@@ -168,9 +177,7 @@ class TEditeurXiCacheSimple : public TEditeurXiCacheSimple_ {
 
  protected:
   Boolean StockerDansCache(Integer APosition, const void* AArticle) override {
-    const std::size_t P = static_cast<std::size_t>(APosition);
-    if (P >= FLignes.size()) FLignes.resize(P + 20);
-    FLignes[P] = *static_cast<const T*>(AArticle);
+    StockerLigneCache(FLignes, APosition, AArticle);
     return true;
   }
   void ViderLignes() {

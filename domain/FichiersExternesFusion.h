@@ -118,9 +118,7 @@ class TEditeurStd_FichierExterne : public TEditeurFichierExterne_ {
 
  protected:
   Boolean StockerDansCache(Integer APosition, const void* AArticle) override {
-    const std::size_t P = static_cast<std::size_t>(APosition);
-    if (P >= FLignes.size()) FLignes.resize(P + 20);
-    FLignes[P] = *static_cast<const T*>(AArticle);
+    StockerLigneCache(FLignes, APosition, AArticle);
     return true;
   }
   const void* LigneCache(Integer APosition) const override { return &FLignes[static_cast<std::size_t>(APosition)]; }
