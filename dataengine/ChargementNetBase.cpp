@@ -210,16 +210,10 @@ void TNetBase::LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IP
   }
   S->SetPosition(0);
   const Int64 LTaille = S->GetSize();
+  // Read straight into the memory stream's bytes, without a staging buffer.
   auto* LMemoire = new TBytesStream();
   LMemoire->SetSize(LTaille);
-  LMemoire->SetPosition(0);
-  TBytes LTampon(static_cast<std::size_t>(std::min<Int64>(LTaille, 1 << 20)));
-  for (Int64 LReste = LTaille; LReste > 0;) {
-    const Int64 N = std::min<Int64>(LReste, static_cast<Int64>(LTampon.size()));
-    S->ReadBuffer(LTampon.data(), N);
-    LMemoire->WriteBuffer(LTampon.data(), N);
-    LReste -= N;
-  }
+  if (LTaille > 0) S->ReadBuffer(LMemoire->Memory(), LTaille);
   LMemoire->SetPosition(0);
   TFichierReseau* LDisque = FFichier->EchangerFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
   // The memory copy goes (freed by SetFichierOuvert) and the file comes back

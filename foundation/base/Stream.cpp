@@ -93,8 +93,13 @@ Int64 TMemoryStream::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
 
 void TMemoryStream::SetSize(Int64 ATaille) {
   if (ATaille < 0) ATaille = 0;
-  if (ATaille > Capacite()) FDonnees.resize(static_cast<std::size_t>(ATaille));
-  if (ATaille > FTaille) std::memset(FDonnees.data() + FTaille, 0, static_cast<std::size_t>(ATaille - FTaille));
+  // Bytes past the old capacity come zeroed from the resize; only those between
+  // the old size and the old capacity (left by an earlier shrink) are cleared here.
+  const Int64 LAncienneCapacite = Capacite();
+  if (ATaille > LAncienneCapacite) FDonnees.resize(static_cast<std::size_t>(ATaille));
+  const Int64 LFinAEffacer = std::min(ATaille, LAncienneCapacite);
+  if (LFinAEffacer > FTaille)
+    std::memset(FDonnees.data() + FTaille, 0, static_cast<std::size_t>(LFinAEffacer - FTaille));
   FTaille = ATaille;
   if (FPosition > FTaille) FPosition = FTaille;
 }
