@@ -1,6 +1,7 @@
 // Loading and saving of a NetBase: opening a base file (header peek, opening
 // modes, reading, recovery by compaction or repair), reading a base carried
-// by a stream, building a new base, saving, copies and repair.
+// by a stream, building a new base, saving, copies and repair, and the
+// per-user parameters of a base.
 #include <algorithm>
 
 #include "dataengine/BaseXi.h"
@@ -8,21 +9,33 @@
 #include "dataengine/DictionnaireConvertisseurs.h"
 #include "dataengine/ExceptionsNet.h"
 #include "dataengine/FichierNetBase.h"
+#include "dataengine/FournisseurFluxLecture.h"
 #include "dataengine/InstanciateurBase.h"
+#include "dataengine/LectureEcritureCommandesModifications.h"
+#include "dataengine/ListePatcheursNetBase.h"
 #include "dataengine/NetBase.h"
 #include "dataengine/NetDonnee.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/NetXi.h"
+#include "dataengine/OuvertureFichierNetBase.h"
 #include "dataengine/Verification.h"
 #include "dataengine/XiClientServeur.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/Progression.h"
 #include "foundation/base/Stream.h"
+#include "foundation/runtime/BouclePrincipale.h"
+#include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/InformationApplication.h"
+#include "foundation/runtime/ServicesApplication.h"
 #include "foundation/security/ChiffreurBase.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
 #include "foundation/serialisation/FichierReseau.h"
 #include "foundation/serialisation/Resultat.h"
+#include "foundation/system/BVDirectory.h"
+#include "foundation/system/BVFile.h"
+#include "foundation/system/BVPath.h"
 
 namespace cy {
 
@@ -73,43 +86,97 @@ class TEtatTemporaire {
   Boolean FAjoute;
 };
 
-// The progress of a reading as the percent of the file's bytes read: each
-// step the base file takes (one per section) sets the display to where its
-// stream stands; the rest goes to the display unchanged.
-class TProgressionOctetsLus : public TObjetInterfacable, public virtual IProgression {
-  CY_CLASSE(TProgressionOctetsLus, TObjetInterfacable)
+// How often a long reading lets the main loop's services run.
+constexpr Int64 cIntervalleBouclePrincipaleMs = 50;
+
+// The progress of a reading: each step the base file takes (one per section)
+// sets the display (when there is one) to the percent of the bytes read from
+// the stream the file reads, and, on the thread that runs the main loop,
+// lets the main-loop and idle services run (at most every 50 ms), so that a
+// long loading keeps the program responsive. The rest goes to the display
+// unchanged.
+class TProgressionLecture : public TObjetInterfacable, public virtual IProgression {
+  CY_CLASSE(TProgressionLecture, TObjetInterfacable)
   CY_INTERFACES(IProgression)
  public:
-  TProgressionOctetsLus(IProgression* ACible, IFichierNetBase* AFichier) : FCible(ACible), FFichier(AFichier) {}
-  bool EstInterrompu() override { return FCible->EstInterrompu(); }
-  void NettoyerInterruption() override { FCible->NettoyerInterruption(); }
-  void SetTitre(const String& A) override { FCible->SetTitre(A); }
-  void SetTexteInfo(const String& A) override { FCible->SetTexteInfo(A); }
-  Integer GetValeur() override { return FCible->GetValeur(); }
+  TProgressionLecture(IProgression* ACible, IFichierNetBase* AFichier)
+      : FCible(ACible), FFichier(AFichier), FProchainService(TickCount64() + cIntervalleBouclePrincipaleMs) {}
+  bool EstInterrompu() override { return FCible && FCible->EstInterrompu(); }
+  void NettoyerInterruption() override {
+    if (FCible) FCible->NettoyerInterruption();
+  }
+  void SetTitre(const String& A) override {
+    if (FCible) FCible->SetTitre(A);
+  }
+  void SetTexteInfo(const String& A) override {
+    if (FCible) FCible->SetTexteInfo(A);
+  }
+  Integer GetValeur() override { return FCible ? FCible->GetValeur() : 0; }
   void SetValeur(Integer) override { Suivre(); }
   Integer GetValeurMin() override { return 0; }
   void SetValeurMin(Integer) override {}
   Integer GetValeurMax() override { return 100; }
-  void SetValeurMax(Integer) override { FCible->SetValeurMax(100); }
+  void SetValeurMax(Integer) override {
+    if (FCible) FCible->SetValeurMax(100);
+  }
   void Avancer(Integer) override { Suivre(); }
-  TBVPatienceOptions GetOptions() override { return FCible->GetOptions(); }
-  void SetOptions(TBVPatienceOptions A) override { FCible->SetOptions(A); }
-  bool EstVisible() override { return FCible->EstVisible(); }
-  TRectEcran GetScreenRect() override { return FCible->GetScreenRect(); }
-  void Afficher() override { FCible->Afficher(); }
-  void Masquer() override { FCible->Masquer(); }
+  TBVPatienceOptions GetOptions() override { return FCible ? FCible->GetOptions() : TBVPatienceOptions{}; }
+  void SetOptions(TBVPatienceOptions A) override {
+    if (FCible) FCible->SetOptions(A);
+  }
+  bool EstVisible() override { return FCible && FCible->EstVisible(); }
+  TRectEcran GetScreenRect() override { return FCible ? FCible->GetScreenRect() : TRectEcran{}; }
+  void Afficher() override {
+    if (FCible) FCible->Afficher();
+  }
+  void Masquer() override {
+    if (FCible) FCible->Masquer();
+  }
 
  private:
   void Suivre() {
-    IFormatter* F = FFichier ? FFichier->GetFormateurOuvert() : nullptr;
-    TStream* S = F ? F->GetFlux() : nullptr;
-    const Int64 LTaille = S ? S->GetSize() : 0;
-    if (LTaille > 0) FCible->SetValeur(static_cast<Integer>(S->GetPosition() * 100 / LTaille));
+    if (FCible) {
+      IFormatter* F = FFichier ? FFichier->GetFormateurOuvert() : nullptr;
+      TStream* S = F ? F->GetFlux() : nullptr;
+      const Int64 LTaille = S ? S->GetSize() : 0;
+      if (LTaille > 0) FCible->SetValeur(static_cast<Integer>(S->GetPosition() * 100 / LTaille));
+    }
+    ServirBouclePrincipale();
+  }
+  void ServirBouclePrincipale() {
+    if (!EstThreadBouclePrincipale() || !TServicesApplication::GetBouclePrincipaleActive()) return;
+    const Int64 LMaintenant = TickCount64();
+    if (LMaintenant < FProchainService) return;
+    TServicesApplication::Invoquer(dsiBouclePrincApp);
+    TServicesApplication::Invoquer(dsiIdle);
+    FProchainService = TickCount64() + cIntervalleBouclePrincipaleMs;
   }
 
   IProgression* FCible;
   IFichierNetBase* FFichier;
+  Int64 FProchainService;
 };
+
+// The verifier of the base stays idle while the base is being read (the
+// main loop runs during a loading, and a half-read base is no base to check).
+class TVerificateurSuspendu {
+ public:
+  explicit TVerificateurSuspendu(TVerificateurBase* AVerificateur)
+      : FVerificateur(AVerificateur && AVerificateur->GetActif() ? AVerificateur : nullptr) {
+    if (FVerificateur) FVerificateur->SetActif(false);
+  }
+  // The verifier is given back its activity unless it went meanwhile.
+  void Reprendre(TVerificateurBase* AVerificateurCourant) {
+    if (FVerificateur && FVerificateur == AVerificateurCourant) FVerificateur->SetActif(true);
+    FVerificateur = nullptr;
+  }
+
+ private:
+  TVerificateurBase* FVerificateur;
+};
+
+// The user parameters' stream: the same UTF-8 binary form as everything else.
+IPtr<IFormatter> FormateurParametresUtilisateur(TStream* AFlux) { return CreerFormateurBinaire(AFlux, false); }
 
 }  // namespace detail_ChargementNetBase
 
@@ -137,14 +204,32 @@ void TNetBase::InstallerProxies() {
   NotifierEvenement(evt_GestionProxiesSurOuvertureBase);
 }
 
-void TNetBase::InitialiserParametresUtilisateurBase() {
+IPtr<IResultat> TNetBase::InitialiserParametresUtilisateurBase() {
   NotifierEvenement(evt_InitialisationParametresUtilisateurs);
-  InitialiserParametresUtilisateur();
+  return InitialiserParametresUtilisateur();
+}
+
+IPtr<IResultat> TNetBase::EcrireParametresUtilisateur(IFormatter*) {
+  NotifierEvenement(evt_DebutEnregistrerParametresUtilisateur);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetBase::AppliquerPatches() {
+  if (!FPersonnalisation) return nullptr;
+  IPtr<IListePatcheursNetBase> LListe = InterfaceDe<IListePatcheursNetBase>(FPersonnalisation->GetPatcheurs(this));
+  if (!LListe) return nullptr;
+  const Boolean LForcer =
+      AvecEtat(cEtatNetBaseConversionForcee) ||
+      TypeVersion::Comparer(VersionDeuxNumeros(FVersionBase), VersionDeuxNumeros(GetVersionApplication())) < 0;
+  IPtr<IResultat> LResultat;
+  Rassembler(LListe->AppliquerPatchs(LForcer), LResultat, SPatchsCorrectifs);
+  return LResultat;
 }
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression) {
+void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFluxLecture* AFournisseur,
+                    IProgression* AProgression) {
   if (!FFichier) throw EExceptionLectureFichier(CreerErreur(LoadResString(SErreurLectureBase)).get());
   if (FChiffreurBase && FChiffreurBase->NecessiteRechiffrement() && FSignalModification)
     FSignalModification->DebuterSession();
@@ -153,17 +238,31 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* 
   auto* LGestion = Construire<TGestionArticlesInitiauxEtCommandes>(FBaseXi);
   FBaseXi->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClassInfo(), LGestion, true);
   RetirerEtat(cEtatNetBaseChargee);
+  // The main loop runs during the reading: command streams from the main
+  // server are held back until the base stands (replayed at the unlock
+  // below), and the verifier waits.
+  if (FLecteurCommandes) FLecteurCommandes->VerrouillerMAJ();
+  TVerificateurSuspendu LVerificateur(FVerificateur);
+  IPtr<IProgression> LProgression(Construire<TProgressionLecture>(AProgression, FFichier.get()));
   {
     TEvenementsRetenus LRetenus(FBaseXi);
     AjouterEtat(cEtatNetBaseLectureFichier);
     std::vector<String> LClasses;
     try {
       IPtr<IResultat> R;
-      FFichier->Lire(R, AModeSecret, &LClasses, AProgression);
+      AFournisseur->Preparer(FFichier.get());
+      try {
+        FFichier->Lire(R, AModeSecret, &LClasses, LProgression.get());
+      } catch (...) {
+        AFournisseur->Terminer(FFichier.get());
+        throw;
+      }
+      AFournisseur->Terminer(FFichier.get());
       Rassembler(R, AResultat, SErreurLectureBase);
     } catch (...) {
       RetirerEtat(cEtatNetBaseLectureFichier);
       FBaseXi->DeEnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClassInfo(), true);
+      LVerificateur.Reprendre(FVerificateur);
       throw;
     }
     // Tables the file did not hold receive their initial articles.
@@ -180,12 +279,15 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* 
     if (AvecEtat(cEtatNetBaseLectureDepuisFlux) && !AvecEtat(cEtatNetBaseFluxComplet) &&
         !AvecEtat(cEtatNetBaseReecritureReparation) && FPersonnalisation)
       FPersonnalisation->ApresChargementDepuisFlux(this, true);
+    DeverrouillerMAJ();
     NotifierEvenement(evt_FinLectureDonnees);
     if (FPersonnalisation && FPersonnalisation->AvecVerificateur())
       InstallerVerificateur(FPersonnalisation->CreerVerificateur(FBaseXi));
+    LVerificateur.Reprendre(FVerificateur);
     IPtr<IResultat> LControle;
     ControlerBase(LControle, 5);
     Rassembler(LControle, AResultat, SErreurLectureBase);
+    Rassembler(AppliquerPatches(), AResultat, SErreurLectureBase);
     FBaseXi->ExtensionProduit();
     Rassembler(ControlerApresLecture(AProgression), AResultat, SErreurLectureBase);
     FBaseXi->SetMode(1);
@@ -197,43 +299,13 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* 
   PreparerConversion(GetVersionApplication(), false);
 }
 
-void TNetBase::LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression) {
-  // The whole file is read at once into memory and the content parsed from
-  // there (a file stream would cost system calls for every field). The open
-  // file is set aside, still open and locked, while the copy is read, then
-  // put back, so no other process can take the file in between.
-  IFormatter* F = FFichier->GetFormateurOuvert();
-  TStream* S = F ? F->GetFlux() : nullptr;
-  if (!S) {
-    Lire(AResultat, AModeSecret, AProgression);
-    return;
-  }
-  S->SetPosition(0);
-  const Int64 LTaille = S->GetSize();
-  // Read straight into the memory stream's bytes, without a staging buffer.
-  auto* LMemoire = new TBytesStream();
-  LMemoire->SetSize(LTaille);
-  if (LTaille > 0) S->ReadBuffer(LMemoire->Memory(), LTaille);
-  LMemoire->SetPosition(0);
-  TFichierReseau* LDisque = FFichier->EchangerFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
-  // The memory copy goes (freed by SetFichierOuvert) and the file comes back
-  // at its start, whatever the read did.
-  auto Retablir = [&] {
-    FFichier->SetFichierOuvert(LDisque);
-    S->SetPosition(0);
-  };
-  try {
-    Lire(AResultat, AModeSecret, AProgression);
-  } catch (...) {
-    Retablir();
-    throw;
-  }
-  Retablir();
-}
-
-Boolean TNetBase::OuvrirFichiers(const std::vector<Byte>& AModes) {
-  for (Byte LMode : AModes) {
+Boolean TNetBase::OuvrirFichiers(const std::vector<Byte>& AModes, IGestionResultatVerrouillageFichier* AObservateurVerrou,
+                                 IRecuperationBackupNetBase* ARecuperation) {
+  IGestionResultatVerrouillageFichier* LObservateur = AObservateurVerrou ? AObservateurVerrou : FObservateurVerrou.get();
+  for (std::size_t I = 0; I < AModes.size(); ++I) {
+    const Byte LMode = AModes[I];
     FFichier->Fermer();
+    Boolean LReussi = false;
     try {
       IPtr<IResultat> R;
       if (AvecEtat(cEtatNetBaseCreationFichier) || AvecEtat(6)) {
@@ -243,14 +315,24 @@ Boolean TNetBase::OuvrirFichiers(const std::vector<Byte>& AModes) {
       } else if (AvecEtat(cEtatNetBaseEcritureFichierPropre)) {
         R = FFichier->Creer(LMode);
       }
-      if (!R) {
-        FModeOuverture = LMode;
-        return true;
-      }
+      LReussi = !R;
     } catch (const std::exception&) {
       // This mode failed: the next one is tried.
     }
+    if (LReussi) {
+      FModeOuverture = LMode;
+      if (LObservateur) LObservateur->SignalerOuverture(this, LMode);
+      if (ARecuperation && LMode != cModeOuvertureLectureSeule && LMode != cModeOuvertureLectureSeuleExclusive) {
+        String LBackup;
+        if (ARecuperation->RecupererBackup(FFichier->GetNomFichier(), LBackup))
+          throw EExceptionAbandonPourRecuperationBackup(LBackup, nullptr);
+      }
+      return true;
+    }
     FFichier->Fermer();
+    if (LObservateur)
+      LObservateur->SignalerEchecOuverture(this, LMode, I + 1 < AModes.size() ? AModes[I + 1] : cModeOuvertureAucun,
+                                           FFichier->GetNomFichier());
   }
   return false;
 }
@@ -259,6 +341,19 @@ void TNetBase::FermerBase() {
   NotifierEvenement(evt_AvantFermetureBase);
   Fermer();
   NotifierEvenement(evt_ApresFermetureBase);
+}
+
+void TNetBase::FermerApresEchec(Boolean AEnregistrer, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
+                                Byte AGenreClient) {
+  if (AEnregistrer && AvecParametresUtilisateur(false) && !FNomFichier.empty()) {
+    try {
+      EnregistrerParametresUtilisateurBase(FNomFichier, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, nullptr);
+    } catch (const std::exception&) {
+      // The base closes whatever its user parameters do.
+    }
+  }
+  if (FFichier) FFichier->Fermer();
+  FermerBase();
 }
 
 void TNetBase::Fermer() {
@@ -274,7 +369,9 @@ void TNetBase::Fermer() {
 }
 
 void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
-                      IProgression* AProgression, Boolean AModeSecret2) {
+                      IProgression* AProgression, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
+                      Byte AGenreClient, Boolean AModeSecret2, IGestionResultatVerrouillageFichier* AObservateurVerrou,
+                      IRecuperationBackupNetBase* ARecuperation) {
   if (!FFichier || !FListeFormateurs) throw EExceptionNet(CreerErreur(LoadResString(SFichierInvalide)).get());
   SetIdentifiant(String());
   FOptionsBase = 0;
@@ -308,7 +405,7 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
   SetNomFichier(ANom);
   const std::vector<Byte> LModes = ModesOuverture(AModes);
   try {
-    if (!OuvrirFichiers(LModes))
+    if (!OuvrirFichiers(LModes, AObservateurVerrou, ARecuperation))
       throw EExceptionNet(CreerErreur(LoadResString(SBaseEnCoursUtilisation)).get());
     InstallerProxies();
     PreparerLecture(0);
@@ -322,6 +419,7 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
                                       FInformationApplication->GetLibelleVersion(GetVersionApplication(), 2, 0)));
       else
         AProgression->SetTitre(Format(LoadResString(SLectureBase), FNomFichier));
+      // The display counts the percent of the file's bytes read.
       AProgression->SetValeur(0);
       AProgression->SetValeurMax(100);
       AProgression->Afficher();
@@ -329,12 +427,13 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
     {
       TEtatTemporaire LVerrouille(this, cEtatNetBaseLectureFichierVerrouille);
       IPtr<IResultat> R;
-      IPtr<IProgression> LOctets;
-      if (AProgression) LOctets = IPtr<IProgression>(Construire<TProgressionOctetsLus>(AProgression, FFichier.get()));
-      LireCopieMemoire(R, LModeSecret, LOctets.get());
+      IPtr<IFournisseurFluxLecture> LFournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+      Lire(R, LModeSecret, LFournisseur.get(), AProgression);
       Rassembler(R, AResultat, SErreursLireBaseDepuisFichiers);
     }
     InitialiserParametresUtilisateurBase();
+    if (AvecParametresUtilisateur(true))
+      LireParametresUtilisateurBase(AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AProgression);
     ControlerApresLecturePersonnalise();
     ApresLecture(FVersionBase, 0, AProgression);
     ApresChargement();
@@ -344,7 +443,7 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
     // Commands an older version appended in a form this one cannot replay:
     // the file is rewritten by a converter when one accepts it, then opened again.
     IPtr<IResultat> LCause = ResultatException(E);
-    FermerBase();
+    FermerApresEchec(false);
     ApresEchecOuverture();
     RetirerEtat(cEtatNetBaseConversionForcee);
     if (AProgression) AProgression->Masquer();
@@ -353,7 +452,8 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
       throw EExceptionAbandonLecture(ErreurInconnue, LCause.get());
     FCompactageEnCours = true;
     try {
-      Ouvrir(AResultat, ANom, AModes, AProgression, AModeSecret2);
+      Ouvrir(AResultat, ANom, AModes, AProgression, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AModeSecret2,
+             AObservateurVerrou, ARecuperation);
     } catch (...) {
       FCompactageEnCours = false;
       throw;
@@ -361,13 +461,14 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
     FCompactageEnCours = false;
     return;
   } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
-    FermerBase();
+    FermerApresEchec(false);
     ApresEchecOuverture();
     if (AProgression) AProgression->Masquer();
-    Reparer(AResultat, ANom, AModes, AProgression, AModeSecret2);
+    Reparer(AResultat, ANom, AModes, AProgression, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AModeSecret2,
+            AObservateurVerrou, ARecuperation);
     return;
   } catch (...) {
-    FermerBase();
+    FermerApresEchec(false);
     ApresEchecOuverture();
     RetirerEtat(cEtatNetBaseConversionForcee);
     if (AProgression) AProgression->Masquer();
@@ -378,43 +479,99 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
 }
 
 void TNetBase::LireDepuisFlux(IPtr<IResultat>& AResultat, IFormatter* AFormateur, IProgression* AProgression,
-                              Integer AOptions) {
+                              Integer AOptions, IFormatter* AFormateurUtilisateur,
+                              const std::function<void(IFormatter*)>& AObservateurLecture,
+                              IContexteArticlesInitiaux* AContexteArticlesInitiaux) {
   if (!FFichier) throw EExceptionLectureFichier(CreerErreur(LoadResString(SErreurLectureBase)).get());
   TEtatTemporaire LFlux(this, cEtatNetBaseLectureDepuisFlux);
   std::unique_ptr<TEtatTemporaire> LComplet;
   if ((AOptions & 1) == 0) LComplet = std::make_unique<TEtatTemporaire>(this, cEtatNetBaseFluxComplet);
-  // The content goes through a memory file put in place of the base file.
-  FFichier->Fermer();
-  auto* LMemoire = new TBytesStream();
-  if (AOptions & 2) {
-    const Integer LTaille = AFormateur->ReadInteger();
-    TStream* S = AFormateur->GetFlux();
-    if (LTaille < 0 || (S && LTaille > S->Restant()))
-      throw EExceptionLectureStream(CreerErreur(LoadResString(SErreursLireBaseDepuisStream)).get());
-    TBytes LOctets(static_cast<std::size_t>(LTaille));
-    if (LTaille > 0) AFormateur->ReadBuffer(LOctets.data(), LTaille);
-    LMemoire->Write(LOctets.data(), LTaille);
-  } else if (TStream* S = AFormateur->GetFlux()) {
-    const Int64 LReste = S->Restant();
-    TBytes LOctets(static_cast<std::size_t>(LReste));
-    if (LReste > 0) S->ReadBuffer(LOctets.data(), LReste);
-    LMemoire->Write(LOctets.data(), LReste);
-  }
-  LMemoire->SetPosition(0);
-  FFichier->SetFichierOuvert(Construire<TFichierReseau>(LMemoire, true));
+  if (FBaseXi) FBaseXi->SetContexteArticlesInitiaux(IPtr<IContexteArticlesInitiaux>(AContexteArticlesInitiaux));
+  // The base file (when open) stays open and locked aside while the stream is read.
+  IPtr<IFournisseurFluxLecture> LFournisseur;
+  if (AOptions & 2)
+    LFournisseur = IPtr<IFournisseurFluxLecture>(Construire<TFournisseurFluxLectureFluxAgglomere>(AFormateur));
+  else
+    LFournisseur = IPtr<IFournisseurFluxLecture>(Construire<TFournisseurFluxLectureFluxMemoireBrut>(AFormateur));
   try {
     IPtr<IResultat> R;
-    Lire(R, 0, AProgression);
+    Lire(R, 0, LFournisseur.get(), AProgression);
     Rassembler(R, AResultat, SErreursLireBaseDepuisStream);
+    if (AObservateurLecture) AObservateurLecture(AFormateur);
+    if (AFormateurUtilisateur) {
+      Rassembler(InitialiserParametresUtilisateurBase(), AResultat, SErreursInitialiserInfosUtilisateur);
+      LireParametresUtilisateurDepuis(AFormateurUtilisateur, AProgression);
+    }
     ControlerApresLecturePersonnalise();
     ApresChargement();
     NotifierEvenement(evt_FinLectureBase);
     if (FVerificateur) Rassembler(FVerificateur->VerifierFinLecture(), AResultat, SErreurLectureBase);
   } catch (...) {
-    FFichier->Fermer();
+    if (FBaseXi) FBaseXi->SetContexteArticlesInitiaux(nullptr);
     throw;
   }
-  FFichier->Fermer();
+  if (FBaseXi) FBaseXi->SetContexteArticlesInitiaux(nullptr);
+}
+
+// ---- User parameters -----------------------------------------------------------------------------
+
+void TNetBase::LireParametresUtilisateurDepuis(IFormatter* AFormateur, IProgression* AProgression) {
+  AvantLectureParametresUtilisateur();
+  TStream* S = AFormateur ? AFormateur->GetFlux() : nullptr;
+  if (AProgression) AProgression->SetTitre(LoadResString(SChargementParametresUtilisateur));
+  Boolean LLus = false;
+  if (S && S->Restant() > 0) {
+    try {
+      LireParametresUtilisateur(AFormateur, AProgression);
+      LLus = true;
+    } catch (const std::exception&) {
+      // Parameters that cannot be read are initialised as if none were stored.
+    }
+  }
+  if (!LLus) InitialiserParametresUtilisateurBase();
+  NotifierEvenement(evt_FinLectureParametresUtilisateurs);
+  ApresLectureParametresUtilisateur();
+}
+
+void TNetBase::LireParametresUtilisateurBase(Byte AGenreUtilisateur, Integer AIdentUtilisateur, Byte AGenreClient,
+                                             IProgression* AProgression) {
+  TBytes LOctets;
+  try {
+    LOctets = TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(
+        FNomFichier, AGenreUtilisateur, static_cast<Cardinal>(AIdentUtilisateur), AGenreClient);
+  } catch (const std::exception&) {
+    // A store that cannot be read holds no parameters.
+    LOctets.clear();
+  }
+  TBytesStream LFlux(std::move(LOctets));
+  IPtr<IFormatter> F = FormateurParametresUtilisateur(&LFlux);
+  LireParametresUtilisateurDepuis(F.get(), AProgression);
+}
+
+void TNetBase::EnregistrerParametresUtilisateurBase(const String& ANomBase, Byte AGenreUtilisateur,
+                                                    Integer AIdentUtilisateur, Byte AGenreClient,
+                                                    IProgression* AProgression) {
+  if (AProgression) AProgression->SetTitre(LoadResString(SEnregistrementParametresUtilisateurs));
+  TBytesStream LFlux;
+  IPtr<IFormatter> F = FormateurParametresUtilisateur(&LFlux);
+  // Parameters that could not be written whole are not stored over the previous ones.
+  if (IPtr<IResultat> R = EcrireParametresUtilisateur(F.get())) throw EExceptionEcritureFichier(R.get());
+  F = nullptr;
+  TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(LFlux.Bytes(), ANomBase, AGenreUtilisateur,
+                                                          static_cast<Cardinal>(AIdentUtilisateur), AGenreClient);
+}
+
+void TNetBase::EcrireInfosUtilisateurDansFlux(IPtr<IResultat>& AResultat, TStream* AFlux) {
+  try {
+    TBytesStream LFlux;
+    IPtr<IFormatter> F = FormateurParametresUtilisateur(&LFlux);
+    IPtr<IResultat> R = EcrireParametresUtilisateur(F.get());
+    F = nullptr;
+    Rassembler(R, AResultat, SEcrireInfosUtilisateurDansStream);
+    if (LFlux.GetSize() > 0) AFlux->WriteBuffer(LFlux.Memory(), LFlux.GetSize());
+  } catch (const std::exception& E) {
+    Rassembler(ResultatException(E), AResultat, SEcrireInfosUtilisateurDansStream);
+  }
 }
 
 // ---- New bases -----------------------------------------------------------------------------------
@@ -465,36 +622,50 @@ IPtr<IResultat> TNetBase::CreerBaseVide(const std::function<void(TBaseXi*)>& AIn
   return nullptr;
 }
 
-IPtr<IResultat> TNetBase::CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression) {
+IPtr<IResultat> TNetBase::CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression,
+                                    Byte AGenreUtilisateur, Integer AIdentUtilisateur, Byte AGenreClient) {
   IPtr<IResultat> LResultat;
   FNomFichier.clear();
   SetNomFichier(ANom);
   TEtatTemporaire LCreation(this, cEtatNetBaseCreationFichier);
   try {
-    if (!OuvrirFichiers(ModesOuverture(AModes)))
+    if (!OuvrirFichiers(ModesOuverture(AModes), nullptr, nullptr))
       throw EExceptionNet(CreerErreur(LoadResString(SBaseEnCoursUtilisation)).get());
     if (AProgression) {
       AProgression->SetTitre(Format(LoadResString(SCreationBase), ANom));
       AProgression->Afficher();
     }
-    Enregistrer(LResultat, nullptr, 2, 0);
+    Enregistrer(LResultat, nullptr, 2, 0, 1, AGenreUtilisateur, AIdentUtilisateur, AGenreClient);
     InstallerProxies();
     PreparerLecture(0);
     {
       TEtatTemporaire LVerrouille(this, cEtatNetBaseLectureFichierVerrouille);
-      LireCopieMemoire(LResultat, 0, AProgression);
+      IPtr<IFournisseurFluxLecture> LFournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+      Lire(LResultat, 0, LFournisseur.get(), AProgression);
     }
-    ControlerApresLecturePersonnalise();
+    if (AvecParametresUtilisateur(true))
+      LireParametresUtilisateurBase(AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AProgression);
+    try {
+      ControlerApresLecturePersonnalise();
+    } catch (EExceptionAbandonLecture& E) {
+      // The refusal carries what the creation gathered so far.
+      if (LResultat) {
+        if (IPtr<IResultat> L = E.GetResultat())
+          L->AjouterResultat(LResultat.get());
+        else
+          E.AjouterResultatParent(LResultat.get());
+      }
+      throw;
+    }
     ApresLecture(FVersionBase, 0, AProgression);
     ApresChargement();
     NotifierEvenement(evt_FinLectureBase);
     NotifierEvenement(evt_FinLectureParametresUtilisateurs);
     FBaseXi->ApresCreationBase();
-    Enregistrer(LResultat, nullptr, 2, 0);
+    Enregistrer(LResultat, nullptr, 2, 0, 1, AGenreUtilisateur, AIdentUtilisateur, AGenreClient);
     if (AProgression) AProgression->Masquer();
   } catch (...) {
-    if (FFichier) FFichier->Fermer();
-    FermerBase();
+    FermerApresEchec(false);
     ApresEchecOuverture();
     if (AProgression) AProgression->Masquer();
     throw;
@@ -557,11 +728,14 @@ void TNetBase::Ecrire(IPtr<IResultat>& AResultat, Integer AOptions, IFormatter* 
 }
 
 void TNetBase::Enregistrer(IPtr<IResultat>& AResultat, IProgression* AProgression, Byte AOptionSecret,
-                           Byte AModeEcriture) {
+                           Byte AModeEcriture, Byte AParametresUtilisateur, Byte AGenreUtilisateur,
+                           Integer AIdentUtilisateur, Byte AGenreClient) {
   NotifierEvenement(evt_DebutEnregistrer);
   if (AProgression) AProgression->SetTitre(LoadResString(SEnregistrementBase));
   const Integer LOptions = AModeEcriture == 1 ? 16 : AModeEcriture == 2 ? 32 : 0;
   Ecrire(AResultat, LOptions, nullptr, AOptionSecret, 0.0, AProgression);
+  if (AParametresUtilisateur == 2 || (AParametresUtilisateur == 1 && AvecParametresUtilisateur(false)))
+    EnregistrerParametresUtilisateurBase(FNomFichier, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AProgression);
   NotifierEvenement(evt_FinEnregistrer);
 }
 
@@ -571,16 +745,36 @@ void TNetBase::EcrireDansFlux(IPtr<IResultat>& AResultat, TStream* AFlux, Intege
   Ecrire(AResultat, AOptions, F.get(), AOptionSecret, ADate, AProgression);
 }
 
+void TNetBase::CopierFichierVersFormateur(IFormatter* AFormateur, Boolean ADonnerFlux) {
+  Boolean LValide = false;
+  if (FFichier) {
+    try {
+      FFichier->VerifierOuvert(true);
+      LValide = FFichier->EstOuvertValide();
+    } catch (const std::exception&) {
+      LValide = false;
+    }
+  }
+  if (!LValide) throw EExceptionEcritureFichier(CreerErreur(LoadResString(SEchecVerifierValiditeFichiers)).get());
+  FFichier->CopierContenuVers(AFormateur, ADonnerFlux);
+}
+
 void TNetBase::Reparer(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
-                       IProgression* AProgression, Boolean AModeSecret2) {
+                       IProgression* AProgression, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
+                       Byte AGenreClient, Boolean AModeSecret2, IGestionResultatVerrouillageFichier* AObservateurVerrou,
+                       IRecuperationBackupNetBase* ARecuperation) {
   TBytesStream LMemoire;
   {
     TEtatTemporaire E17(this, cEtatNetBaseArticlesInitiauxForces), E19(this, 19), E21(this, 21);
     if (AProgression) {
       AProgression->SetTitre(LoadResString(SChargementBaseEnCours));
+      TBVPatienceOptions LOptions = AProgression->GetOptions();
+      LOptions.Include(BVPOInfoSecondaire);
+      AProgression->SetOptions(LOptions);
       AProgression->SetTexteInfo(LoadResString(SDetectionProblemesCorrection));
     }
-    Ouvrir(AResultat, ANom, AModes, AProgression, AModeSecret2);
+    Ouvrir(AResultat, ANom, AModes, AProgression, AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AModeSecret2,
+           AObservateurVerrou, ARecuperation);
     if (AProgression) AProgression->SetTitre(LoadResString(SEcritureBaseEnCours));
     EcrireDansFlux(AResultat, &LMemoire, 0, 2, 0.0, nullptr);
   }
@@ -588,46 +782,103 @@ void TNetBase::Reparer(IPtr<IResultat>& AResultat, const String& ANom, const std
   if (AProgression) AProgression->SetTitre(LoadResString(SChargementBaseEnCours));
   LMemoire.SetPosition(0);
   IPtr<IFormatter> F = CreerFormateurBinaire(&LMemoire, false);
-  // The open file stays the base's file: the stream is read, then the file is opened again.
+  // The base file stays open and locked aside while the rewritten base is read.
   LireDepuisFlux(AResultat, F.get(), AProgression, 0);
-  OuvrirFichiers({FModeOuverture});
+  if (AvecParametresUtilisateur(true))
+    LireParametresUtilisateurBase(AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AProgression);
 }
 
-IPtr<IResultat> TNetBase::EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate) {
+// ---- Copies --------------------------------------------------------------------------------------
+
+namespace detail_ChargementNetBase {
+
+// The "UTILISATEURS" folder of a base ("<folder>/<name without
+// extension>/UTILISATEURS"), where the per-user store keeps its files.
+String DossierUtilisateursBase(const String& ANomBase) {
+  const String LUtil = TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(ANomBase, 0, 0, 0, u"util");
+  String LDossier = TPath::GetDirectoryName(LUtil);  // ".../<base>/UTILISATEURS/"
+  if (!LDossier.empty()) LDossier.pop_back();
+  return LDossier;
+}
+
+// Copies the files of the base's "UTILISATEURS" folder beside the new name;
+// the error of the first copy that fails, or nil.
+IPtr<IResultat> CopierAnnexes(const String& AAncienNom, const String& ANouveauNom) {
+  const String LSource = DossierUtilisateursBase(AAncienNom);
+  const String LAncienDossier = TPath::GetDirectoryName(LSource);
+  const String LNouveauDossier = TPath::GetDirectoryName(DossierUtilisateursBase(ANouveauNom));
+  if (LSource.empty() || !TDirectory::Exists(LSource)) return nullptr;
+  // The folder of the base itself, without its trailing separator.
+  const String LAncien = LAncienDossier.substr(0, LAncienDossier.empty() ? 0 : LAncienDossier.size() - 1);
+  const String LNouveau = LNouveauDossier.substr(0, LNouveauDossier.empty() ? 0 : LNouveauDossier.size() - 1);
+  for (const String& N : TDirectory::GetFiles(LSource, u"*", true)) {
+    const String LFichier = LSource + u"/" + N;
+    String LCible = LFichier;
+    const auto P = LCible.find(LAncien);
+    if (P != String::npos) LCible.replace(P, LAncien.size(), LNouveau);
+    if (SameText(LCible, LFichier)) continue;
+    TBytes LOctets;
+    Boolean LCopie = TFile::TryLireTout(LFichier, LOctets) && TDirectory::CreateDirectory(TPath::GetDirectoryName(LCible), 0700);
+    if (LCopie) {
+      try {
+        TFile::EcrireAtomique(LCible, LOctets, 0600);
+      } catch (const std::exception&) {
+        LCopie = false;
+      }
+    }
+    if (!LCopie) return CreerErreur(Format(LoadResString(SErreurCopieFichierAnnexe), LFichier, LCible));
+  }
+  return nullptr;
+}
+
+}  // namespace detail_ChargementNetBase
+
+IPtr<IResultat> TNetBase::EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate,
+                                          Boolean ACopierAnnexes, Boolean ASupprimerAvant) {
   try {
-    String LMoi = FFichier ? FFichier->GetNomFichier() : FNomFichier;
-    auto Minuscules = [](String S) {
-      for (Char& C : S)
-        if (C >= u'A' && C <= u'Z') C = static_cast<Char>(C - u'A' + u'a');
-      return S;
-    };
-    if (Minuscules(ANouveauNom) == Minuscules(LMoi) ||
-        (FFichier && Minuscules(ANouveauNom) == Minuscules(FNomFichier)))
+    const String LMoi = FFichier ? FFichier->GetNomFichier() : FNomFichier;
+    if (SameText(ANouveauNom, LMoi) || SameText(ANouveauNom, FNomFichier))
       return CreerErreur(Format(LoadResString(SCopieNomOrigine), ANouveauNom));
     try {
       ControlerAvantEcriture();
     } catch (const EExceptionControlePreEcriture& E) {
       return CreerErreur(E.Message());
     }
-    IPtr<IFichierNetBase> LCopie = FPersonnalisation ? FPersonnalisation->CreerFichier(this) : nullptr;
-    if (!LCopie) return CreerErreur(LoadResString(SErreurEcritureBase));
-    for (TCustomNetDonnee* N : FOrdreNetDonnees) LCopie->AjouterNetDonnee(N);
-    LCopie->DefinirNomFichier(ANouveauNom, true);
-    IPtr<IResultat> R = LCopie->Creer(cModeOuvertureLectureEcriture);
-    if (R) return R;
-    AvantEcriture(true);
-    IPtr<IResultat> LControle;
-    ControlerBase(LControle, 12);
-    IPtr<IResultat> LEcrit;
+    TNetBase* LCopie = CreerCopie();
+    IPtr<IResultat> LResultat;
     try {
-      LCopie->Ecrire(LEcrit, nullptr, AOptionSecret, ADate, false, false, false, nullptr);
+      const IPtr<IFichierNetBase>& LFichier = LCopie->GetFichier();
+      if (!LFichier) throw EExceptionEcritureFichier(CreerErreur(LoadResString(SErreurEcritureBase)).get());
+      LCopie->SetNomFichier(ANouveauNom);
+      if (ASupprimerAvant && LFichier->Existe() && !LCopie->SupprimerFichiers()) {
+        LResultat = CreerErreur(LoadResString(SSuppressionMemeNomImpossible));
+      } else if (IPtr<IResultat> R = LFichier->Creer(cModeOuvertureLectureEcriture)) {
+        LResultat = R;
+      } else {
+        LCopie->AvantEcriture(true);
+        IPtr<IResultat> LControle;
+        LCopie->ControlerBase(LControle, 12);
+        Boolean LEcrit = false;
+        try {
+          LFichier->Ecrire(LResultat, nullptr, AOptionSecret, ADate, false, false, false, nullptr);
+          LEcrit = !LResultat;
+        } catch (...) {
+          LFichier->Fermer();
+          LFichier->SupprimerFichier();
+          throw;
+        }
+        LFichier->Fermer();
+        if (!LEcrit) LFichier->SupprimerFichier();
+      }
     } catch (...) {
-      LCopie->Fermer();
-      LCopie->SupprimerFichier();
+      LCopie->Detruire();
       throw;
     }
-    LCopie->Fermer();
-    return LEcrit;
+    const String LNouveauComplet = LCopie->GetFichier()->GetNomFichier();
+    LCopie->Detruire();
+    if (!LResultat && ACopierAnnexes && FFichier && FFichier->EstOuvertValide() && !SameText(LNouveauComplet, LMoi))
+      LResultat = CopierAnnexes(LMoi, LNouveauComplet);
+    return LResultat;
   } catch (const std::exception& E) {
     return CreerErreur(TexteException(E));
   }
@@ -636,7 +887,13 @@ IPtr<IResultat> TNetBase::EnregistrerSous(const String& ANouveauNom, Byte AOptio
 Boolean TNetBase::SupprimerFichiers() {
   if (!FFichier) return false;
   FFichier->Fermer();
-  return FFichier->SupprimerFichier();
+  const Boolean R = FFichier->SupprimerFichier();
+  if (R) {
+    const String LDossier = DossierUtilisateursBase(FFichier->GetNomFichier());
+    if (!LDossier.empty() && TDirectory::Exists(LDossier))
+      for (const String& N : TDirectory::GetFiles(LDossier, u"*", true)) TFile::Delete(LDossier + u"/" + N);
+  }
+  return R;
 }
 
 }  // namespace cy

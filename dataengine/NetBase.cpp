@@ -9,6 +9,8 @@
 #include "dataengine/ExceptionsNet.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/InstanciateurBase.h"
+#include "dataengine/LectureEcritureCommandesModifications.h"
+#include "dataengine/OuvertureFichierNetBase.h"
 #include "dataengine/NetBaseTrans.h"
 #include "dataengine/NetXiTrans.h"
 #include "dataengine/NetDonnee.h"
@@ -53,6 +55,8 @@ TNetBase::TNetBase(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
       FFichier->DefinirNomFichier(FNomFichier, true);
       if (IPtr<IObservateurFichierNetBase> O = APersonnalisation->GetObservateurFichier()) FFichier->SetObservateur(O.get());
     }
+    if (FListeFormateurs && FListeFormateurs->GetClasseEcriture())
+      FLecteurCommandes = std::make_unique<TLectureEcritureCommandesModifications>(FListeFormateurs, FContexteSerialisation);
     FSignalModification = APersonnalisation->CreerSignalModification(FInvocateurs.get(), this);
   }
   FFiltreCibles = IPtr<IAbonneInterlocuteur>(Construire<TFiltreCiblesCommandesModification>(this));
@@ -74,13 +78,16 @@ void TNetBase::Demonter() {
   LibererConvertisseurs();
   FControleursPostLecture.clear();
   FControleursPreEcriture.clear();
+  FLecteurCommandes.reset();
+  FObservateurVerrou = nullptr;
   SupprimerNetDonnees();
   FFormateurTraduction = nullptr;
   FFichier = nullptr;
   NotifierEvenement(evt_DestructionBase);
   if (FInterlocuteur) FInterlocuteur->EnleverAbonne(FFiltreCibles.get());
   if (auto* F = dynamic_cast<TFiltreCiblesCommandesModification*>(FFiltreCibles.get())) F->Oublier();
-  if (FBaseXi) {
+  // A detached copy never chose the in-memory base's interlocutor: it leaves it alone.
+  if (FBaseXi && !EstDetachee()) {
     TSetupBaseXi::SetInterlocuteur(*FBaseXi, nullptr, nullptr);
     if (FBaseTrans && FBaseXi->GetBaseTrans().get() == FBaseTrans.get()) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
   }
@@ -274,7 +281,8 @@ void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) {
     FOrdreNetDonnees.push_back(ANetDonnee);
   if (auto* X = dynamic_cast<TNetXi*>(ANetDonnee))
     if (std::find(FNetXi.begin(), FNetXi.end(), X) == FNetXi.end()) FNetXi.push_back(X);
-  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()))
+  // A detached copy shares its source's context, which names the source's netdonnees.
+  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()); C && !EstDetachee())
     C->SetValeur(ANetDonnee->GetNom(), ANetDonnee);
   if (FFichier) FFichier->AjouterNetDonnee(ANetDonnee);
   NetDonneeEnregistree(ANetDonnee);
@@ -316,7 +324,7 @@ TCustomNetDonnee* TNetBase::ChercherNetDonnee(const String& ANom) {
 }
 
 void TNetBase::SupprimerNetDonnees() {
-  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()))
+  if (auto* C = dynamic_cast<TContexteSerialisation*>(FContexteSerialisation.get()); C && !EstDetachee())
     for (TCustomNetDonnee* N : FOrdreNetDonnees) C->SetValeur(N->GetNom(), nullptr);
   std::vector<TCustomNetDonnee*> L;
   L.swap(FOrdreNetDonnees);
@@ -410,6 +418,19 @@ void TNetBase::ControlerAvantEcriture() {
     C->Controler();
 }
 
+void TNetBase::SetObservateurVerrou(IPtr<IGestionResultatVerrouillageFichier> AObservateur) {
+  FObservateurVerrou = std::move(AObservateur);
+}
+
+void TNetBase::VerrouillerMAJ() {
+  if (FLecteurCommandes) FLecteurCommandes->VerrouillerMAJ();
+  if (FPersonnalisation) FPersonnalisation->ApresVerrouillageMAJ(this);
+}
+
+void TNetBase::DeverrouillerMAJ() {
+  if (FLecteurCommandes) FLecteurCommandes->DeverrouillerMAJ(FBaseXi ? FBaseXi->GetInvocateurs() : nullptr);
+}
+
 void TNetBase::SetCompactage(IPtr<ICompactageNetBase> ACompactage) { FCompactage = std::move(ACompactage); }
 
 void TNetBase::InstallerVerificateur(TVerificateurBase* AVerificateur) {
@@ -445,6 +466,30 @@ void TNetBase::CopierEtat(TNetBase* ASource) {
     FNomFichier = ASource->FNomFichier;
     if (FFichier) FFichier->DefinirNomFichier(FNomFichier, true);
   }
+}
+
+TNetBase* TNetBase::NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
+                                     IInformationApplication* AInformationApplication,
+                                     IPersonnalisationNetBase* APersonnalisation) {
+  return Construire<TNetBase>(AParametreCreation, ABaseXi, AOptions, AInformationApplication, APersonnalisation);
+}
+
+TNetBase* TNetBase::CreerCopie() {
+  TNetBase* C = NouvelleInstance(FParametreCreation, FBaseXi, static_cast<Byte>(FOptions | cOptionNetBaseDetachee),
+                                 FInformationApplication.get(), FPersonnalisation.get());
+  try {
+    C->FIdentifiant = FIdentifiant;
+    C->FOptionsBase = FOptionsBase;
+    C->FContexteSerialisation = FContexteSerialisation;
+    C->FSource = this;
+    C->CopierEtat(this);
+    C->PreparerConversion(FVersionBase, false);
+    if (AvecEtat(cEtatNetBaseCopieClient)) C->AjouterEtat(cEtatNetBaseCopieClient);
+  } catch (...) {
+    C->Detruire();
+    throw;
+  }
+  return C;
 }
 
 // ---- Writing -------------------------------------------------------------------------------------

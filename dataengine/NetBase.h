@@ -42,7 +42,12 @@ struct ICompactageNetBase;
 struct IProgression;
 struct IFichierNetBase;
 struct IObservateurFichierNetBase;
+struct IFournisseurFluxLecture;
+struct IGestionResultatVerrouillageFichier;
+struct IRecuperationBackupNetBase;
+struct IContexteArticlesInitiaux;
 class TCommandeModification;
+class TLectureEcritureCommandesModifications;
 class TStream;
 
 CY_RESOURCESTRING(NetBase, SVersionSuperieure,
@@ -68,6 +73,14 @@ CY_RESOURCESTRING(NetBase, SEcritureBaseEnCours, u"Ecriture base en cours ...");
 CY_RESOURCESTRING(NetBase, SCopieNomOrigine,
                   u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
 CY_RESOURCESTRING(NetBase, SErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+CY_RESOURCESTRING(NetBase, SErreursInitialiserInfosUtilisateur, u"Erreurs InitialiserInfosUtilisateur");
+CY_RESOURCESTRING(NetBase, SChargementParametresUtilisateur, u"Chargement des paramètres utilisateur");
+CY_RESOURCESTRING(NetBase, SEnregistrementParametresUtilisateurs, u"Enregistrement des paramètres utilisateurs");
+CY_RESOURCESTRING(NetBase, SEcrireInfosUtilisateurDansStream, u"TNetBase.EcrireInfosUtilisateurDansStream");
+CY_RESOURCESTRING(NetBase, SSuppressionMemeNomImpossible,
+                  u"Impossible de supprimer les fichiers de même nom avant écriture");
+CY_RESOURCESTRING(NetBase, SErreurCopieFichierAnnexe, u"Erreur de copie du fichier %s en %s");
+CY_RESOURCESTRING(NetBase, SEchecVerifierValiditeFichiers, u"Echec VerifierValiditeFichiersOuverts");
 
 // What a base is doing, in the order observers know.
 CY_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
@@ -286,6 +299,13 @@ class TNetBase : public TObjetInterfacable,
                                  Integer ACacheServeur, Boolean APersistanceChiffree,
                                  TypeSensibiliteDonnees ASensibilite);
   virtual IPtr<IResultat> InitialiserParametresUtilisateur() { return nullptr; }
+  // Reads the user parameters from their stream (empty here).
+  virtual void LireParametresUtilisateur(IFormatter* AFormateur, IProgression* AProgression) {
+    (void)AFormateur;
+    (void)AProgression;
+  }
+  // Fires evt_DebutEnregistrerParametresUtilisateur; writes nothing here.
+  virtual IPtr<IResultat> EcrireParametresUtilisateur(IFormatter* AFormateur);
   virtual IPtr<IResultat> AvantLectureParametresUtilisateur() { return nullptr; }
   virtual IPtr<IResultat> ApresLectureParametresUtilisateur() { return nullptr; }
   // False while the creation value is 0; otherwise True unless state 24 is set.
@@ -373,7 +393,12 @@ class TNetBase : public TObjetInterfacable,
   Boolean TransactionEnCoursNetBase() override { return TransactionEnCours(); }
   void SurChangementSimulation(Integer ACompteurSimulation) override;
   void EnregistrerBase() override;
-  TLectureEcritureCommandesModifications* GetLectureEcritureCommandes() override { return nullptr; }
+  TLectureEcritureCommandesModifications* GetLectureEcritureCommandes() override { return FLecteurCommandes.get(); }
+  // Locks the command reader's updates (streams from the main server are held
+  // back) and tells the customisation.
+  void VerrouillerMAJ();
+  // Replays what was held back and unlocks, with the in-memory base's invokers.
+  void DeverrouillerMAJ();
   TGUID GetIdentifiantPremierInterlocuteur() override;
   Integer GetRangBase() override { return FParametreCreation; }
   String GetNomFichierBase() override { return FNomFichier; }
@@ -385,30 +410,80 @@ class TNetBase : public TObjetInterfacable,
   // put in place again.
   virtual void InstallerProxies();
   // Opens and reads a base file. AModes empty: the customisation's modes.
-  // A file refused by its header raises EExceptionNet with the reason.
+  // A file refused by its header raises EExceptionNet with the reason. The
+  // user (kind, identifier, client kind) is the one whose parameters are read.
+  // AObservateurVerrou (nil: the base's own) is told each opening attempt;
+  // ARecuperation is asked, once the file is open for writing, whether a
+  // backup must be restored instead (EExceptionAbandonPourRecuperationBackup).
   void Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
-              IProgression* AProgression, Boolean AModeSecret2 = false);
+              IProgression* AProgression, Byte AGenreUtilisateur = 0, Integer AIdentUtilisateur = 0,
+              Byte AGenreClient = 0, Boolean AModeSecret2 = false,
+              IGestionResultatVerrouillageFichier* AObservateurVerrou = nullptr,
+              IRecuperationBackupNetBase* ARecuperation = nullptr);
   // Reads a base carried by a formatter (AOptions bit 0: not the complete
-  // base; bit 1: one sized block).
+  // base; bit 1: one sized block, otherwise the formatter's whole stream).
+  // AFormateurUtilisateur (when given) carries the user parameters next;
+  // AObservateurLecture is handed the formatter once the base is read.
   void LireDepuisFlux(IPtr<IResultat>& AResultat, IFormatter* AFormateur, IProgression* AProgression,
-                      Integer AOptions);
+                      Integer AOptions, IFormatter* AFormateurUtilisateur = nullptr,
+                      const std::function<void(IFormatter*)>& AObservateurLecture = {},
+                      IContexteArticlesInitiaux* AContexteArticlesInitiaux = nullptr);
   // A new empty base: AInitialiseur (when given) fills the in-memory base.
   IPtr<IResultat> CreerBaseVide(const std::function<void(TBaseXi*)>& AInitialiseur, Boolean ANotifier,
                                 Boolean AOptionBase1);
   // Creates the file of a new base, saves it, reads it back and saves again.
-  IPtr<IResultat> CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression);
+  IPtr<IResultat> CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression,
+                            Byte AGenreUtilisateur = 0, Integer AIdentUtilisateur = 0, Byte AGenreClient = 0);
   // AModeEcriture 0, 1 or 2: the file observer gets nothing, the previous
-  // content, or the new content.
+  // content, or the new content. AParametresUtilisateur: 0 no user
+  // parameters, 1 when AvecParametresUtilisateur(False) says so, 2 always.
   void Enregistrer(IPtr<IResultat>& AResultat, IProgression* AProgression, Byte AOptionSecret = 2,
-                   Byte AModeEcriture = 0);
+                   Byte AModeEcriture = 0, Byte AParametresUtilisateur = 1, Byte AGenreUtilisateur = 0,
+                   Integer AIdentUtilisateur = 0, Byte AGenreClient = 0);
   // The whole base into a byte stream.
   void EcrireDansFlux(IPtr<IResultat>& AResultat, TStream* AFlux, Integer AOptions, Byte AOptionSecret, Double ADate,
                       IProgression* AProgression);
   // Opens a damaged base, writes it into memory and reads it back.
   void Reparer(IPtr<IResultat>& AResultat, const String& ANom, const std::vector<Byte>& AModes,
-               IProgression* AProgression, Boolean AModeSecret2 = false);
-  // A copy under another name, written by a detached copy of this NetBase.
-  IPtr<IResultat> EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate);
+               IProgression* AProgression, Byte AGenreUtilisateur = 0, Integer AIdentUtilisateur = 0,
+               Byte AGenreClient = 0, Boolean AModeSecret2 = false,
+               IGestionResultatVerrouillageFichier* AObservateurVerrou = nullptr,
+               IRecuperationBackupNetBase* ARecuperation = nullptr);
+  // A copy under another name, written by a detached copy of this NetBase;
+  // ACopierAnnexes: the base's "UTILISATEURS" files are copied beside it;
+  // ASupprimerAvant: the files of the new name are deleted first.
+  IPtr<IResultat> EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate,
+                                  Boolean ACopierAnnexes = false, Boolean ASupprimerAvant = false);
+  // A NetBase of the same class over the same in-memory base, detached (it
+  // binds no table and touches neither the interlocutors nor the
+  // serialisation context), with this base's identifier, options, product,
+  // cipher, file name and version: for writing the base elsewhere. The
+  // caller frees it (Detruire).
+  TNetBase* CreerCopie();
+  // The user parameters of the base file for one user, from the per-user
+  // store; none stored (or unreadable): they are initialised instead.
+  void LireParametresUtilisateurBase(Byte AGenreUtilisateur, Integer AIdentUtilisateur, Byte AGenreClient,
+                                     IProgression* AProgression);
+  // Stores the user parameters under the base file ANomBase for one user.
+  void EnregistrerParametresUtilisateurBase(const String& ANomBase, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
+                                            Byte AGenreClient, IProgression* AProgression);
+  // Appends the user parameters (a byte block of their own) to AFlux.
+  void EcrireInfosUtilisateurDansFlux(IPtr<IResultat>& AResultat, TStream* AFlux);
+  // Fires evt_InitialisationParametresUtilisateurs, then InitialiserParametresUtilisateur.
+  IPtr<IResultat> InitialiserParametresUtilisateurBase();
+  // The corrective patches of the customisation, forced when the conversion
+  // is forced or the base is older than the program (two numbers).
+  IPtr<IResultat> AppliquerPatches();
+  // Makes sure the base file is open and valid (opened again when needed),
+  // then copies its content into AFormateur (ADonnerFlux: as one sized block).
+  void CopierFichierVersFormateur(IFormatter* AFormateur, Boolean ADonnerFlux);
+  // After a failed opening: saves the user parameters when asked and
+  // allowed, then closes the base.
+  virtual void FermerApresEchec(Boolean AEnregistrer, Byte AGenreUtilisateur = 0, Integer AIdentUtilisateur = 0,
+                                Byte AGenreClient = 0);
+  // The observer of the opening attempts used when an opening names none.
+  void SetObservateurVerrou(IPtr<IGestionResultatVerrouillageFichier> AObservateur);
+  const IPtr<IGestionResultatVerrouillageFichier>& GetObservateurVerrou() const noexcept { return FObservateurVerrou; }
   virtual void Fermer();
   virtual Boolean SupprimerFichiers();
 
@@ -416,6 +491,11 @@ class TNetBase : public TObjetInterfacable,
   void SetVersions(const TypeVersion& ABase, const TypeVersion& AFichierLu, const TypeVersion& AEcrite);
 
  protected:
+  // A new NetBase of this class (the copies are made through it); classes
+  // that add fields or override the netdonnees answer their own.
+  virtual TNetBase* NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
+                                     IInformationApplication* AInformationApplication,
+                                     IPersonnalisationNetBase* APersonnalisation);
   // Told when state 5 is added or removed (the base file's partial sending).
   virtual void EnvoiPartielChange(Boolean) {}
   // Told after a flush is needed at the end of a write; raises on a failed flush.
@@ -472,20 +552,24 @@ class TNetBase : public TObjetInterfacable,
   // A file is compacted at most once per opening: the converted file must open.
   Boolean FCompactageEnCours = false;
   IPtr<IBaseTrans> FBaseTrans;
+  std::unique_ptr<TLectureEcritureCommandesModifications> FLecteurCommandes;
+  IPtr<IGestionResultatVerrouillageFichier> FObservateurVerrou;
 
  private:
-  // Reads the content through the file (open, or replaced by a memory file).
-  void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression);
-  // The same from a memory copy of the open file.
-  void LireCopieMemoire(IPtr<IResultat>& AResultat, Byte AModeSecret, IProgression* AProgression);
+  // Reads the content through the file, whose bytes AFournisseur provides.
+  void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFluxLecture* AFournisseur,
+            IProgression* AProgression);
   // Tries the modes in order; False when all fail.
-  Boolean OuvrirFichiers(const std::vector<Byte>& AModes);
+  Boolean OuvrirFichiers(const std::vector<Byte>& AModes, IGestionResultatVerrouillageFichier* AObservateurVerrou,
+                         IRecuperationBackupNetBase* ARecuperation);
   // Options: bit 1 client copy, bit 2 keep the work session, bit 3 no
   // ControlerBase, bits 4 and 5 the file observer.
   void Ecrire(IPtr<IResultat>& AResultat, Integer AOptions, IFormatter* ACible, Byte AOptionSecret, Double ADate,
               IProgression* AProgression);
   void FermerBase();
-  void InitialiserParametresUtilisateurBase();
+  // The user parameters read from a stream (initialised when it holds none
+  // or they cannot be read), with their events.
+  void LireParametresUtilisateurDepuis(IFormatter* AFormateur, IProgression* AProgression);
   std::vector<Byte> ModesOuverture(const std::vector<Byte>& AModes);
 };
 

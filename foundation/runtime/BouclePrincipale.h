@@ -13,6 +13,14 @@ bool QuitterDemande();
 // Forgets a posted quit (before a new loop, and in tests).
 void ReinitialiserQuitter();
 
+// True on the thread that runs the main loop, while it runs: work done there
+// in one long piece (the loading of a base) runs the main-loop services now
+// and then so that the program stays responsive.
+bool EstThreadBouclePrincipale();
+// Marks (true) or unmarks the calling thread as the one running the main loop
+// (ExecuterBouclePrincipale does it; a program with a loop of its own, and tests).
+void MarquerThreadBouclePrincipale(bool AMarquer);
+
 // Runs the loop on the calling (main) thread until a quit is posted: marks the
 // main loop active, then on the way out runs the main-loop services a last
 // time, stops their trigger, clears the mark, calls AArretPropre and stops the

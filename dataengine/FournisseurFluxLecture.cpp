@@ -1,0 +1,95 @@
+#include "dataengine/FournisseurFluxLecture.h"
+
+#include "dataengine/ExceptionsNet.h"
+#include "dataengine/FichierNetBase.h"
+#include "foundation/base/Format.h"
+#include "foundation/base/Stream.h"
+#include "foundation/serialisation/FichierReseau.h"
+#include "foundation/serialisation/Resultat.h"
+
+namespace cy {
+
+TFournisseurFluxLecture::~TFournisseurFluxLecture() {
+  // A provider dropped between Preparer and Terminer: its wrapper goes.
+  if (FEnveloppe) FEnveloppe->Free();
+}
+
+void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
+  TStream* LFlux = GetFlux(AFichier);
+  const Boolean LProprietaire = LFlux == nullptr;
+  if (!LFlux) LFlux = new TBytesStream();
+  TFichierReseau* LEnveloppe = Construire<TFichierReseau>(LFlux, LProprietaire);
+  try {
+    CopierFlux(LFlux, AFichier);
+    LFlux->SetPosition(0);
+  } catch (...) {
+    LEnveloppe->Free();
+    throw;
+  }
+  if (FEnveloppe) FEnveloppe->Free();
+  FEnveloppe = LEnveloppe;
+  FPrecedent = AFichier->EchangerFichierOuvert(FEnveloppe);
+  FEchange = true;
+}
+
+void TFournisseurFluxLecture::Terminer(IFichierNetBase* AFichier) {
+  if (!FEchange) return;
+  FEchange = false;
+  TFichierReseau* LEnveloppe = AFichier->EchangerFichierOuvert(FPrecedent);
+  FPrecedent = nullptr;
+  if (LEnveloppe == FEnveloppe) FEnveloppe = nullptr;
+  if (LEnveloppe) LEnveloppe->Free();
+}
+
+void TFournisseurFluxLectureFichiersVerrouilles::CopierFlux(TStream* AFlux, IFichierNetBase* AFichier) {
+  IFormatter* F = AFichier->GetFormateurOuvert();
+  TStream* S = F ? F->GetFlux() : nullptr;
+  if (!S)
+    throw EExceptionLectureFichier(
+        CreerErreur(Format(LoadResString(SFichierNonVerrouille), AFichier->GetNomFichier())).get());
+  const Int64 LTaille = S->GetSize();
+  S->SetPosition(0);
+  Int64 LCopies = 0;
+  // Read straight into the memory stream's bytes, without a staging buffer
+  // (the file is the largest thing a loading reads).
+  if (auto* M = dynamic_cast<TMemoryStream*>(AFlux)) {
+    M->SetSize(LTaille);
+    while (LCopies < LTaille) {
+      const Int64 N = S->Read(M->Memory() + LCopies, LTaille - LCopies);
+      if (N <= 0) break;
+      LCopies += N;
+    }
+    M->SetSize(LCopies);
+  } else {
+    LCopies = AFlux->CopyFrom(*S, LTaille);
+  }
+  S->SetPosition(0);
+  if (LCopies != LTaille)
+    throw EExceptionLectureFichier(CreerErreur(Format(LoadResString(STailleCopieFichier), AFichier->GetNomFichier(),
+                                                      LCopies, LTaille))
+                                       .get());
+}
+
+void TFournisseurFluxLectureFluxAgglomere::CopierFlux(TStream* AFlux, IFichierNetBase*) {
+  const Integer LTaille = FFormateur->ReadInteger();
+  TStream* S = FFormateur->GetFlux();
+  const Int64 LReste = S ? S->Restant() : 0;
+  // The count comes from outside: checked against the bytes there before
+  // anything is allocated.
+  if (LTaille < 0 || (S && LTaille > LReste))
+    throw EExceptionLectureStream(CreerErreur(Format(LoadResString(SBlocTronque), LTaille, LReste)).get());
+  if (auto* M = dynamic_cast<TMemoryStream*>(AFlux)) {
+    M->SetSize(LTaille);
+    if (LTaille > 0) FFormateur->ReadBuffer(M->Memory(), LTaille);
+  } else if (LTaille > 0) {
+    TBytes L(static_cast<std::size_t>(LTaille));
+    FFormateur->ReadBuffer(L.data(), LTaille);
+    AFlux->WriteBuffer(L.data(), LTaille);
+  }
+}
+
+TStream* TFournisseurFluxLectureFluxMemoireBrut::GetFlux(IFichierNetBase*) {
+  return FFormateur ? FFormateur->GetFlux() : nullptr;
+}
+
+}  // namespace cy
