@@ -12,6 +12,7 @@
 #include "domain/OptionsCommunProduits.h"
 #include "domain/UtilitairesZLib.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/serialisation/InvocateurMultiple.h"
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/I_DossiersProgramme.h"
 #include "foundation/security/ChiffreurCertificat.h"
@@ -124,9 +125,56 @@ void AttacherDefinitions(TNetBase* ANetBase, const IPtr<IGestionDefinitionsBlocs
     if (X) X->SetGestionDefinitionsBlocs(ADefinitions);
 }
 
+// The whole content of a stream, read from its start.
+TBytes ContenuFlux(TStream* AFlux) {
+  AFlux->SetPosition(0);
+  TBytes R(static_cast<std::size_t>(AFlux->GetSize()));
+  if (!R.empty()) AFlux->ReadBuffer(R.data(), static_cast<Int64>(R.size()));
+  AFlux->SetPosition(0);
+  return R;
+}
+
 }  // namespace detail_GestionCacheNetBase
 
 CY_ENREGISTRER_CLASSE(TGestionCacheNetBase);
+CY_ENREGISTRER_CLASSE(TDetenteurFluxCacheNetBase);
+CY_ENREGISTRER_CLASSE(TAbonneRCCacheNetBase);
+
+TFluxCacheNetBase::TFluxCacheNetBase(std::unique_ptr<TStream>& AFluxBase,
+                                     std::unique_ptr<TStream>& AFluxDefinitionBlocs)
+    : FFluxBase(std::move(AFluxBase)), FFluxDefinitionBlocs(std::move(AFluxDefinitionBlocs)) {}
+
+TFluxCacheNetBase::~TFluxCacheNetBase() = default;
+
+TStream* TFluxCacheNetBase::GetFluxBase() {
+  if (FFluxBase) FFluxBase->SetPosition(0);
+  return FFluxBase.get();
+}
+
+TStream* TFluxCacheNetBase::GetFluxDefinitionBlocs() {
+  if (FFluxDefinitionBlocs) FFluxDefinitionBlocs->SetPosition(0);
+  return FFluxDefinitionBlocs.get();
+}
+
+Boolean TDetenteurFluxCacheNetBase::SetFlux(std::unique_ptr<TFluxCacheNetBase>& AFlux) {
+  if (FFlux || !AFlux) return false;
+  FFlux = std::move(AFlux);
+  return true;
+}
+
+TAbonneRCCacheNetBase::TAbonneRCCacheNetBase(IInvocateurMultiple* AAbonnes, TGestionCacheNetBase* ACache)
+    : TAbonneGestionRetablissementConnexion(AAbonnes), FCache(ACache) {}
+
+void TAbonneRCCacheNetBase::SurEntreeModeRetablissementConnexion(IInfosRetablissementConnexion*, Integer) {
+  if (FCache)
+    FCache->SetDetenteurMemoire(
+        IPtr<IDetenteurFluxCacheNetBase>(Construire<TDetenteurFluxCacheNetBase>()).get());
+}
+
+void TAbonneRCCacheNetBase::SurSortieModeRetablissementConnexion(TypeRaisonSortieModeRetablissementConnexion,
+                                                                 IInfosRetablissementConnexion*) {
+  if (FCache) FCache->SetDetenteurMemoire(nullptr);
+}
 
 TBytes CoderFichierCacheNetBase(const TypeContenuFichierCacheNetBase& AContenu) {
   TBytes R;
@@ -172,14 +220,28 @@ String NomSurFichierCacheNetBase(const String& ANomBase) {
 
 TGestionCacheNetBase::TGestionCacheNetBase(IDossierSpecial* ADossiers, IListeNetFormatterClass* AFormateurs,
                                            IAccesseurLectureSessionCourante* ASessions, std::size_t ATailleMaxBase,
-                                           IFabriqueProgressionAsync* AFabriqueProgression)
+                                           IFabriqueProgressionAsync* AFabriqueProgression,
+                                           IInvocateurMultiple* ARetablissements)
     : FDossiers(ADossiers),
       FFormateurs(AFormateurs),
       FSessions(ASessions),
       FTailleMaxBase(ATailleMaxBase),
-      FFabriqueProgression(AFabriqueProgression) {}
+      FFabriqueProgression(AFabriqueProgression) {
+  if (ARetablissements)
+    FAbonneRetablissement =
+        IPtr<TAbonneRCCacheNetBase>(Construire<TAbonneRCCacheNetBase>(ARetablissements, this));
+}
 
-TGestionCacheNetBase::~TGestionCacheNetBase() = default;
+TGestionCacheNetBase::~TGestionCacheNetBase() {
+  if (FAbonneRetablissement) {
+    FAbonneRetablissement->Oublier();
+    FAbonneRetablissement->Desabonner();
+  }
+}
+
+void TGestionCacheNetBase::SetDetenteurMemoire(IDetenteurFluxCacheNetBase* ADetenteur) {
+  FDetenteurMemoire = IPtr<IDetenteurFluxCacheNetBase>(ADetenteur);
+}
 
 Boolean TGestionCacheNetBase::AvecChiffrement() const noexcept { return static_cast<bool>(FInfosChiffrement); }
 
@@ -218,7 +280,9 @@ String TGestionCacheNetBase::GetNomFichier(const String& AIdentifiantBase, Byte 
 }
 
 String TGestionCacheNetBase::GetNomFichierBase(TNetBase* ANetBase) {
-  return ANetBase ? GetNomFichier(ANetBase->GetNomFichier(), FGenreSession) : String();
+  // The base is cached under the identifier its load asked for, never under
+  // its own file name, which the next load cannot know.
+  return ANetBase && FAvecIdentifiantCache ? GetNomFichier(FIdentifiantCache, FGenreSession) : String();
 }
 
 Boolean TGestionCacheNetBase::EcrireFichierCache(const String& ANomBase, const TBytes& AFluxBase,
@@ -264,12 +328,26 @@ Boolean TGestionCacheNetBase::ChargerCache(const String& AIdentifiantBase, TByte
   AEmpreintes.clear();
   ASquelette.reset();
   AFormateur = nullptr;
+  // The base fetched now is written back under the same identifier.
+  FIdentifiantCache = AIdentifiantBase;
+  FAvecIdentifiantCache = true;
   if (OptionsCommunProduits().DesactiverCacheBase) return false;
   try {
-    const String LNom = GetNomFichier(AIdentifiantBase, FGenreSession);
-    if (LNom.empty() || !TFile::Exists(LNom)) return false;
     TBytes LBase, LDefinitions;
-    LireFichierCache(LNom, LBase, LDefinitions);
+    String LNom;
+    if (FDetenteurMemoire) {
+      TFluxCacheNetBase* LEntree = FDetenteurMemoire->GetFlux();
+      if (!LEntree || !LEntree->GetFluxBase() || !LEntree->GetFluxDefinitionBlocs()) return false;
+      // Copies: the formatter handed out outlives the holder when the
+      // re-establishment ends meanwhile.
+      LBase = detail_GestionCacheNetBase::ContenuFlux(LEntree->GetFluxBase());
+      LDefinitions = detail_GestionCacheNetBase::ContenuFlux(LEntree->GetFluxDefinitionBlocs());
+      LNom = AIdentifiantBase;
+    } else {
+      LNom = GetNomFichier(AIdentifiantBase, FGenreSession);
+      if (LNom.empty() || !TFile::Exists(LNom)) return false;
+      LireFichierCache(LNom, LBase, LDefinitions);
+    }
     if (!FFormateurs) return false;
     auto* LFluxBase = new TBytesStream(std::move(LBase));
     IPtr<IFormatter> LFormateurBase = CreerFormateurBinaire(LFluxBase, true);
@@ -374,6 +452,8 @@ void TGestionCacheNetBase::SurEvenementBase(TNetBase* ANetBase, Byte AEvenement)
 
 void TGestionCacheNetBase::EcrireCache(TNetBase* ANetBase, IProgression* AProgression) {
   if (!FInfosChiffrement || !ANetBase) return;
+  // No load named the base: no file name to write it under.
+  if (!FDetenteurMemoire && !FAvecIdentifiantCache) return;
   IPtr<TGestionDefinitionBlocsNetXi> LDefinitions(Construire<TGestionDefinitionBlocsNetXi>());
   IPtr<IGestionDefinitionsBlocsNetXi> LInterface(LDefinitions.get());
   try {
@@ -388,7 +468,17 @@ void TGestionCacheNetBase::EcrireCache(TNetBase* ANetBase, IProgression* AProgre
       IPtr<IFormatter> F = CreerFormateurBinaire(&LFluxDefinitions, false);
       LDefinitions->Ecrire(F.get());
     }
-    EcrireFichierCache(ANetBase->GetNomFichier(), LFlux.Bytes(), LFluxDefinitions.Bytes());
+    if (FDetenteurMemoire) {
+      // Held in memory while the connection is re-established; no file.
+      if (FDetenteurMemoire->GetFlux()) return;
+      std::unique_ptr<TStream> LBase(new TBytesStream(LFlux.Extraire()));
+      std::unique_ptr<TStream> LBlocs(new TBytesStream(LFluxDefinitions.Extraire()));
+      auto LEntree = std::make_unique<TFluxCacheNetBase>(LBase, LBlocs);
+      FDetenteurMemoire->SetFlux(LEntree);
+      return;
+    }
+    if (!FAvecIdentifiantCache) return;
+    EcrireFichierCache(FIdentifiantCache, LFlux.Bytes(), LFluxDefinitions.Bytes());
   } catch (...) {
     // The cache never affects the base: a failed write leaves the older file.
     detail_GestionCacheNetBase::AttacherDefinitions(ANetBase, nullptr);

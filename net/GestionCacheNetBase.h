@@ -7,6 +7,7 @@
 
 #include "dataengine/SqueletteNetFichier.h"
 #include "foundation/base/Progression.h"
+#include "net/AbonneGestionRetablissementConnexion.h"
 
 namespace cy {
 
@@ -17,6 +18,9 @@ struct IListeNetFormatterClass;
 struct IAccesseurLectureSessionCourante;
 struct IFournisseurChiffreurAESDepuisRSA;
 struct IInfosChiffrementAESDepuisRSA;
+struct IInvocateurMultiple;
+class TStream;
+class TGestionCacheNetBase;
 
 CY_RESOURCESTRING(GestionCacheNetBase, SFormatCacheNonSupporte,
                   u"format de cache plus supporté, le prochain cache écrit sera bon");
@@ -47,6 +51,66 @@ TypeContenuFichierCacheNetBase DecoderFichierCacheNetBase(const TBytes& AOctets)
 // (no cache for it).
 String NomSurFichierCacheNetBase(const String& ANomBase);
 
+// One cache entry held in memory: the base stream and the block definitions,
+// both owned by the entry.
+class TFluxCacheNetBase {
+ public:
+  // Takes both streams over; the caller's references are left empty.
+  TFluxCacheNetBase(std::unique_ptr<TStream>& AFluxBase, std::unique_ptr<TStream>& AFluxDefinitionBlocs);
+  ~TFluxCacheNetBase();
+  TFluxCacheNetBase(const TFluxCacheNetBase&) = delete;
+  TFluxCacheNetBase& operator=(const TFluxCacheNetBase&) = delete;
+  // Each positioned at 0.
+  TStream* GetFluxBase();
+  TStream* GetFluxDefinitionBlocs();
+
+ private:
+  std::unique_ptr<TStream> FFluxBase;
+  std::unique_ptr<TStream> FFluxDefinitionBlocs;
+};
+
+// While the cache holds one, cached streams stay in it instead of files.
+// No GUID is given for it by the system: the name-based (version 5) GUID of
+// "cy:IDetenteurFluxCacheNetBase".
+struct IDetenteurFluxCacheNetBase : virtual IInterface {
+  CY_INTERFACE(IDetenteurFluxCacheNetBase, "{D0B30A75-4839-5601-B9A3-7622D6D8C265}")
+  // The entry held, nil when none.
+  virtual TFluxCacheNetBase* GetFlux() = 0;
+  // Keeps AFlux (taken over, AFlux left empty) unless an entry is held
+  // already (AFlux left as it was); true when kept.
+  virtual Boolean SetFlux(std::unique_ptr<TFluxCacheNetBase>& AFlux) = 0;
+};
+
+class TDetenteurFluxCacheNetBase : public TObjetInterfacable, public virtual IDetenteurFluxCacheNetBase {
+  CY_CLASSE(TDetenteurFluxCacheNetBase, TObjetInterfacable)
+  CY_INTERFACES(IDetenteurFluxCacheNetBase)
+ public:
+  TFluxCacheNetBase* GetFlux() override { return FFlux.get(); }
+  Boolean SetFlux(std::unique_ptr<TFluxCacheNetBase>& AFlux) override;
+
+ private:
+  std::unique_ptr<TFluxCacheNetBase> FFlux;
+};
+
+// Holds the cache in memory while the link to the main data server is being
+// re-established: the base read again then is kept, not written to disk.
+class TAbonneRCCacheNetBase : public TAbonneGestionRetablissementConnexion {
+  CY_CLASSE(TAbonneRCCacheNetBase, TAbonneGestionRetablissementConnexion)
+ public:
+  // ACache is not counted: the cache unsubscribes and forgets this subscriber before it goes.
+  TAbonneRCCacheNetBase(IInvocateurMultiple* AAbonnes, TGestionCacheNetBase* ACache);
+  // Hands the cache a new memory holder.
+  void SurEntreeModeRetablissementConnexion(IInfosRetablissementConnexion* AInfosRetablissementConnexion,
+                                            Integer ANbMaxSecondes) override;
+  // Takes the memory holder back from the cache.
+  void SurSortieModeRetablissementConnexion(TypeRaisonSortieModeRetablissementConnexion ARaison,
+                                            IInfosRetablissementConnexion* AInfosRetablissementConnexion) override;
+  void Oublier() noexcept { FCache = nullptr; }
+
+ private:
+  TGestionCacheNetBase* FCache;
+};
+
 // No GUID is given for it by the system: the name-based (version 5) GUID of
 // "cy:IGestionCacheNetBase".
 struct IGestionCacheNetBase : virtual IInterface {
@@ -72,11 +136,15 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
 
   // ADossiers gives the cache folder; AFormateurs finds the class that reads
   // a cached stream; ASessions gives the current session; AFabriqueProgression
-  // (may be nil) shows the writes the base's events start.
+  // (may be nil) shows the writes the base's events start; with
+  // ARetablissements (the subscribers to re-establishments of the
+  // connection, may be nil) the cache holds its streams in memory while a
+  // re-establishment lasts.
   TGestionCacheNetBase(IDossierSpecial* ADossiers, IListeNetFormatterClass* AFormateurs,
                        IAccesseurLectureSessionCourante* ASessions,
                        std::size_t ATailleMaxBase = CTailleMaxBaseParDefaut,
-                       IFabriqueProgressionAsync* AFabriqueProgression = nullptr);
+                       IFabriqueProgressionAsync* AFabriqueProgression = nullptr,
+                       IInvocateurMultiple* ARetablissements = nullptr);
   ~TGestionCacheNetBase() override;
 
   Boolean ChargerCache(const String& AIdentifiantBase, TBytes& AEmpreintes,
@@ -90,6 +158,18 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
   // The full name of the cache file of a base for a session kind, inside the
   // cache folder; empty on any failure.
   virtual String GetNomFichier(const String& AIdentifiantBase, Byte AGenre);
+
+  // The identifier a base's cache is written under: the one the last load
+  // asked for (the transfer names the base it fetches), so that a write and
+  // the next load name the same file. Empty until a load asked.
+  const String& GetIdentifiantCache() const noexcept { return FIdentifiantCache; }
+  Boolean AvecIdentifiantCache() const noexcept { return FAvecIdentifiantCache; }
+
+  // While set, cached streams are held by ADetenteur instead of files (nil: files again).
+  void SetDetenteurMemoire(IDetenteurFluxCacheNetBase* ADetenteur);
+  const IPtr<IDetenteurFluxCacheNetBase>& GetDetenteurMemoire() const noexcept { return FDetenteurMemoire; }
+  // The re-establishment subscriber, present when subscribers were given.
+  const IPtr<TAbonneRCCacheNetBase>& GetAbonneRetablissement() const noexcept { return FAbonneRetablissement; }
 
   // Writes the cache file of a base stream already in memory (the part of
   // EcrireCache after the base is written). False when nothing was written.
@@ -112,6 +192,10 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
   IPtr<IAccesseurLectureSessionCourante> FSessions;
   std::size_t FTailleMaxBase;
   IPtr<IFabriqueProgressionAsync> FFabriqueProgression;
+  IPtr<TAbonneRCCacheNetBase> FAbonneRetablissement;
+  IPtr<IDetenteurFluxCacheNetBase> FDetenteurMemoire;
+  String FIdentifiantCache;
+  Boolean FAvecIdentifiantCache = false;
   Byte FGenreSession = 0;
   IPtr<IFournisseurChiffreurAESDepuisRSA> FFournisseur;
   IPtr<IInfosChiffrementAESDepuisRSA> FInfosChiffrement;

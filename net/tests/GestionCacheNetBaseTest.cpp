@@ -17,6 +17,9 @@
 #include "dataengine/NetFormatter.h"
 #include "domain/UtilitairesZLib.h"
 #include "foundation/security/SessionUtilisateur.h"
+#include "dataengine/FichierNetBase.h"
+#include "dataengine/NetSessionDeTravail.h"
+#include "foundation/serialisation/InvocateurMultiple.h"
 #include "net/GestionCacheNetBase.h"
 
 namespace cy {
@@ -447,6 +450,10 @@ TEST(GestionCacheNetBase, EcritureEchoueeSansTrace) {
   TNetBase* N = Construire<TNetBase>(0, LBase, Byte(0), nullptr, nullptr);
   N->SetNomFichier(u"Planning");
   N->SetVersions(TypeVersion{2026, 1}, TypeVersion{2026, 1}, TypeVersion{2026, 1});
+  TBytes LEmpreintes;
+  std::unique_ptr<TSqueletteNetFichier> LSquelette;
+  IPtr<IFormatter> LFormateur;
+  T.Cache->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur);
   EXPECT_NO_THROW(T.Cache->EcrireCache(N, nullptr));
   EXPECT_EQ(T.Cache->GetNomFichierBase(N), LNom);
   EXPECT_EQ(TFile::LireTout(LNom), LAvant);
@@ -548,6 +555,261 @@ TEST(GestionCacheNetBase, CopieChargee) {
   }
   TFile::EcrireAtomique(LNom, LEntier);
   EXPECT_TRUE(C->ChargerCache(u"Planning", LEmpreintes, LSquelette, LFormateur));
+}
+
+// ---- Write then load through the public operations ------------------------------------------------
+
+// The file object of a base whose whole content is the bytes "CB" and its
+// content text: what the reader classes above read back as one element.
+class TFichierCacheEssai : public TObjetInterfacable, public virtual IFichierNetBase {
+  CY_CLASSE(TFichierCacheEssai, TObjetInterfacable)
+  CY_INTERFACES(IFichierNetBase)
+ public:
+  explicit TFichierCacheEssai(TBytes AContenu) : FContenu(std::move(AContenu)) {}
+  void SetExtension(const String&) override {}
+  String GetExtension() override { return String(); }
+  String GetNomFichier() override { return u"/ailleurs/Fichier de la base.xnet"; }
+  IPtr<IResultat> DefinirNomFichier(const String&, Boolean) override { return nullptr; }
+  Boolean EstOuvertValide() override { return false; }
+  Boolean Existe() override { return false; }
+  Boolean SupprimerFichier() override { return false; }
+  TFichierReseau* GetFichierOuvert() override { return nullptr; }
+  void SetFichierOuvert(TFichierReseau*) override {}
+  TFichierReseau* EchangerFichierOuvert(TFichierReseau*) override { return nullptr; }
+  INetBaseFichier* GetNetBase() override { return nullptr; }
+  void PreparerCible(const String&) override {}
+  void CopierVers(const String&, Boolean) override {}
+  void CopierContenuVers(IFormatter*, Boolean) override {}
+  IPtr<IResultat> Creer(Byte) override { return nullptr; }
+  IPtr<IResultat> Ouvrir(Byte, Boolean) override { return nullptr; }
+  void Fermer() override {}
+  void Vider() override {}
+  Int64 GetTaille() override { return 0; }
+  Integer GetDrapeauxFichier() override { return 0; }
+  void VerifierOuvert(Boolean) override {}
+  Integer AjouterNetDonnee(TCustomNetDonnee*) override { return 0; }
+  Boolean GetCommandesEcrites() override { return false; }
+  IPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>&) override { return nullptr; }
+  void Lire(IPtr<IResultat>&, Byte, std::vector<String>*, IProgression*) override {}
+  void Ecrire(IPtr<IResultat>&, IFormatter* ACible, Byte, Double, Boolean, Boolean, Boolean, IProgression*) override {
+    ++Ecritures;
+    if (ACible) ACible->GetFlux()->WriteBuffer(FContenu.data(), static_cast<Int64>(FContenu.size()));
+  }
+  IPtr<IResultat> LireParametres(IFormatter*) override { return nullptr; }
+  IPtr<IResultat> EcrireParametres(IFormatter*) override { return nullptr; }
+  void EchangerNetDonnees(const String&, const String&) override {}
+  IPtr<IObservateurFichierNetBase> GetObservateur() override { return nullptr; }
+  void SetObservateur(IObservateurFichierNetBase*) override {}
+  IFormatter* GetFormateurOuvert() override { return nullptr; }
+  TBytes FContenu;
+  int Ecritures = 0;
+};
+
+class TPersonnalisationCacheEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  CY_CLASSE(TPersonnalisationCacheEssai, TObjetInterfacable)
+  CY_INTERFACES(IPersonnalisationNetBase)
+ public:
+  IPtr<TFichierCacheEssai> Fichier{Construire<TFichierCacheEssai>(Octets("CB la base en m\xC3\xA9moire"))};
+  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override { return nullptr; }
+  IPtr<IFichierNetBase> CreerFichier(TNetBase*) override { return IPtr<IFichierNetBase>(Fichier.get()); }
+  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
+  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples*, TNetBase*) override {
+    return nullptr;
+  }
+  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
+  void AjouterProxies(TNetBase*) override {}
+  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
+  void RetirerProxies(TNetBase*) override {}
+  void AvantFermeture(TNetBase*) override {}
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return nullptr; }
+  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+  Boolean AvecVerificateur() override { return false; }
+  void PreparerProxies(TNetBase*) override {}
+  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
+  void ApresVerrouillageMAJ(TNetBase*) override {}
+};
+
+// A cache with the reader classes above, and one stored base that it writes.
+struct TCacheEtBaseEssai {
+  TCacheEssai T;
+  IPtr<TListeCacheEssai> Liste{Construire<TListeCacheEssai>()};
+  IPtr<TPersonnalisationCacheEssai> Perso{Construire<TPersonnalisationCacheEssai>()};
+  IPtr<TGestionCacheNetBase> Cache;
+  TBaseVideCache* Base = Construire<TBaseVideCache>(0);
+  TNetBase* N = nullptr;
+  explicit TCacheEtBaseEssai(IInvocateurMultiple* ARetablissements = nullptr) {
+    Cache = IPtr<TGestionCacheNetBase>(Construire<TGestionCacheNetBase>(
+        static_cast<IDossierSpecial*>(T.Dossiers.get()), Liste.get(), nullptr,
+        TGestionCacheNetBase::CTailleMaxBaseParDefaut, nullptr, ARetablissements));
+    Cache->SetChiffrement(T.Fournisseur.get(), 4);
+    N = Construire<TNetBase>(0, Base, Byte(0), nullptr, Perso.get());
+    N->SetNomFichier(u"/ailleurs/Fichier de la base.xnet");
+    N->SetVersions(TypeVersion{2026, 1}, TypeVersion{2026, 1}, TypeVersion{2026, 1});
+  }
+  ~TCacheEtBaseEssai() {
+    N->Free();
+    Base->Free();
+  }
+  Boolean Charger(const String& AIdentifiant, TBytes* AContenu = nullptr) {
+    TBytes LEmpreintes;
+    std::unique_ptr<TSqueletteNetFichier> LSquelette;
+    IPtr<IFormatter> LFormateur;
+    const Boolean R = Cache->ChargerCache(AIdentifiant, LEmpreintes, LSquelette, LFormateur);
+    if (R && AContenu) {
+      AContenu->resize(static_cast<std::size_t>(LFormateur->GetFlux()->GetSize()));
+      LFormateur->GetFlux()->ReadBuffer(AContenu->data(), static_cast<Int64>(AContenu->size()));
+    }
+    return R;
+  }
+  int Fichiers() {
+    int R = 0;
+    std::error_code E;
+    if (fs::is_directory(T.Dossier, E))
+      for ([[maybe_unused]] const auto& F : fs::directory_iterator(T.Dossier)) ++R;
+    return R;
+  }
+};
+
+// The base is written under the identifier its load asked for, not under its
+// own file name, so the next load finds what the last write left.
+TEST(GestionCacheNetBase, EcritureEtChargementSousLeMemeNom) {
+  TCacheEtBaseEssai E;
+  // No load named the base yet: no name, nothing written.
+  EXPECT_TRUE(E.Cache->GetNomFichierBase(E.N).empty());
+  E.Cache->EcrireCache(E.N, nullptr);
+  EXPECT_EQ(E.Perso->Fichier->Ecritures, 0);
+  EXPECT_EQ(E.Fichiers(), 0);
+
+  EXPECT_FALSE(E.Charger(u"Planning 2026")) << "nothing cached yet";
+  EXPECT_EQ(E.Cache->GetIdentifiantCache(), u"Planning 2026");
+  EXPECT_EQ(E.Cache->GetNomFichierBase(E.N), E.Cache->GetNomFichier(u"Planning 2026", 4));
+  E.Cache->EcrireCache(E.N, nullptr);
+  EXPECT_EQ(E.Perso->Fichier->Ecritures, 1);
+  EXPECT_TRUE(TFile::Exists(E.Cache->GetNomFichier(u"Planning 2026", 4)));
+  EXPECT_EQ(E.Fichiers(), 1);
+
+  // A fresh cache (the next run) loads it under the same identifier.
+  IPtr<TGestionCacheNetBase> LSuivant(Construire<TGestionCacheNetBase>(
+      static_cast<IDossierSpecial*>(E.T.Dossiers.get()), E.Liste.get(), nullptr));
+  LSuivant->SetChiffrement(E.T.Fournisseur.get(), 4);
+  TBytes LEmpreintes;
+  std::unique_ptr<TSqueletteNetFichier> LSquelette;
+  IPtr<IFormatter> LFormateur;
+  ASSERT_TRUE(LSuivant->ChargerCache(u"Planning 2026", LEmpreintes, LSquelette, LFormateur));
+  TBytes LLu(static_cast<std::size_t>(LFormateur->GetFlux()->GetSize()));
+  LFormateur->GetFlux()->ReadBuffer(LLu.data(), static_cast<Int64>(LLu.size()));
+  EXPECT_EQ(LLu, E.Perso->Fichier->FContenu);
+  EXPECT_FALSE(LEmpreintes.empty());
+  EXPECT_FALSE(LSuivant->ChargerCache(u"Fichier de la base.xnet", LEmpreintes, LSquelette, LFormateur))
+      << "the base's own file name names nothing";
+}
+
+// ---- The memory holder and the re-establishment subscriber ---------------------------------------
+
+TEST(GestionCacheNetBase, EntreeEnMemoire) {
+  std::unique_ptr<TStream> LBase(new TBytesStream(Octets("BASE")));
+  std::unique_ptr<TStream> LBlocs(new TBytesStream(cDefinitions));
+  LBase->SetPosition(2);
+  LBlocs->SetPosition(3);
+  TStream* LBaseBrut = LBase.get();
+  auto LEntree = std::make_unique<TFluxCacheNetBase>(LBase, LBlocs);
+  EXPECT_FALSE(LBase) << "the entry owns the streams now";
+  EXPECT_FALSE(LBlocs);
+  EXPECT_EQ(LEntree->GetFluxBase(), LBaseBrut);
+  EXPECT_EQ(LEntree->GetFluxBase()->GetPosition(), 0);
+  EXPECT_EQ(LEntree->GetFluxDefinitionBlocs()->GetPosition(), 0);
+
+  // The holder keeps its first entry.
+  IPtr<TDetenteurFluxCacheNetBase> D(Construire<TDetenteurFluxCacheNetBase>());
+  EXPECT_EQ(D->GetFlux(), nullptr);
+  TFluxCacheNetBase* LPremiere = LEntree.get();
+  EXPECT_TRUE(D->SetFlux(LEntree));
+  EXPECT_FALSE(LEntree);
+  std::unique_ptr<TStream> A(new TBytesStream()), B(new TBytesStream());
+  auto LSeconde = std::make_unique<TFluxCacheNetBase>(A, B);
+  EXPECT_FALSE(D->SetFlux(LSeconde));
+  EXPECT_TRUE(LSeconde) << "left with the caller";
+  EXPECT_EQ(D->GetFlux(), LPremiere);
+}
+
+// While a holder is set, the cache is written to and loaded from memory; no file.
+TEST(GestionCacheNetBase, CacheTenuEnMemoire) {
+  TCacheEtBaseEssai E;
+  IPtr<TDetenteurFluxCacheNetBase> D(Construire<TDetenteurFluxCacheNetBase>());
+  E.Cache->SetDetenteurMemoire(D.get());
+  EXPECT_FALSE(E.Charger(u"Planning")) << "an empty holder is no cache";
+  E.Cache->EcrireCache(E.N, nullptr);
+  ASSERT_NE(D->GetFlux(), nullptr);
+  EXPECT_EQ(E.Fichiers(), 0) << "no file while held in memory";
+  TBytes LContenu;
+  ASSERT_TRUE(E.Charger(u"Planning", &LContenu));
+  EXPECT_EQ(LContenu, E.Perso->Fichier->FContenu);
+  // A later write keeps the entry held.
+  TFluxCacheNetBase* LEntree = D->GetFlux();
+  E.Perso->Fichier->FContenu = Octets("CB autre contenu");
+  E.Cache->EcrireCache(E.N, nullptr);
+  EXPECT_EQ(D->GetFlux(), LEntree);
+  ASSERT_TRUE(E.Charger(u"Planning", &LContenu));
+  EXPECT_EQ(LContenu, Octets("CB la base en m\xC3\xA9moire"));
+  // Without the holder: files again.
+  E.Cache->SetDetenteurMemoire(nullptr);
+  EXPECT_FALSE(E.Charger(u"Planning"));
+  E.Cache->EcrireCache(E.N, nullptr);
+  EXPECT_EQ(E.Fichiers(), 1);
+  ASSERT_TRUE(E.Charger(u"Planning", &LContenu));
+  EXPECT_EQ(LContenu, Octets("CB autre contenu"));
+}
+
+// Subscribers kept in order; what the re-establishment tells them is called
+// on them directly by the tests.
+class TAbonnesEssai : public TObjetInterfacable, public virtual IInvocateurMultiple {
+  CY_CLASSE(TAbonnesEssai, TObjetInterfacable)
+  CY_INTERFACES(IInvocateurMultiple)
+ public:
+  IPtr<IInterface> GetInvocateur() override { return nullptr; }
+  Integer NombreAbonnes() override { return static_cast<Integer>(Abonnes.size()); }
+  bool Abonner(IInterface* A, bool) override {
+    Abonnes.push_back(IPtr<IInterface>(A));
+    return true;
+  }
+  bool Desabonner(IInterface* A) override {
+    for (auto I = Abonnes.begin(); I != Abonnes.end(); ++I)
+      if (I->get() == A) {
+        Abonnes.erase(I);
+        return true;
+      }
+    return false;
+  }
+  void DesabonnerTout() override { Abonnes.clear(); }
+  void Inhiber() override {}
+  void Desinhiber() override {}
+  std::vector<IPtr<IInterface>> Abonnes;
+};
+
+TEST(GestionCacheNetBase, RetablissementConnexionTientLeCacheEnMemoire) {
+  IPtr<TAbonnesEssai> LAbonnes(Construire<TAbonnesEssai>());
+  {
+    TCacheEtBaseEssai E(LAbonnes.get());
+    ASSERT_TRUE(E.Cache->GetAbonneRetablissement());
+    ASSERT_EQ(LAbonnes->Abonnes.size(), 1u);
+    IPtr<IAbonneGestionRetablissementConnexion_> LAbonne = InterfaceDe<IAbonneGestionRetablissementConnexion_>(
+        LAbonnes->Abonnes[0]);
+    ASSERT_TRUE(LAbonne);
+    EXPECT_FALSE(E.Cache->GetDetenteurMemoire());
+    E.Charger(u"Planning");
+    LAbonne->SurEntreeModeRetablissementConnexion(nullptr, 60);
+    ASSERT_TRUE(E.Cache->GetDetenteurMemoire());
+    E.Cache->EcrireCache(E.N, nullptr);
+    EXPECT_EQ(E.Fichiers(), 0);
+    EXPECT_TRUE(E.Charger(u"Planning"));
+    LAbonne->SurSortieModeRetablissementConnexion(RSMRC_Connecte, nullptr);
+    EXPECT_FALSE(E.Cache->GetDetenteurMemoire());
+    EXPECT_FALSE(E.Charger(u"Planning")) << "the memory copy went with the holder";
+  }
+  EXPECT_TRUE(LAbonnes->Abonnes.empty()) << "the cache leaves the subscribers when it goes";
+  // Without subscribers given, there is no subscriber.
+  TCacheEssai T;
+  EXPECT_FALSE(T.Cache->GetAbonneRetablissement());
 }
 
 }  // namespace test_GestionCacheNetBase
