@@ -10,10 +10,15 @@
 #include "dataengine/CompactageNetBase.h"
 #include "dataengine/CorrecteurArticle.h"
 #include "dataengine/ExceptionsNet.h"
+#include "dataengine/FournisseurFluxLecture.h"
+#include "dataengine/LectureEcritureCommandesModifications.h"
+#include "dataengine/ListePatcheursNetBase.h"
 #include "dataengine/NetBase.h"
+#include "dataengine/OuvertureFichierNetBase.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/Verification.h"
 #include "foundation/base/Progression.h"
+#include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
 
@@ -34,6 +39,9 @@ class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtu
  public:
   IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
   Boolean AvecVerif = false;
+  // The corrective patches of a base (none when not set).
+  std::function<IPtr<IInterface>(TNetBase*)> Patcheurs;
+  Integer VerrouillagesMAJ = 0;
 
   IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
     return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
@@ -45,7 +53,7 @@ class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtu
   IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
     return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
   }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
+  IPtr<IInterface> GetPatcheurs(TNetBase* N) override { return Patcheurs ? Patcheurs(N) : nullptr; }
   void AjouterProxies(TNetBase*) override {}
   void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
   void RetirerProxies(TNetBase*) override {}
@@ -61,7 +69,7 @@ class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtu
   Boolean AvecVerificateur() override { return AvecVerif; }
   void PreparerProxies(TNetBase*) override {}
   IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
+  void ApresVerrouillageMAJ(TNetBase*) override { ++VerrouillagesMAJ; }
 
  private:
   IPtr<IListeNetFormatterClass> Liste;
@@ -101,6 +109,27 @@ class TNetBaseChargementEssai : public TNetBase {
     return R != 0 ? R : (ACode == 1 && Accepter ? 1 : 0);
   }
   Boolean Accepter = true;
+
+  // User parameters: one text, "défaut" when initialised.
+  Boolean AvecParams = false;
+  String Preferences;
+  Integer Initialisations = 0;
+  Boolean AvecParametresUtilisateur(Boolean) override { return AvecParams; }
+  IPtr<IResultat> InitialiserParametresUtilisateur() override {
+    ++Initialisations;
+    Preferences = u"défaut";
+    return nullptr;
+  }
+  void LireParametresUtilisateur(IFormatter* F, IProgression*) override { Preferences = F->ReadString(); }
+  IPtr<IResultat> EcrireParametresUtilisateur(IFormatter* F) override {
+    TNetBase::EcrireParametresUtilisateur(F);
+    F->WriteString(Preferences);
+    return nullptr;
+  }
+  TNetBase* NouvelleInstance(Integer AParametre, TBaseXi* ABase, Byte AOptions, IInformationApplication* AInfo,
+                             IPersonnalisationNetBase* APerso) override {
+    return Construire<TNetBaseChargementEssai>(AParametre, ABase, AOptions, AInfo, APerso);
+  }
 };
 
 struct TJournalChargement {
@@ -447,4 +476,390 @@ TEST(ChargementNetBase, FluxMemoireEtCopie) {
   EXPECT_FALSE(R);
   EXPECT_EQ(ContenuChargement(*U.Base), LAvant);
   EXPECT_FALSE(U.N->AvecEtat(cEtatNetBaseLectureDepuisFlux));
+}
+
+namespace test_ChargementNetBaseTest {
+
+// Records the opening attempts as "echec:<mode>:<next>" and "ouverture:<mode>".
+class TObservateurVerrouEssai : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
+  CY_CLASSE(TObservateurVerrouEssai, TObjetInterfacable)
+  CY_INTERFACES(IGestionResultatVerrouillageFichier)
+ public:
+  std::vector<std::string> Recus;
+  String Fichier;
+  void SignalerEchecOuverture(TNetBase*, Byte AMode, Byte AModeSuivant, const String& AFichier) override {
+    Recus.push_back("echec:" + std::to_string(AMode) + ":" + std::to_string(AModeSuivant));
+    Fichier = AFichier;
+  }
+  void SignalerOuverture(TNetBase*, Byte AMode) override { Recus.push_back("ouverture:" + std::to_string(AMode)); }
+};
+
+class TRecuperationEssai : public TObjetInterfacable, public virtual IRecuperationBackupNetBase {
+  CY_CLASSE(TRecuperationEssai, TObjetInterfacable)
+  CY_INTERFACES(IRecuperationBackupNetBase)
+ public:
+  Boolean Reponse = true;
+  std::vector<String> Demandes;
+  Boolean RecupererBackup(const String& AFichier, String& ANomBackup) override {
+    Demandes.push_back(AFichier);
+    ANomBackup = AFichier + u".bak";
+    return Reponse;
+  }
+};
+
+// Patches of the tests' product: one run only on a converted base, which
+// reports what it corrected.
+class TPatcheursChargementEssai : public TListePatcheursNetBase {
+  CY_CLASSE(TPatcheursChargementEssai, TListePatcheursNetBase)
+ public:
+  using TListePatcheursNetBase::TListePatcheursNetBase;
+  Integer* Conversions = nullptr;
+
+ protected:
+  void DeclarerPatcheurs() override {
+    AjouterPatcheurSansVersion(TypeProduitsPatch{PBV_CY}, TypeOptionsApplicationPatch{OAP_SurConversionBase}, [this] {
+      if (Conversions) ++*Conversions;
+      AjouterResultat(CreerErreur(u"Salles recalculées").get());
+    });
+  }
+};
+
+String CreerBaseFichierChargement(const TDossierEssai& D, const std::string& ANom, TypeVersion AVersion = {2024, 1, 0, 0},
+                                  Integer ANombre = 10) {
+  const String LNom = D.Nom(ANom);
+  TNetBaseChargementTenue T(AVersion);
+  T.N->CreerBaseVide(nullptr, true, false);
+  RemplirBaseChargement(*T.Base, ANombre);
+  EXPECT_FALSE(T.N->CreerBase(LNom, {}, nullptr));
+  return T.N->GetNomFichier();
+}
+
+std::string TexteRes(const IPtr<IResultat>& R) { return R ? UTF8Encode(TexteResultat(R.get(), false, u"\n")) : ""; }
+
+}  // namespace test_ChargementNetBaseTest
+
+// The user parameters are stored per base, user kind, user and client kind
+// in one owner-only file beside the base, and read back for that user only;
+// a user with none, or with bytes that cannot be read, gets them initialised.
+TEST(ChargementNetBase, ParametresUtilisateurParUtilisateur) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Lycee.xnet");
+  {
+    TNetBaseChargementTenue T;
+    T.N->AvecParams = true;
+    T.N->CreerBaseVide(nullptr, true, false);
+    ASSERT_FALSE(T.N->CreerBase(LNom, {}, nullptr, 1, 42, 3));
+    T.N->Preferences = u"vue été";
+    IPtr<IResultat> R;
+    T.N->Enregistrer(R, nullptr, 2, 0, 1, 1, 42, 3);
+    EXPECT_FALSE(R);
+  }
+  // The store's name: "<base folder>/<base name>/UTILISATEURS/<kind>_<user>_<client>.util", in hexadecimal.
+  const String LFichier = TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(LNom, 1, 42, 3, u"util");
+  EXPECT_EQ(LFichier, D.Nom("Lycee/UTILISATEURS/01_0000002A_03.util"));
+  EXPECT_EQ(LireFichier(LFichier), TOctetsEssai().Texte("vue \xC3\xA9t\xC3\xA9").O);
+  struct stat S {};
+  ASSERT_EQ(::stat(UTF8Encode(LFichier).c_str(), &S), 0);
+  EXPECT_EQ(S.st_mode & 0777, 0600u);
+  {
+    TNetBaseChargementTenue T;
+    T.N->AvecParams = true;
+    TJournalChargement J;
+    T.N->AjouterEvenement(TEvenementNetBase::De<TJournalChargement, &TJournalChargement::Sur>(&J));
+    IPtr<IResultat> R;
+    T.N->Ouvrir(R, LNom, {}, nullptr, 1, 42, 3);
+    EXPECT_EQ(T.N->Preferences, u"vue été");
+    auto Position = [&](TypeEvenementNetBase E) { return std::find(J.Recus.begin(), J.Recus.end(), E) - J.Recus.begin(); };
+    EXPECT_LT(Position(evt_InitialisationParametresUtilisateurs), Position(evt_FinLectureParametresUtilisateurs));
+    EXPECT_LT(Position(evt_FinLectureParametresUtilisateurs), Position(evt_FinLectureBase));
+    T.N->EnleverEvenement(TEvenementNetBase::De<TJournalChargement, &TJournalChargement::Sur>(&J));
+  }
+  struct TCas {
+    Integer Ident;
+    TBytes Octets;  // written over the user's file first (empty: left alone)
+  };
+  for (const TCas& C : {TCas{7, {}}, TCas{42, TBytes{0xFF, 0xFF, 0xFF, 0x7F, 0x41}}, TCas{42, TBytes{}}}) {
+    if (!C.Octets.empty()) EcrireFichier(LFichier, C.Octets);
+    if (C.Ident == 42 && C.Octets.empty()) EcrireFichier(LFichier, TBytes{});
+    TNetBaseChargementTenue T;
+    T.N->AvecParams = true;
+    IPtr<IResultat> R;
+    T.N->Ouvrir(R, LNom, {}, nullptr, 1, C.Ident, 3);
+    EXPECT_TRUE(T.N->EstChargee());
+    EXPECT_EQ(T.N->Preferences, u"défaut") << C.Ident;
+    EXPECT_EQ(T.N->Initialisations, 2) << C.Ident;  // once by the opening, once for want of parameters
+  }
+}
+
+// A base carried as one sized block inside another stream, followed by the
+// user parameters: both read from the same formatter, in that order.
+TEST(ChargementNetBase, FluxAgglomereSuiviDesParametresUtilisateur) {
+  TNetBaseChargementTenue T;
+  T.N->CreerBaseVide(nullptr, true, false);
+  RemplirBaseChargement(*T.Base, 12);
+  T.N->Preferences = u"transmises";
+  const String LAvant = ContenuChargement(*T.Base);
+  TBytesStream LBase;
+  IPtr<IResultat> R;
+  T.N->EcrireDansFlux(R, &LBase, 0, 2, 0.0, nullptr);
+  TBytesStream LTout;
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LTout, false);
+  F->WriteInteger(static_cast<Integer>(LBase.GetSize()));
+  LTout.WriteBuffer(LBase.Memory(), LBase.GetSize());
+  T.N->EcrireInfosUtilisateurDansFlux(R, &LTout);
+  EXPECT_FALSE(R);
+  TNetBaseChargementTenue U({2024, 1, 0, 0}, T.Perso);
+  LTout.SetPosition(0);
+  U.N->LireDepuisFlux(R, F.get(), nullptr, 2, F.get());
+  EXPECT_FALSE(R) << TexteRes(R);
+  EXPECT_EQ(ContenuChargement(*U.Base), LAvant);
+  EXPECT_EQ(U.N->Preferences, u"transmises");
+  EXPECT_EQ(LTout.Restant(), 0);
+}
+
+// The count of a sized block comes from outside: a block longer than the
+// stream, or of a negative size, is refused before anything is allocated.
+TEST(ChargementNetBase, FluxAgglomereTailleRefusee) {
+  for (Integer LTaille : {1000, -1, 0x7FFFFFFF}) {
+    TNetBaseChargementTenue T;
+    TBytesStream LFlux(TOctetsEssai().Int32(LTaille).Brut(TBytes(10, 0x42)).O);
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    IPtr<IResultat> R;
+    try {
+      T.N->LireDepuisFlux(R, F.get(), nullptr, 2);
+      FAIL() << LTaille;
+    } catch (const EExceptionLectureStream& E) {
+      EXPECT_EQ(E.Message(), Format(u"Base transmise dans un bloc de %d octets alors que le flux n'en contient que %d",
+                                    LTaille, Int64(10)));
+    }
+    EXPECT_FALSE(T.N->EstChargee());
+    EXPECT_FALSE(T.N->AvecEtat(cEtatNetBaseLectureDepuisFlux));
+  }
+}
+
+// The provider of the locked file: the open file is set aside (still open)
+// for a memory copy of it and put back afterwards; without an open file the
+// reading is refused.
+TEST(ChargementNetBase, FournisseurFichierVerrouille) {
+  TBaseEssai B(u"/tmp/absent-fournisseur.xnet");
+  IPtr<IFournisseurFluxLecture> P(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+  try {
+    P->Preparer(B.Fichier.get());
+    FAIL();
+  } catch (const EExceptionLectureFichier& E) {
+    EXPECT_EQ(E.Message(), u"Fichier /tmp/absent-fournisseur.xnet non verrouillé");
+  }
+  TBytesStream* LDisque = B.SurMemoire(TBytes{1, 2, 3, 4, 5});
+  TFichierReseau* LOuvert = B.Fichier->GetFichierOuvert();
+  LDisque->SetPosition(3);
+  P->Preparer(B.Fichier.get());
+  ASSERT_NE(B.Fichier->GetFichierOuvert(), LOuvert);
+  TStream* LCopie = B.Fichier->GetFormateurOuvert()->GetFlux();
+  EXPECT_NE(LCopie, LDisque);
+  EXPECT_EQ(LCopie->GetPosition(), 0);
+  EXPECT_EQ(static_cast<TBytesStream*>(LCopie)->Bytes(), (TBytes{1, 2, 3, 4, 5}));
+  P->Terminer(B.Fichier.get());
+  EXPECT_EQ(B.Fichier->GetFichierOuvert(), LOuvert);
+  EXPECT_EQ(LDisque->GetPosition(), 0);
+  // The raw provider reads the formatter's own stream from its start.
+  TBytesStream LFlux(TBytes{9, 8, 7});
+  LFlux.SetPosition(2);
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+  IPtr<IFournisseurFluxLecture> Q(Construire<TFournisseurFluxLectureFluxMemoireBrut>(F.get()));
+  Q->Preparer(B.Fichier.get());
+  EXPECT_EQ(B.Fichier->GetFormateurOuvert()->GetFlux(), &LFlux);
+  EXPECT_EQ(LFlux.GetPosition(), 0);
+  Q->Terminer(B.Fichier.get());
+  EXPECT_EQ(B.Fichier->GetFichierOuvert(), LOuvert);
+}
+
+// The corrective patches run after the reading, forced on a base older than
+// the program (two numbers), and what they report is gathered under
+// "PATCHS CORRECTIFS".
+TEST(ChargementNetBase, PatchsCorrectifsForcesSurUneBaseAncienne) {
+  TDossierEssai D;
+  const String LCourante = CreerBaseFichierChargement(D, "Courante.xnet");
+  const String LAncienne = CreerBaseFichierChargement(D, "Ancienne.xnet", {2022, 1, 0, 0});
+  Integer LConversions = 0;
+  IPtr<TPersonnalisationChargementEssai> P(Construire<TPersonnalisationChargementEssai>());
+  P->Patcheurs = [&LConversions](TNetBase* N) {
+    auto* L = Construire<TPatcheursChargementEssai>(N->GetBaseXi(), N->GetVersionBase(),
+                                                     static_cast<Byte>(N->GetProduit()), Byte(0), Byte(0));
+    L->Conversions = &LConversions;
+    return IPtr<IInterface>(static_cast<IListePatcheursNetBase*>(L));
+  };
+  {
+    TNetBaseChargementTenue T({2024, 1, 0, 0}, P);
+    IPtr<IResultat> R;
+    T.N->Ouvrir(R, LCourante, {}, nullptr);
+    EXPECT_FALSE(R) << TexteRes(R);
+    EXPECT_EQ(LConversions, 0);
+  }
+  TNetBaseChargementTenue T({2024, 1, 0, 0}, P);
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LAncienne, {}, nullptr);
+  EXPECT_TRUE(T.N->EstChargee());
+  EXPECT_EQ(LConversions, 1);
+  const std::string L = TexteRes(R);
+  EXPECT_NE(L.find("PATCHS CORRECTIFS"), std::string::npos) << L;
+  EXPECT_NE(L.find("Salles recalculées"), std::string::npos) << L;
+}
+
+// Command streams from the main server that arrive while a base is read are
+// held back, and played once the base stands.
+TEST(ChargementNetBase, MisesAJourRetenuesPendantLaLecture) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Commandes.xnet");
+  TNetBaseChargementTenue T;
+  TLectureEcritureCommandesModifications* L = T.N->GetLectureEcritureCommandes();
+  ASSERT_NE(L, nullptr);
+  struct TTemoin {
+    TNetBase* N;
+    std::vector<std::pair<Boolean, Integer>> Vus;  // locked, streams held, at the end of the base parameters
+    void Sur(TNetBase*, TypeEvenementNetBase E) {
+      if (E != evt_FinLectureParametresBase) return;
+      TLectureEcritureCommandesModifications* L = N->GetLectureEcritureCommandes();
+      L->LireCommandes(TBytes{}, nullptr, false);
+      Vus.emplace_back(L->EstVerrouillee(), L->NombreFluxRetenus());
+    }
+  } W{T.N, {}};
+  T.N->AjouterEvenement(TEvenementNetBase::De<TTemoin, &TTemoin::Sur>(&W));
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LNom, {}, nullptr);
+  T.N->EnleverEvenement(TEvenementNetBase::De<TTemoin, &TTemoin::Sur>(&W));
+  ASSERT_EQ(W.Vus.size(), 1u);
+  EXPECT_TRUE(W.Vus[0].first);
+  EXPECT_EQ(W.Vus[0].second, 1);
+  EXPECT_FALSE(L->EstVerrouillee());
+  EXPECT_EQ(L->NombreFluxRetenus(), 0);
+  // Locking by hand tells the customisation.
+  T.N->VerrouillerMAJ();
+  EXPECT_TRUE(L->EstVerrouillee());
+  EXPECT_EQ(T.Perso->VerrouillagesMAJ, 1);
+  T.N->DeverrouillerMAJ();
+  EXPECT_FALSE(L->EstVerrouillee());
+}
+
+// Modes (read-write exclusive, read-only) with the file held open for writing
+// elsewhere: the first attempt fails, the observer is told with the next
+// mode, and the base opens read-only. With no mode left, the observer hears
+// "none next" and the opening fails.
+TEST(ChargementNetBase, ModesEssayesDansLOrdreAvecObservateurDeVerrou) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Verrou.xnet");
+  TNetBaseChargementTenue LAutre;
+  IPtr<IResultat> R;
+  LAutre.N->Ouvrir(R, LNom, {cModeOuvertureLectureEcriture}, nullptr);
+  ASSERT_TRUE(LAutre.N->EstChargee());
+  {
+    TNetBaseChargementTenue T;
+    auto* O = Construire<TObservateurVerrouEssai>();
+    IPtr<IGestionResultatVerrouillageFichier> LTenue(O);
+    T.N->Ouvrir(R, LNom, {cModeOuvertureLectureEcritureExclusive, cModeOuvertureLectureSeule}, nullptr, 0, 0, 0, false,
+                O);
+    EXPECT_TRUE(T.N->EstChargee());
+    EXPECT_EQ(T.N->GetModeOuverture(), cModeOuvertureLectureSeule);
+    EXPECT_EQ(O->Recus, (std::vector<std::string>{"echec:3:1", "ouverture:1"}));
+    EXPECT_EQ(O->Fichier, LNom);
+    EXPECT_EQ(T.Base->Cours->GetNombreArticles(), 10u);
+  }
+  // The base's own observer when the opening names none.
+  TNetBaseChargementTenue T;
+  auto* O = Construire<TObservateurVerrouEssai>();
+  T.N->SetObservateurVerrou(IPtr<IGestionResultatVerrouillageFichier>(O));
+  try {
+    T.N->Ouvrir(R, LNom, {cModeOuvertureLectureEcritureExclusive, cModeOuvertureLectureEcriture}, nullptr);
+    FAIL();
+  } catch (const EExceptionNet& E) {
+    EXPECT_EQ(E.Message(), u"La base est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.");
+  }
+  EXPECT_EQ(O->Recus, (std::vector<std::string>{"echec:3:2", "echec:2:0"}));
+  EXPECT_FALSE(T.N->EstChargee());
+}
+
+// Once the file is open in a mode that allows writing, the recovery is asked
+// whether a backup must be restored; a yes abandons the opening with the
+// backup's name and leaves the base closed. A read-only opening asks nothing.
+TEST(ChargementNetBase, RecuperationDUnBackupAbandonneLOuverture) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Backup.xnet");
+  auto* P = Construire<TRecuperationEssai>();
+  IPtr<IRecuperationBackupNetBase> LTenue(P);
+  {
+    TNetBaseChargementTenue T;
+    IPtr<IResultat> R;
+    try {
+      T.N->Ouvrir(R, LNom, {cModeOuvertureLectureEcriture}, nullptr, 0, 0, 0, false, nullptr, P);
+      FAIL();
+    } catch (const EExceptionAbandonPourRecuperationBackup& E) {
+      EXPECT_EQ(E.GetNomFichierBackup(), LNom + u".bak");
+    }
+    EXPECT_FALSE(T.N->EstChargee());
+    EXPECT_EQ(T.N->GetFichier()->GetFichierOuvert(), nullptr);
+    EXPECT_EQ(P->Demandes, std::vector<String>{LNom});
+  }
+  P->Demandes.clear();
+  IPtr<IResultat> R;
+  {
+    TNetBaseChargementTenue T;
+    T.N->Ouvrir(R, LNom, {cModeOuvertureLectureSeule}, nullptr, 0, 0, 0, false, nullptr, P);
+    EXPECT_TRUE(T.N->EstChargee());
+    EXPECT_TRUE(P->Demandes.empty());
+  }
+  P->Reponse = false;
+  TNetBaseChargementTenue U;
+  U.N->Ouvrir(R, D.Nom("Backup.xnet"), {cModeOuvertureLectureEcritureExclusive}, nullptr, 0, 0, 0, false, nullptr, P);
+  EXPECT_TRUE(U.N->EstChargee());
+}
+
+// A copy under another name is written by a detached copy of the NetBase:
+// the copy opens equal, the base itself stays as it was (its file, its
+// interlocutor, its serialisation context), and the base's user files follow
+// the copy when asked. The base's own name, in another case, is refused.
+TEST(ChargementNetBase, EnregistrerSousParUneCopieDetachee) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Source.xnet");
+  TNetBaseChargementTenue T;
+  T.N->AvecParams = true;
+  T.N->CreerBaseVide(nullptr, true, false);
+  RemplirBaseChargement(*T.Base, 25);
+  ASSERT_FALSE(T.N->CreerBase(LNom, {}, nullptr, 2, 5, 1));
+  const String LContenu = ContenuChargement(*T.Base);
+  T.N->SetInterlocuteur(IPtr<IInterlocuteur>(Construire<TInterlocuteurEssai>()));
+  IPtr<IInterlocuteur> LInterlocuteur = T.Base->GetInterlocuteur();
+  ASSERT_TRUE(LInterlocuteur);
+  auto* LContexte = dynamic_cast<TContexteSerialisation*>(T.N->GetContexteSerialisation().get());
+  ASSERT_NE(LContexte, nullptr);
+  const String LNomCours = T.N->GetNetDonnees().back()->GetNom();
+  TObject* LCours = nullptr;
+  ASSERT_TRUE(LContexte->ChercherValeur(LNomCours, LCours));
+  ASSERT_NE(LCours, nullptr);
+
+  const IPtr<IResultat> LRefus = T.N->EnregistrerSous(D.Nom("SOURCE.XNET"), 2, 0.0);
+  EXPECT_EQ(TexteRes(LRefus), UTF8Encode(Format(u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
+                                               D.Nom("SOURCE.XNET"))));
+
+  const String LCopie = D.Nom("Copie.xnet");
+  IPtr<IResultat> R = T.N->EnregistrerSous(LCopie, 2, 0.0, true, true);
+  EXPECT_FALSE(R) << TexteRes(R);
+  EXPECT_EQ(T.N->GetNomFichier(), LNom);
+  EXPECT_TRUE(T.N->GetFichier()->EstOuvertValide());
+  EXPECT_TRUE(T.N->EstChargee());
+  EXPECT_EQ(T.Base->GetInterlocuteur().get(), LInterlocuteur.get());
+  TObject* LApres = nullptr;
+  EXPECT_TRUE(LContexte->ChercherValeur(LNomCours, LApres));
+  EXPECT_EQ(LApres, LCours);
+  const TBytes LParametres = LireFichier(D.Nom("Source/UTILISATEURS/02_00000005_01.util"));
+  EXPECT_FALSE(LParametres.empty());
+  EXPECT_EQ(LireFichier(D.Nom("Copie/UTILISATEURS/02_00000005_01.util")), LParametres);
+  // The base still saves to its own file.
+  R = nullptr;
+  T.N->Enregistrer(R, nullptr);
+  EXPECT_FALSE(R);
+
+  TNetBaseChargementTenue U({2024, 1, 0, 0}, T.Perso);
+  U.N->Ouvrir(R, LCopie, {}, nullptr);
+  EXPECT_FALSE(R) << TexteRes(R);
+  EXPECT_EQ(ContenuChargement(*U.Base), LContenu);
+  EXPECT_EQ(U.N->GetIdentifiant(), T.N->GetIdentifiant());
 }
