@@ -36,9 +36,11 @@ IPtr<IResultat> TNetFormatterBaseUtilisateurs::LireEnteteEtParametresSquelette(B
                                                                                TConstructeurSquelette* ASquelette,
                                                                                Boolean AEnteteSeule) {
   IPtr<IResultat> R = TNetDatabaseFormatter::LireEnteteEtParametresSquelette(AModeSecret, ASquelette, AEnteteSeule);
-  // Only a user base's NetBase knows which products it accepts.
+  // Only a user base's NetBase knows which products it accepts; a header
+  // peeked alone, or read into a skeleton, loads nothing into it.
+  if (AEnteteSeule || ASquelette) return R;
   auto* LNetBase = GetFichier() ? dynamic_cast<TNetBaseUTI*>(GetFichier()->GetNetBase()) : nullptr;
-  if (LNetBase && !LNetBase->ProduitAccepte(GetProduit()))
+  if (LNetBase && !LNetBase->ProduitAccepte(TNetDatabaseFormatter::GetProduit()))
     throw EExceptionLectureStream(LoadResString(SFichierProfilsMauvaisProduit));
   return R;
 }
@@ -190,6 +192,10 @@ Integer TNetBaseUTI::VerifierVersionOuverture(Integer ACode, const TypeVersion& 
                                               IPtr<IResultat>& AResultat) {
   const Integer R = TNetBase::VerifierVersionOuverture(ACode, AVersion, AProduit, AResultat);
   return R == 0 ? 1 : R;
+}
+
+TypeProduitBrenva TNetBaseUTI::GetProduit() {
+  return FProduitBaseUtilisateurs != PBV_NONASSIGNE ? FProduitBaseUtilisateurs : TNetBase::GetProduit();
 }
 
 TypeVersion TNetBaseUTI::GetVersionApplication() {

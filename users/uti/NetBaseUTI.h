@@ -13,6 +13,8 @@
 #include "dataengine/NetParametresBase.h"
 #include "dataengine/NetXiTrans.h"
 #include "domain/EnumerationsApplication.h"
+// Stored tables are created from a TypeCreationNetXi, which holds the base cipher.
+#include "foundation/security/ChiffreurBase.h"
 
 namespace cy {
 
@@ -183,6 +185,9 @@ class TNetBaseUTI : public TNetBase {
   // The inherited answer, an inherited 0 becoming 1.
   Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
                                    IPtr<IResultat>& AResultat) override;
+  // The user-base product once set (the engine's otherwise): the product a
+  // file header records when this NetBase writes it.
+  TypeProduitBrenva GetProduit() override;
   // The user-base format version once the product is set (the program's
   // version before): the version a new base is written with and against
   // which a newer file is refused.

@@ -1,0 +1,229 @@
+// The user base object and its server tables: the registry in creation
+// order with the tables built so far, the kind associations, the unique
+// indexes and the reference of the server tables, the built-in data server
+// that cannot be deleted, the display query of published names, and the
+// managers of the built-in articles.
+#include <gtest/gtest.h>
+
+#include "BaseUTIEssai.h"
+#include "dataengine/Referencement.h"
+#include "domain/EnumerationsApplication.h"
+#include "users/uti/GestionnairesArticlesInitiauxUTI.h"
+
+using namespace cy;
+using namespace cy::test_BaseUTIEssai;
+
+namespace test_BaseXiUTITest {
+
+std::vector<String> ClassesTables(const TBaseXi& B) {
+  std::vector<String> R;
+  for (const TXiClientServeur_* T : B.Tables()) R.push_back(String(T->ClassType()->Nom));
+  return R;
+}
+
+}  // namespace test_BaseXiUTITest
+
+using namespace test_BaseXiUTITest;
+
+// The 22 tables in creation order; those whose class exists are created and
+// registered in that order, each referencing the earlier ones it takes.
+TEST(BaseXiUTI, RegistreEtTablesConstruites) {
+  const TypeRegistreBaseCY& R = RegistreBaseUTI();
+  ASSERT_EQ(R.Tables.size(), 22u);
+  EXPECT_EQ(String(R.Tables[0].Classe), u"TXiCompteExpediteur");
+  EXPECT_EQ(String(R.Tables[8].Classe), u"TXiServeurDonnees");
+  EXPECT_EQ(String(R.Tables[9].Classe), u"TXiServeurSecondaire");
+  EXPECT_EQ(String(R.Tables[21].Classe), u"TXiSourceConnexionConnue");
+  EXPECT_EQ(R.Requetes.size(), 1u);
+  EXPECT_EQ(R.RequetesVisu.size(), 4u);
+  EXPECT_EQ(TypeRegistreBaseCY::NombreConstruites(R.Tables), 4);
+  EXPECT_TRUE(R.Parametres.empty() || R.Parametres[0].Classe == nullptr);
+
+  TBaseUTITenue B = NouvelleBaseUTI();
+  EXPECT_EQ(B->GetOption(), 2);
+  EXPECT_EQ(B->GetOptionsGroupe(), 2);
+  EXPECT_EQ(ClassesTables(*B), (std::vector<String>{u"TXiModeleServeurDonnees", u"TXiServeurDonnees",
+                                                    u"TXiServeurSecondaire", u"TXiUtilisateurServeurDonnees"}));
+  ASSERT_TRUE(B->GetServeursDonnees());
+  EXPECT_EQ(B->GetServeursSecondaires()->GetServeursDonnees(), B->GetServeursDonnees());
+  EXPECT_EQ(B->GetUtilisateursServeurDonnees()->GetServeursDonnees(), B->GetServeursDonnees());
+  EXPECT_EQ(B->TableNom(u"TXiUtilisateur"), nullptr);
+  // The two display queries whose tables exist.
+  EXPECT_TRUE(dynamic_cast<TRequetesVisuServeurDonnees*>(B->RequetesNom(u"TRequetesVisuServeurDonnees")));
+  EXPECT_TRUE(dynamic_cast<TRequetesVisuServeurSecondaire*>(B->RequetesNom(u"TRequetesVisuServeurSecondaire")));
+  EXPECT_EQ(B->RequetesNom(u"TRequetesUtilisateur"), nullptr);
+  EXPECT_EQ(B->Requetes().size(), 2u);
+}
+
+// The users of a data server are the tables of GU_ServeurDonnees; the values
+// whose table is not built have none yet.
+TEST(BaseXiUTI, GenresAssocies) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  const std::vector<TXiClientServeur_*> L = B->AssocGenres().Tables(TypeInfo<TypeGenreUtilisateur>());
+  ASSERT_EQ(L.size(), 2u);
+  EXPECT_EQ(L[GU_BaseUti], nullptr);
+  EXPECT_EQ(L[GU_ServeurDonnees], B->GetUtilisateursServeurDonnees());
+}
+
+// A new row is synchronised, stopped, used by nobody.
+TEST(ServeursUTI, LigneVide) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TypeServeurDonnees D;
+  B->GetServeursDonnees()->InitialiserValeur(D);
+  EXPECT_TRUE(D.Synchronise);
+  EXPECT_EQ(D.Etat, ES_Arrete);
+  EXPECT_EQ(D.UtilisePar, TGUID{});
+  TypeServeurSecondaire S;
+  B->GetServeursSecondaires()->InitialiserValeur(S);
+  EXPECT_TRUE(S.Synchronise);
+  EXPECT_EQ(S.Etat, ES_Arrete);
+}
+
+// Two data servers may both lack a published name; two published names may
+// not be equal; GUID and system name are unique.
+TEST(ServeursUTI, UniciteServeursDonnees) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TXiServeurDonnees& T = *B->GetServeursDonnees();
+  TypeServeurDonnees A = ServeurDonnees(u"{A}", u"SrvA"), C = ServeurDonnees(u"{B}", u"SrvB");
+  const Cardinal NA = T.Creer(A);
+  const Cardinal NB = T.Creer(C);
+  EXPECT_NE(NA, 0u);
+  EXPECT_NE(NB, 0u);
+  A.NomPublie = TChainePartagee(u"Lycée");
+  T.Modifier(NA, A);
+  C = T.GetValeur(NB);
+  C.NomPublie = TChainePartagee(u"Lycée");
+  EXPECT_ANY_THROW(T.Modifier(NB, C));
+  EXPECT_EQ(T.GetValeur(NB).NomPublie.EnChaine(), u"");
+  TypeServeurDonnees D = ServeurDonnees(u"{A}", u"SrvD");
+  EXPECT_ANY_THROW(T.Creer(D));
+  D = ServeurDonnees(u"{D}", u"SrvA");
+  EXPECT_ANY_THROW(T.Creer(D));
+  EXPECT_EQ(T.GetNombreArticles(), 2u);
+  EXPECT_EQ(T.NumeroDeGUID(u"{B}"), NB);
+  EXPECT_EQ(T.NumeroDeGUID(u"{Z}"), 0u);
+  EXPECT_EQ(T.NumeroDeNomSysteme(u"SrvA"), NA);
+}
+
+// A secondary server's published name may repeat across data servers and
+// across kinds of one data server, not within one (data server, kind); its
+// data server is required.
+TEST(ServeursUTI, UniciteEtReferenceServeursSecondaires) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TXiServeurDonnees& D = *B->GetServeursDonnees();
+  TXiServeurSecondaire& S = *B->GetServeursSecondaires();
+  TypeServeurDonnees L1 = ServeurDonnees(u"{1}", u"S1"), L2 = ServeurDonnees(u"{2}", u"S2");
+  const Cardinal D1 = D.Creer(L1), D2 = D.Creer(L2);
+  struct TCas {
+    const char16_t* GUID;
+    Cardinal Donnees;
+    TypeGenreServeurSecondaire Genre;
+    Boolean Accepte;
+  };
+  const TCas LCas[] = {
+      {u"{s1}", D1, GSS_ServeurServiceWeb, true},
+      {u"{s2}", D2, GSS_ServeurServiceWeb, true},   // same name, another data server
+      {u"{s3}", D1, GSS_ServeurHttp, true},         // same name, another kind
+      {u"{s4}", D1, GSS_ServeurServiceWeb, false},  // same data server, kind and name
+      {u"{s1}", D2, GSS_Relais, false},             // same GUID
+      {u"{s5}", 0, GSS_Relais, false},              // no data server
+      {u"{s6}", 999, GSS_Relais, false},            // missing data server
+  };
+  for (const TCas& C : LCas) {
+    TypeServeurSecondaire L = ServeurSecondaire(C.GUID, C.Donnees, C.Genre, u"Web");
+    if (C.Accepte)
+      EXPECT_NE(S.Creer(L), 0u) << UTF8Encode(C.GUID);
+    else
+      EXPECT_ANY_THROW(S.Creer(L)) << UTF8Encode(C.GUID);
+  }
+  EXPECT_EQ(S.GetNombreArticles(), 3u);
+  EXPECT_EQ(S.NumeroDeGUID(u"{s2}"), S.NumeroDeGUID(u"{s2}"));
+  EXPECT_NE(S.NumeroDeGUID(u"{s3}"), 0u);
+  EXPECT_EQ(S.NumeroDeGUID(u"{s4}"), 0u);
+  // A data server that still has secondary servers cannot be deleted.
+  EXPECT_ANY_THROW(D.Supprimer({D2}));
+}
+
+// The published name through the display query; empty for a missing row.
+TEST(ServeursUTI, RequeteVisuNomPublie) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TypeServeurDonnees L = ServeurDonnees(u"{1}", u"S1");
+  const Cardinal D = B->GetServeursDonnees()->Creer(L);
+  TypeServeurSecondaire S = ServeurSecondaire(u"{s}", D, GSS_ServeurServiceWeb, u"Service web");
+  const Cardinal N = B->GetServeursSecondaires()->Creer(S);
+  auto* R = dynamic_cast<TRequetesVisuServeurSecondaire*>(B->RequetesNom(u"TRequetesVisuServeurSecondaire"));
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->GetNomPublie(N), u"Service web");
+  EXPECT_EQ(R->GetNomPublie(N + 1), u"");
+  EXPECT_EQ(R->GetNomPublie(0), u"");
+  TRequetesVisuServeurSecondaire LSansTable(nullptr, nullptr);
+  EXPECT_EQ(LSansTable.GetNomPublie(N), u"");
+}
+
+// ---- Built-in articles ----------------------------------------------------------------------------
+
+// On an empty user base "MonoServeur" is created through the data-server
+// service (not becoming administrator), recorded, and cannot be deleted;
+// emptying the table forgets it.
+TEST(ArticlesInitiauxUTI, MonoServeurCreeEtProtege) {
+  TBaseAvecServiceEssai E;
+  TXiServeurDonnees& T = *E.Base->GetServeursDonnees();
+  IPtr<TGestionnaireServeursDonneesInitiauxMonoServeur> G(
+      Construire<TGestionnaireServeursDonneesInitiauxMonoServeur>(E.Base.get()));
+  E.Base->DeclarerGestionnaireArticlesInitiaux(T.ClassType(), IPtr<IGestionnaireArticlesInitiaux>(G.get()));
+  E.Base->InitialiserArticlesInitiaux(T.ClassType(), false);
+  ASSERT_EQ(E.Service->Appels, std::vector<String>{u"MonoServeur"});
+  EXPECT_EQ(E.Service->DevenirAdmin, std::vector<Boolean>{false});
+  const Cardinal N = T.GetNumeroServeurParDefaut();
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(T.GetValeur(N).NomSysteme.EnChaine(), u"MonoServeur");
+  EXPECT_FALSE(T.EstSupprimable(N));
+  // A second run finds it.
+  E.Base->InitialiserArticlesInitiaux(T.ClassType(), false);
+  EXPECT_EQ(E.Service->Appels.size(), 1u);
+  EXPECT_EQ(T.GetNumeroServeurParDefaut(), N);
+  T.Vider();
+  EXPECT_EQ(T.GetNumeroServeurParDefaut(), 0u);
+  EXPECT_TRUE(T.EstSupprimable(N));
+}
+
+// With the look-up flag nothing is created; a refused or impossible creation
+// leaves the number at 0 and nothing escapes the run.
+TEST(ArticlesInitiauxUTI, MonoServeurSansCreation) {
+  {
+    TBaseAvecServiceEssai E;
+    IPtr<TGestionnaireServeursDonneesInitiauxMonoServeur> G(
+        Construire<TGestionnaireServeursDonneesInitiauxMonoServeur>(E.Base.get()));
+    G->CompleterArticlesInitiaux(true);
+    EXPECT_TRUE(E.Service->Appels.empty());
+    EXPECT_EQ(E.Base->GetServeursDonnees()->GetNumeroServeurParDefaut(), 0u);
+    E.Service->Refuser = true;
+    EXPECT_NO_THROW(G->CompleterArticlesInitiaux(false));
+    EXPECT_EQ(E.Service->Appels.size(), 1u);
+    EXPECT_EQ(E.Base->GetServeursDonnees()->GetNumeroServeurParDefaut(), 0u);
+  }
+  // No service registered with the base: "Service non recensé", swallowed.
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TGestionnaireServeursDonneesInitiauxMonoServeur> G(
+      Construire<TGestionnaireServeursDonneesInitiauxMonoServeur>(B.get()));
+  EXPECT_NO_THROW(G->CompleterArticlesInitiaux(false));
+  EXPECT_EQ(B->GetServeursDonnees()->GetNumeroServeurParDefaut(), 0u);
+  // An existing "MonoServeur" is found without the service.
+  TypeServeurDonnees L = ServeurDonnees(u"{M}", u"MonoServeur");
+  const Cardinal N = B->GetServeursDonnees()->Creer(L);
+  G->CompleterArticlesInitiaux(true);
+  EXPECT_EQ(B->GetServeursDonnees()->GetNumeroServeurParDefaut(), N);
+}
+
+// The managers of tables not built yet say so instead of succeeding.
+TEST(ArticlesInitiauxUTI, TablesNonConstruitesRefusees) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TGestionnaireUtilisateursInitiaux> U(Construire<TGestionnaireUtilisateursInitiaux>(B.get(), 1));
+  EXPECT_EQ(U->GetFonctionsSuperviseur(), 199);
+  try {
+    U->CompleterArticlesInitiaux(false);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Articles initiaux de la base utilisateurs : table non construite (TXiUtilisateur)");
+  }
+}

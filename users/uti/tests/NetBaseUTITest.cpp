@@ -1,0 +1,322 @@
+// The NetBase of the user base: format version and products, the refusal of
+// too old a base, its stored tables and their layouts by version, the
+// managers registered for their tables, the run-time blocks in order, the
+// password-entry block of older files, and a user-base file written, read
+// back, and refused for another product.
+#include <gtest/gtest.h>
+
+#include "BaseUTIEssai.h"
+#include "dataengine/NetDonnee.h"
+#include "dataengine/NetSessionDeTravail.h"
+#include "dataengine/tests/FichierNetBaseEssai.h"
+#include "foundation/base/CodageLE.h"
+#include "foundation/runtime/InformationApplication.h"
+#include "users/uti/GestionnairesArticlesInitiauxUTI.h"
+#include "users/uti/NetTableUTI_ServeurDonnees.h"
+
+using namespace cy;
+using namespace cy::test_BaseUTIEssai;
+
+namespace test_NetBaseUTITest {
+
+using namespace cy::test_FichierNetBaseEssai;
+
+// A user base's NetBase over a base, destroyed with its holder.
+struct TNetBaseUTITenue {
+  TNetBaseUTI* N;
+  explicit TNetBaseUTITenue(TBaseXiUTI* B, IPersonnalisationNetBase* P = nullptr,
+                            IInformationApplication* I = nullptr) {
+    N = Construire<TNetBaseUTI>(1, B, Byte(0), I, P);
+  }
+  ~TNetBaseUTITenue() { N->Detruire(); }
+};
+
+std::vector<String> NomsEtClasses(const TNetBase& N) {
+  std::vector<String> R;
+  for (TNetXi* X : N.GetNetXi()) R.push_back(X->GetNom() + u":" + X->ClassName());
+  return R;
+}
+
+// The customisation of a user base stored in a file: the user base's file
+// object and formatter classes over a fixed secret server.
+class TPersonnalisationUTIEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  CY_CLASSE(TPersonnalisationUTIEssai, TObjetInterfacable)
+  CY_INTERFACES(IPersonnalisationNetBase)
+ public:
+  IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
+  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
+    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
+  }
+  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
+    return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
+  }
+  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
+  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
+    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
+  }
+  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
+  void AjouterProxies(TNetBase*) override {}
+  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
+  void RetirerProxies(TNetBase*) override {}
+  void AvantFermeture(TNetBase*) override {}
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
+    if (!Liste)
+      Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
+          static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
+    return Liste;
+  }
+  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+  Boolean AvecVerificateur() override { return false; }
+  void PreparerProxies(TNetBase*) override {}
+  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
+  void ApresVerrouillageMAJ(TNetBase*) override {}
+
+ private:
+  IPtr<IListeNetFormatterClass> Liste;
+};
+
+IPtr<IInformationApplication> InformationEssai() {
+  return IPtr<IInformationApplication>(Construire<TInformationApplication>(
+      String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
+}
+
+}  // namespace test_NetBaseUTITest
+
+using namespace test_NetBaseUTITest;
+
+// Format 13 once the product is set; a product is accepted when it is the
+// NetBase's or one of the further ones; opening options 1 at creation.
+TEST(NetBaseUTI, ProduitsEtVersionFormat) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TNetBaseUTITenue T(B.get());
+  EXPECT_EQ(T.N->GetOptionsOuverture(), 1);
+  EXPECT_TRUE(T.N->GetVersionFormat().EstVide());
+  EXPECT_EQ(T.N->GetBaseUTI(), B.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  EXPECT_EQ(T.N->GetVersionFormat(), TypeVersion{13});
+  EXPECT_EQ(T.N->GetVersionApplication(), TypeVersion{13});
+  EXPECT_EQ(T.N->GetProduit(), PBV_CY);
+  struct TCas {
+    TypeProduitBrenva Produit;
+    Boolean Accepte;
+  };
+  for (const TCas& C : {TCas{PBV_CY, true}, TCas{PBV_TABULAPRIM, false}, TCas{PBV_BASEUTILISATEUR, false},
+                        TCas{PBV_NONASSIGNE, false}})
+    EXPECT_EQ(T.N->ProduitAccepte(C.Produit), C.Accepte) << C.Produit;
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{PBV_TABULAPRIM, PBV_MERIDA});
+  EXPECT_TRUE(T.N->ProduitAccepte(PBV_TABULAPRIM));
+  EXPECT_TRUE(T.N->ProduitAccepte(PBV_MERIDA));
+  EXPECT_FALSE(T.N->ProduitAccepte(PBV_HORALIS));
+}
+
+// The engine's 0 becomes 1; a newer file's refusal passes unchanged.
+TEST(NetBaseUTI, VerificationVersionOuverture) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TNetBaseUTITenue T(B.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  IPtr<IResultat> R;
+  EXPECT_EQ(T.N->VerifierVersionOuverture(1, TypeVersion{12}, PBV_CY, R), 1);
+  EXPECT_FALSE(R);
+  EXPECT_EQ(T.N->VerifierVersionOuverture(0, TypeVersion{99}, PBV_CY, R), 1);
+  EXPECT_EQ(T.N->VerifierVersionOuverture(1, TypeVersion{14}, PBV_CY, R), -1);
+  ASSERT_TRUE(R);
+}
+
+// Below version 6 the base is refused and no table is stored; from 6 on the
+// four server tables are, with the older layouts below 8.0.3.
+TEST(NetBaseUTI, TablesStockeesParVersion) {
+  struct TCas {
+    TypeVersion Version;
+    std::vector<String> Attendu;
+  };
+  const TCas LCas[] = {
+      {TypeVersion{5, 9}, {}},
+      {TypeVersion{6, 0},
+       {u"ModeleServeurDonnees:TNetModeleServeurDonnees", u"ServeurDonnees:TNetServeurDonneesAvant_8_0_3",
+        u"ServeurSecondaire:TNetServeurSecondaireAvant_8_0_3",
+        u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
+      {TypeVersion{8, 0, 3},
+       {u"ModeleServeurDonnees:TNetModeleServeurDonnees", u"ServeurDonnees:TNetServeurDonnees",
+        u"ServeurSecondaire:TNetServeurSecondaire", u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
+  };
+  for (const TCas& C : LCas) {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    TNetBaseUTITenue T(B.get());
+    T.N->SetVersions(C.Version, C.Version, C.Version);
+    if (C.Attendu.empty()) {
+      try {
+        T.N->CreerNetDonnees();
+        ADD_FAILURE();
+      } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), u"La version de la base utilisateurs est trop ancienne.");
+      }
+      EXPECT_TRUE(T.N->GetNetXi().empty());
+      continue;
+    }
+    T.N->CreerNetDonnees();
+    EXPECT_EQ(NomsEtClasses(*T.N), C.Attendu) << UTF8Encode(C.Version.EnChaine());
+    EXPECT_TRUE(T.N->ChercherNetDonnee(u"NOTIFICATIONS"));
+  }
+}
+
+// The managers given to the NetBase are registered with the in-memory base
+// for their table; one whose table is not built stays unregistered.
+TEST(NetBaseUTI, GestionnairesEnregistres) {
+  TBaseAvecServiceEssai E;
+  TNetBaseUTITenue T(E.Base.get());
+  T.N->SetVersions(TypeVersion{13}, TypeVersion{13}, TypeVersion{13});
+  T.N->SetGestionnaireServeursDonnees(IPtr<IGestionnaireArticlesInitiaux>(
+      Construire<TGestionnaireServeursDonneesInitiauxMonoServeur>(E.Base.get())));
+  T.N->SetGestionnaireUtilisateurs(
+      IPtr<IGestionnaireArticlesInitiaux>(Construire<TGestionnaireUtilisateursInitiaux>(E.Base.get(), 1)));
+  T.N->CreerNetDonnees();
+  E.Base->InitialiserArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(E.Service->Appels, std::vector<String>{u"MonoServeur"});
+  EXPECT_NE(E.Base->GetServeursDonnees()->GetNumeroServeurParDefaut(), 0u);
+}
+
+// The data servers' block, then the secondary servers'.
+TEST(NetBaseUTI, BlocsExecutionDansLOrdre) {
+  TBaseUTITenue B = NouvelleBaseUTI();
+  TNetBaseUTITenue T(B.get());
+  T.N->SetVersions(TypeVersion{13}, TypeVersion{13}, TypeVersion{13});
+  T.N->CreerNetDonnees();
+  TypeServeurDonnees D = ServeurDonnees(u"{D}", u"S");
+  const Cardinal ND = B->GetServeursDonnees()->Creer(D);
+  for (const char16_t* G : {u"{1}", u"{2}"}) {
+    TypeServeurSecondaire S = ServeurSecondaire(G, ND, GSS_Relais, G);
+    B->GetServeursSecondaires()->Creer(S);
+  }
+  TBytesStream LFlux;
+  {
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    T.N->EcrireBlocsExecution(F.get());
+  }
+  const TBytes O = LFlux.Bytes();
+  ASSERT_EQ(O.size(), 8u + 24u + 8u + 2u * 24u);
+  EXPECT_EQ(LireLE<Cardinal>(O.data() + 4), 1u);
+  EXPECT_EQ(LireLE<Cardinal>(O.data() + 32), 0x01020304u);
+  EXPECT_EQ(LireLE<Cardinal>(O.data() + 36), 2u);
+  TBytesStream LLecture(O);
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LLecture, false);
+  EXPECT_NO_THROW(T.N->LireBlocsExecution(F.get()));
+  EXPECT_EQ(LLecture.GetPosition(), LLecture.GetSize());
+}
+
+// The "PSM" block of older files: the values of each version range read and
+// dropped, so that what follows is read at its place.
+TEST(NetBaseUTI, BlocSaisieMotsDePasseAncien) {
+  enum TValeur { vI, vC, vB };
+  struct TCas {
+    TypeVersion Version;
+    std::vector<TValeur> Valeurs;
+  };
+  const TCas LCas[] = {
+      {TypeVersion{5, 9}, {vI, vC}},
+      {TypeVersion{6, 0, 1}, {vI, vC, vI, vB}},
+      {TypeVersion{7, 9}, {vI, vC, vI, vB}},
+      {TypeVersion{8, 0, 0}, {vI, vC, vI, vB, vB, vC}},
+      {TypeVersion{8, 0, 1}, {vI, vC, vI, vI, vB, vC}},
+      {TypeVersion{8, 0, 6}, {vI, vC, vI, vI, vB, vC}},
+      {TypeVersion{8, 0, 7}, {vI, vC, vI, vI, vB, vC, vB}},
+      {TypeVersion{9, 9}, {vI, vC, vI, vI, vB, vC, vB}},
+      {TypeVersion{10}, {}},
+  };
+  for (const TCas& C : LCas) {
+    TBytesStream LFlux;
+    {
+      IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+      F->WriteString(u"PSM");
+      for (TValeur V : C.Valeurs) {
+        if (V == vI) F->WriteInteger(-3);
+        if (V == vC) F->WriteCardinal(5);
+        if (V == vB) F->WriteBoolean(true);
+      }
+      F->WriteInteger(0x7777);
+    }
+    LFlux.SetPosition(0);
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    IPtr<TNetParametresSaisieMotsDePasseAvantV10> L(Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
+    L->Lire(F.get(), C.Version);
+    EXPECT_EQ(F->ReadInteger(), 0x7777) << UTF8Encode(C.Version.EnChaine());
+  }
+  // Another block name is refused.
+  TBytesStream LFlux;
+  {
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    F->WriteString(u"XYZ");
+  }
+  LFlux.SetPosition(0);
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+  IPtr<TNetParametresSaisieMotsDePasseAvantV10> L(Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
+  EXPECT_ANY_THROW(L->Lire(F.get(), TypeVersion{8, 0, 7}));
+}
+
+// One formatter class, signature 341, product 5, for writing and reading.
+TEST(NetBaseUTI, ListeFormateurs) {
+  IPtr<TListeNetFormatterClassBaseUtilisateurs> L(Construire<TListeNetFormatterClassBaseUtilisateurs>(nullptr));
+  TNetFormatterClass C = L->GetClasseEcriture();
+  ASSERT_TRUE(C);
+  EXPECT_EQ(C->Signature, 341);
+  EXPECT_EQ(C->GetProduitFichier(), PBV_BASEUTILISATEUR);
+  EXPECT_EQ(static_cast<Integer>(PBV_BASEUTILISATEUR), 5);
+  for (const auto& [LMot, LTrouve] : {std::pair<Word, bool>{341, true}, {2120, false}, {3342, false}}) {
+    TBytesStream LFlux;
+    TBytes O;
+    AjouterLE<Word>(O, LMot);
+    O.resize(64, 0);
+    LFlux.WriteBuffer(O.data(), static_cast<Integer>(O.size()));
+    LFlux.SetPosition(0);
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    EXPECT_EQ(L->GetClasseLecture(F.get(), u"x.profils") == C, LTrouve) << LMot;
+  }
+}
+
+// A user base written to its file and read back by another NetBase holds the
+// same servers; a NetBase of another product refuses the file.
+TEST(NetBaseUTI, FichierEcritRelu) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Utilisateurs.profils");
+  IPtr<IInformationApplication> I = InformationEssai();
+  String LAvant;
+  {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+    TNetBaseUTITenue T(B.get(), P.get(), I.get());
+    T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+    ASSERT_FALSE(T.N->CreerBaseVide(nullptr, true, false));
+    TypeServeurDonnees L = ServeurDonnees(u"{D}", u"MonoServeur", u"Lycée");
+    L.ParametresPublication.PortTcpEcoute = 8080;
+    const Cardinal N = B->GetServeursDonnees()->Creer(L);
+    TypeServeurSecondaire S = ServeurSecondaire(u"{S}", N, GSS_ServeurServiceWeb, u"Web");
+    B->GetServeursSecondaires()->Creer(S);
+    IPtr<IResultat> R = T.N->CreerBase(LNom, {}, nullptr);
+    ASSERT_FALSE(R) << (R ? UTF8Encode(TexteResultat(R.get())) : "");
+    LAvant = B->GetServeursDonnees()->TraceContenu() + B->GetServeursSecondaires()->TraceContenu();
+  }
+  {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+    TNetBaseUTITenue T(B.get(), P.get(), I.get());
+    T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+    IPtr<IResultat> R;
+    T.N->Ouvrir(R, LNom, {}, nullptr);
+    ASSERT_FALSE(R) << (R ? UTF8Encode(TexteResultat(R.get())) : "");
+    EXPECT_EQ(B->GetServeursDonnees()->TraceContenu() + B->GetServeursSecondaires()->TraceContenu(), LAvant);
+    EXPECT_EQ(T.N->GetVersionBase(), TypeVersion{13});
+  }
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+  TNetBaseUTITenue T(B.get(), P.get(), I.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_TABULAPRIM, TypeProduitsBrenva{});
+  IPtr<IResultat> R;
+  String LMessage;
+  try {
+    T.N->Ouvrir(R, LNom, {}, nullptr);
+  } catch (const Exception& E) {
+    LMessage = E.Message();
+  }
+  if (R) LMessage += TexteResultat(R.get());
+  EXPECT_NE(LMessage.find(u"Fichier profils avec mauvais nom de produit"), String::npos) << UTF8Encode(LMessage);
+  EXPECT_EQ(B->GetServeursDonnees()->GetNombreArticles(), 0u);
+}
