@@ -1,0 +1,371 @@
+// The generated base of the loading work: 20 tables, 500,000 rows in all,
+// each table with an index on a number field and the nineteen others with a
+// reference to the first one. Created, saved, closed, reopened and found
+// equal (rows and indexes), with the main loop served during the loading;
+// then a broken reference planted in the saved base is found by the
+// verification at the end of the reading, with its message, and corrected.
+#include <gtest/gtest.h>
+
+#include "FichierNetBaseEssai.h"
+#include "dataengine/BaseXi.h"
+#include "dataengine/CorrecteurArticle.h"
+#include "dataengine/FichierNetBase.h"
+#include "dataengine/IndexXi.h"
+#include "dataengine/NetBase.h"
+#include "dataengine/NetSessionDeTravail.h"
+#include "dataengine/NetXi.h"
+#include "dataengine/Verification.h"
+#include "dataengine/XiClientServeur.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/runtime/BouclePrincipale.h"
+#include "foundation/runtime/InformationApplication.h"
+#include "foundation/runtime/ServicesApplication.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
+
+namespace cy {
+
+#define CY_CHAMPS_TypeLigneVingtTables(C) \
+  C(Cardinal, Ident)                      \
+  C(String, Nom)                          \
+  C(Integer, Code)                        \
+  C(Double, Poids)                        \
+  C(Boolean, Actif)                       \
+  C(Cardinal, Parent)
+CY_DECLARER_LIGNE(TypeLigneVingtTables);
+CY_DEFINIR_RECORD(TypeLigneVingtTables)
+
+// The stored layout: the same fields, the texts in full.
+#define CY_CHAMPS_TypeNetLigneVingtTables(C) \
+  C(Cardinal, Ident)                         \
+  C(String, Nom)                             \
+  C(Integer, Code)                           \
+  C(Double, Poids)                           \
+  C(Boolean, Actif)                          \
+  C(Cardinal, Parent)
+CY_DECLARER_RECORD(TypeNetLigneVingtTables);
+CY_DEFINIR_RECORD(TypeNetLigneVingtTables)
+
+// The first table; the nineteen others refer to it by Ident.
+#define CY_TABLE_TTableVingtTables00(I, R, G) I(IndexCode, NonUnique, "", "Code")
+CY_DECLARER_TABLE_CS(TTableVingtTables00, TypeLigneVingtTables);
+CY_DEFINIR_TABLE_CS(TTableVingtTables00)
+#define CY_TABLE_VINGT_TABLES_FILLE(I, R, G) \
+  I(IndexCode, NonUnique, "", "Code")        \
+  R("Parent", TTableVingtTables00, NulAutorise, ParIdent)
+#define CY_TABLE_TTableVingtTables01(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables02(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables03(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables04(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables05(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables06(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables07(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables08(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables09(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables10(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables11(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables12(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables13(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables14(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables15(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables16(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables17(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables18(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_TABLE_TTableVingtTables19(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
+#define CY_VINGT_TABLES_TABLE(N)                                  \
+  CY_DECLARER_TABLE_CS(TTableVingtTables##N, TypeLigneVingtTables); \
+  CY_DEFINIR_TABLE_CS(TTableVingtTables##N)
+#define CY_VINGT_TABLES_FILLES(X) \
+  X(01) X(02) X(03) X(04) X(05) X(06) X(07) X(08) X(09) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)
+CY_VINGT_TABLES_FILLES(CY_VINGT_TABLES_TABLE)
+
+}  // namespace cy
+
+using namespace cy;
+
+namespace test_BaseVingtTablesTest {
+
+using namespace cy::test_FichierNetBaseEssai;
+
+constexpr Integer kTablesVingt = 20;
+constexpr Integer kLignesVingt = 500000;
+constexpr Integer kParTableVingt = kLignesVingt / kTablesVingt;
+
+class TBaseXiVingtTables : public TBaseXi {
+  CY_CLASSE(TBaseXiVingtTables, TBaseXi)
+ public:
+  TBaseXiVingtTables() : TBaseXi(0) {}
+#define CY_VINGT_TABLES_AJOUTER(N) AjouterTable(Construire<TTableVingtTables##N>());
+  void CreerTables() override {
+    AjouterTable(Construire<TTableVingtTables00>());
+    CY_VINGT_TABLES_FILLES(CY_VINGT_TABLES_AJOUTER)
+  }
+#undef CY_VINGT_TABLES_AJOUTER
+};
+
+class TNetXiVingtTables : public TNetXi {
+  CY_CLASSE(TNetXiVingtTables, TNetXi)
+ public:
+  using TNetXi::TNetXi;
+  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
+    return CreerSerialisateurEnregistrement(TypeInfo<TypeNetLigneVingtTables>(), 0);
+  }
+  IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* C, void* A, Integer) override {
+    const auto& S = *static_cast<const TypeNetLigneVingtTables*>(C->AdresseValeur());
+    auto& L = *static_cast<TypeLigneVingtTables*>(A);
+    L.Ident = S.Ident;
+    L.Nom = TChainePartagee(S.Nom);
+    L.Code = S.Code;
+    L.Poids = S.Poids;
+    L.Actif = S.Actif;
+    L.Parent = S.Parent;
+    return nullptr;
+  }
+  IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer, Cardinal) override {
+    const auto& L = *static_cast<const TypeLigneVingtTables*>(A);
+    auto& S = *static_cast<TypeNetLigneVingtTables*>(C->AdresseValeur());
+    S.Ident = L.Ident;
+    S.Nom = L.Nom.EnChaine();
+    S.Code = L.Code;
+    S.Poids = L.Poids;
+    S.Actif = L.Actif;
+    S.Parent = L.Parent;
+    return nullptr;
+  }
+  void EnregistrerCreation(Cardinal) override {}
+  void EnregistrerModification(Cardinal) override {}
+  void EnregistrerSuppression(const std::vector<Cardinal>&) override {}
+};
+
+TNetXi* FabriqueNetXiVingtTables(const TypeCreationNetXi& C) {
+  return Construire<TNetXiVingtTables>(C.NetBase, C.InfosNetBase, C.BaseXi, C.Xi, C.Nom, C.SignalModification,
+                                       C.PremiereVersion, C.TailleMoyenne, C.CacheServeur, C.ChiffreurBase,
+                                       C.PersistanceChiffree, C.Sensibilite);
+}
+
+class TNetBaseVingtTables : public TNetBase {
+  CY_CLASSE(TNetBaseVingtTables, TNetBase)
+ public:
+  using TNetBase::TNetBase;
+  void CreerNetDonnees() override {
+    for (TXiClientServeur_* T : GetBaseXi()->Tables())
+      CreerNetDonnee(&FabriqueNetXiVingtTables, T->ClassType(), T->ClassName(), {1, 0}, 40, 0, false, SD_Normale);
+  }
+  Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
+                                   IPtr<IResultat>& AResultat) override {
+    const Integer R = TNetBase::VerifierVersionOuverture(ACode, AVersion, AProduit, AResultat);
+    return R != 0 ? R : (ACode == 1 ? 1 : 0);
+  }
+};
+
+// The verifier of the nineteen referring tables: a broken parent is cleared.
+class TVerificateurVingtTables : public TVerificateurBase {
+  CY_CLASSE(TVerificateurVingtTables, TVerificateurBase)
+ public:
+  using TVerificateurBase::TVerificateurBase;
+  void DeclarerVerificateursTables() override {
+    for (Integer T = 1; T < kTablesVingt; ++T) {
+      auto* V = Construire<TVerificateurTable>(GetBaseXi(), GetBaseXi()->GetTableIndice(T));
+      V->DeclarerCorrecteurReference(IPtr<ICorrecteurArticle>(Construire<TCorrecteurModification>(u"Parent", 0u)));
+      AjouterVerificateurTable(V);
+    }
+  }
+};
+
+class TPersonnalisationVingtTables : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  CY_CLASSE(TPersonnalisationVingtTables, TObjetInterfacable)
+  CY_INTERFACES(IPersonnalisationNetBase)
+ public:
+  IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
+  IPtr<IListeNetFormatterClass> Liste{Construire<TListeFormateursEssai>(
+      static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get())),
+      false)};
+  Boolean AvecVerif = false;
+
+  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
+    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
+  }
+  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
+    return IPtr<IFichierNetBase>(Construire<TFichierNetBase>(static_cast<INetBaseFichier*>(N), String(u".cyb")));
+  }
+  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
+  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
+    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
+  }
+  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
+  void AjouterProxies(TNetBase*) override {}
+  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
+  void RetirerProxies(TNetBase*) override {}
+  void AvantFermeture(TNetBase*) override {}
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return Liste; }
+  TVerificateurBase* CreerVerificateur(TBaseXi* B) override {
+    return Construire<TVerificateurVingtTables>(B, true, nullptr);
+  }
+  Boolean AvecVerificateur() override { return AvecVerif; }
+  void PreparerProxies(TNetBase*) override {}
+  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
+  void ApresVerrouillageMAJ(TNetBase*) override {}
+};
+
+// A base of the twenty tables and its NetBase, freed with the holder.
+struct TBaseVingtTables {
+  IPtr<TPersonnalisationVingtTables> Perso{Construire<TPersonnalisationVingtTables>()};
+  TBaseXiVingtTables* Base = Construire<TBaseXiVingtTables>();
+  TNetBaseVingtTables* N;
+  explicit TBaseVingtTables(Boolean AAvecVerif = false) {
+    Perso->AvecVerif = AAvecVerif;
+    IPtr<IInformationApplication> I(Construire<TInformationApplication>(
+        String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2024, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
+    N = Construire<TNetBaseVingtTables>(1, Base, Byte(0), I.get(), Perso.get());
+  }
+  ~TBaseVingtTables() {
+    N->Detruire();
+    Base->Free();
+  }
+  TypeLigneVingtTables* Ligne(Integer T, Cardinal ANumero) {
+    return static_cast<TypeLigneVingtTables*>(
+        const_cast<void*>(Base->GetTableIndice(T)->GetPtrContenuNumero(ANumero)));
+  }
+};
+
+String NomLigneVingtTables(Integer T, Integer I) { return u"Élément " + IntToStr(T) + u"-" + IntToStr(I); }
+
+void GenererVingtTables(TBaseVingtTables& B) {
+  std::vector<Cardinal> LParents;
+  for (Integer T = 0; T < kTablesVingt; ++T) {
+    TXiClientServeur_* X = B.Base->GetTableIndice(T);
+    for (Integer I = 0; I < kParTableVingt; ++I) {
+      TypeLigneVingtTables L;
+      L.Nom = TChainePartagee(NomLigneVingtTables(T, I));
+      L.Code = (I * 7919) % 100003;
+      L.Poids = I * 0.5;
+      L.Actif = (I % 3) != 0;
+      L.Parent = T == 0 || I % 4 == 0 ? 0 : LParents[static_cast<std::size_t>(I) % LParents.size()];
+      const Cardinal N = X->Creer(&L);
+      if (T == 0) LParents.push_back(X->NumeroEnIdent(N));
+    }
+  }
+}
+
+// Each table's rows by Ident, each row reduced to one digest of its fields.
+std::vector<std::vector<std::pair<Cardinal, UInt64>>> EmpreintesVingtTables(TBaseVingtTables& B) {
+  std::vector<std::vector<std::pair<Cardinal, UInt64>>> R(kTablesVingt);
+  for (Integer T = 0; T < kTablesVingt; ++T) {
+    TXiClientServeur_* X = B.Base->GetTableIndice(T);
+    for (Cardinal N : X->NumerosArticles()) {
+      const auto& L = *static_cast<const TypeLigneVingtTables*>(X->GetPtrContenuNumero(N));
+      UInt64 H = 1469598103934665603ull;
+      auto Melanger = [&H](UInt64 V) { H = (H ^ V) * 1099511628211ull; };
+      for (char16_t C : L.Nom.EnChaine()) Melanger(C);
+      Melanger(static_cast<UInt64>(static_cast<Cardinal>(L.Code)));
+      Melanger(static_cast<UInt64>(L.Poids * 2));
+      Melanger(L.Actif ? 1 : 0);
+      Melanger(L.Parent);
+      R[static_cast<std::size_t>(T)].emplace_back(L.Ident, H);
+    }
+    std::sort(R[static_cast<std::size_t>(T)].begin(), R[static_cast<std::size_t>(T)].end());
+  }
+  return R;
+}
+
+// A main-loop service that notes whether it ran while a base was being read.
+class TServiceTemoinChargement : public TServiceBrenvaNonReentrant {
+  CY_CLASSE(TServiceTemoinChargement, TServiceBrenvaNonReentrant)
+ public:
+  TNetBase* NetBase = nullptr;
+  Integer PendantLecture = 0;
+  bool Executer() override {
+    if (NetBase && NetBase->AvecEtat(cEtatNetBaseLectureFichier)) ++PendantLecture;
+    return true;
+  }
+};
+
+// This thread stands for the main loop's for a scope.
+struct TBouclePrincipaleSimulee {
+  TBouclePrincipaleSimulee() {
+    MarquerThreadBouclePrincipale(true);
+    TServicesApplication::SetBouclePrincipaleActive(true);
+  }
+  ~TBouclePrincipaleSimulee() {
+    TServicesApplication::SetBouclePrincipaleActive(false);
+    MarquerThreadBouclePrincipale(false);
+  }
+};
+
+std::string TexteResultatVingtTables(const IPtr<IResultat>& R) { return R ? UTF8Encode(TexteResultat(R.get(), false, u"\n")) : ""; }
+
+}  // namespace test_BaseVingtTablesTest
+
+using namespace test_BaseVingtTablesTest;
+
+TEST(BaseVingtTables, CreeeEnregistreeRouverteEgalePuisReferenceCasseeCorrigee) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Generee.cyb");
+  std::vector<std::vector<std::pair<Cardinal, UInt64>>> LAvant;
+  {
+    TBaseVingtTables B;
+    ASSERT_FALSE(B.N->CreerBaseVide(nullptr, true, false));
+    GenererVingtTables(B);
+    LAvant = EmpreintesVingtTables(B);
+    IPtr<IResultat> R = B.N->CreerBase(LNom, {}, nullptr);
+    ASSERT_FALSE(R) << TexteResultatVingtTables(R);
+  }
+  Cardinal LNumeroCasse = 0, LIdentCasse = 0;
+  {
+    // Reopened while this thread stands for the main loop: its services run
+    // during the reading.
+    TBaseVingtTables B;
+    IPtr<TServiceTemoinChargement> S(Construire<TServiceTemoinChargement>());
+    S->NetBase = B.N;
+    IPtr<IResultat> R;
+    {
+      TBouclePrincipaleSimulee LBoucle;
+      TServicesApplication::Ajouter(S.get(), dsiBouclePrincApp, psiIndifferent, true);
+      B.N->Ouvrir(R, LNom, {}, nullptr);
+      TServicesApplication::Enlever(S.get());
+    }
+    ASSERT_FALSE(R) << TexteResultatVingtTables(R);
+    EXPECT_GE(S->PendantLecture, 1);
+    ASSERT_EQ(B.Base->GetNombreTables(), kTablesVingt);
+    Cardinal LTotal = 0;
+    for (Integer T = 0; T < kTablesVingt; ++T) LTotal += B.Base->GetTableIndice(T)->GetNombreArticles();
+    EXPECT_EQ(LTotal, static_cast<Cardinal>(kLignesVingt));
+    EXPECT_TRUE(EmpreintesVingtTables(B) == LAvant);
+    // The indexes stand again: a row found by its code in every table.
+    for (Integer T = 0; T < kTablesVingt; ++T) {
+      TypeLigneVingtTables L;
+      L.Code = (1234 * 7919) % 100003;
+      auto* X = static_cast<TTableVingtTables01*>(B.Base->GetTableIndice(T));
+      const Cardinal N = X->IndexCode->GetPremierNumero(L);
+      ASSERT_NE(N, 0u) << T;
+      EXPECT_EQ(B.Ligne(T, N)->Nom.EnChaine(), NomLigneVingtTables(T, 1234));
+    }
+    // A parent that does not exist, saved as damage would leave it.
+    TXiClientServeur_* X = B.Base->GetTableIndice(7);
+    LNumeroCasse = X->NumerosArticles()[5];
+    LIdentCasse = B.Ligne(7, LNumeroCasse)->Ident;
+    ASSERT_NE(B.Ligne(7, LNumeroCasse)->Parent, 0u);
+    B.Ligne(7, LNumeroCasse)->Parent = 9999999;
+    R = nullptr;
+    B.N->Enregistrer(R, nullptr);
+    ASSERT_FALSE(R) << TexteResultatVingtTables(R);
+  }
+  TBaseVingtTables B(true);
+  IPtr<IResultat> R;
+  B.N->Ouvrir(R, LNom, {}, nullptr);
+  ASSERT_TRUE(B.N->EstChargee());
+  ASSERT_TRUE(R) << "the broken reference is reported at the end of the reading";
+  const std::string L = TexteResultatVingtTables(R);
+  EXPECT_NE(L.find("Erreur lecture base"), std::string::npos) << L;
+  EXPECT_NE(L.find("ERREURS VERIFICATIONS FIN LECTURE"), std::string::npos) << L;
+  EXPECT_NE(L.find("DETECTION DE PROBLEMES DE REFERENCEMENTS"), std::string::npos) << L;
+  TXiClientServeur_* X = B.Base->GetTableIndice(7);
+  const Cardinal N = X->IdentEnNumero(LIdentCasse);
+  ASSERT_NE(N, 0u);
+  EXPECT_NE(L.find(UTF8Encode(u"Article numéro " + IntToStr(N) + u" : ")), std::string::npos) << L;
+  ASSERT_NE(B.N->GetVerificateur(), nullptr);
+  const IPtr<IResultat> C = B.N->GetVerificateur()->VerifierFinLecture(true);
+  ASSERT_TRUE(C);
+  EXPECT_NE(TexteResultatVingtTables(C).find("Modification article effectuée"), std::string::npos) << TexteResultatVingtTables(C);
+  EXPECT_EQ(B.Ligne(7, N)->Parent, 0u);
+  EXPECT_FALSE(B.N->GetVerificateur()->VerifierFinLecture()) << TexteResultatVingtTables(B.N->GetVerificateur()->VerifierFinLecture());
+}
