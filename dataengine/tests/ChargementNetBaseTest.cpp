@@ -863,3 +863,68 @@ TEST(ChargementNetBase, EnregistrerSousParUneCopieDetachee) {
   EXPECT_EQ(ContenuChargement(*U.Base), LContenu);
   EXPECT_EQ(U.N->GetIdentifiant(), T.N->GetIdentifiant());
 }
+
+// Repairing opens the base, writes it into memory and reads it back while the
+// base file stays open aside: the content stands, the repair states are gone
+// and the base still saves to its file.
+TEST(ChargementNetBase, ReparerRelitLaBaseDepuisLaMemoire) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Reparee.xnet", {2024, 1, 0, 0}, 30);
+  String LAvant;
+  {
+    TNetBaseChargementTenue T;
+    IPtr<IResultat> R;
+    T.N->Ouvrir(R, LNom, {}, nullptr);
+    LAvant = ContenuChargement(*T.Base);
+  }
+  TNetBaseChargementTenue T;
+  TJournalChargement J;
+  T.N->AjouterEvenement(TEvenementNetBase::De<TJournalChargement, &TJournalChargement::Sur>(&J));
+  auto* P = Construire<TProgressionChargementEssai>();
+  IPtr<IProgression> LTenue(P);
+  IPtr<IResultat> R;
+  T.N->Reparer(R, LNom, {}, P);
+  T.N->EnleverEvenement(TEvenementNetBase::De<TJournalChargement, &TJournalChargement::Sur>(&J));
+  EXPECT_FALSE(R) << TexteRes(R);
+  EXPECT_TRUE(T.N->EstChargee());
+  EXPECT_EQ(ContenuChargement(*T.Base), LAvant);
+  EXPECT_EQ(std::count(J.Recus.begin(), J.Recus.end(), evt_FinLectureBase), 2);
+  for (Byte E : {Byte(7), Byte(8), Byte(9), Byte(17), Byte(18), Byte(19), Byte(20), Byte(21)})
+    EXPECT_FALSE(T.N->AvecEtat(E)) << int(E);
+  ASSERT_GE(P->Titres.size(), 2u);
+  EXPECT_EQ(P->Titres.front(), u"Chargement base en cours ...");
+  EXPECT_EQ(P->Titres.back(), u"Chargement base en cours ...");
+  EXPECT_TRUE(T.N->GetFichier()->EstOuvertValide());
+  R = nullptr;
+  T.N->Enregistrer(R, nullptr);
+  EXPECT_FALSE(R);
+  TNetBaseChargementTenue U;
+  U.N->Ouvrir(R, LNom, {cModeOuvertureLectureSeule}, nullptr);
+  EXPECT_EQ(ContenuChargement(*U.Base), LAvant);
+}
+
+// The open base file copied into a formatter as one sized block reads back
+// as the same base; a base file that is gone cannot be copied.
+TEST(ChargementNetBase, CopieDuFichierVersUnFormateur) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Copiee.xnet", {2024, 1, 0, 0}, 15);
+  TNetBaseChargementTenue T;
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LNom, {}, nullptr);
+  TBytesStream LFlux;
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+  T.N->CopierFichierVersFormateur(F.get(), true);
+  EXPECT_EQ(LFlux.GetSize(), 4 + static_cast<Int64>(LireFichier(LNom).size()));
+  TNetBaseChargementTenue U({2024, 1, 0, 0}, T.Perso);
+  LFlux.SetPosition(0);
+  U.N->LireDepuisFlux(R, F.get(), nullptr, 2);
+  EXPECT_FALSE(R) << TexteRes(R);
+  EXPECT_EQ(ContenuChargement(*U.Base), ContenuChargement(*T.Base));
+  std::filesystem::remove(UTF8Encode(LNom));
+  try {
+    T.N->CopierFichierVersFormateur(F.get(), true);
+    FAIL();
+  } catch (const EExceptionEcritureFichier& E) {
+    EXPECT_EQ(E.Message(), u"Echec VerifierValiditeFichiersOuverts");
+  }
+}
