@@ -281,9 +281,9 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFl
       FPersonnalisation->ApresChargementDepuisFlux(this, true);
     DeverrouillerMAJ();
     NotifierEvenement(evt_FinLectureDonnees);
+    LVerificateur.Reprendre(FVerificateur);
     if (FPersonnalisation && FPersonnalisation->AvecVerificateur())
       InstallerVerificateur(FPersonnalisation->CreerVerificateur(FBaseXi));
-    LVerificateur.Reprendre(FVerificateur);
     IPtr<IResultat> LControle;
     ControlerBase(LControle, 5);
     Rassembler(LControle, AResultat, SErreurLectureBase);
@@ -795,6 +795,7 @@ namespace detail_ChargementNetBase {
 // The "UTILISATEURS" folder of a base ("<folder>/<name without
 // extension>/UTILISATEURS"), where the per-user store keeps its files.
 String DossierUtilisateursBase(const String& ANomBase) {
+  if (ANomBase.empty()) return String();
   const String LUtil = TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(ANomBase, 0, 0, 0, u"util");
   String LDossier = TPath::GetDirectoryName(LUtil);  // ".../<base>/UTILISATEURS/"
   if (!LDossier.empty()) LDossier.pop_back();

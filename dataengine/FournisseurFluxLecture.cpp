@@ -9,12 +9,13 @@
 
 namespace cy {
 
-TFournisseurFluxLecture::~TFournisseurFluxLecture() {
-  // A provider dropped between Preparer and Terminer: its wrapper goes.
-  if (FEnveloppe) FEnveloppe->Free();
-}
+// A wrapper still in place belongs to the file from then on (it frees it
+// when it closes).
+TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
 void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
+  // Prepared twice: the first stream goes before the second comes.
+  if (FEchange) Terminer(AFichier);
   TStream* LFlux = GetFlux(AFichier);
   const Boolean LProprietaire = LFlux == nullptr;
   if (!LFlux) LFlux = new TBytesStream();
@@ -26,7 +27,6 @@ void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
     LEnveloppe->Free();
     throw;
   }
-  if (FEnveloppe) FEnveloppe->Free();
   FEnveloppe = LEnveloppe;
   FPrecedent = AFichier->EchangerFichierOuvert(FEnveloppe);
   FEchange = true;

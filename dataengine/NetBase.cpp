@@ -527,6 +527,10 @@ void TNetBase::InstallerTransactions() {
   if (FBaseTrans || !FBaseXi || EstDetachee()) return;
   FBaseTrans = IPtr<IBaseTrans>(Construire<TNetBaseTrans>(static_cast<IHoteNetBaseTrans*>(this)));
   TSetupBaseXi::SetBaseTrans(*FBaseXi, FBaseTrans);
+  // The command player checks each stream against the door's open transactions.
+  if (FLecteurCommandes)
+    if (IPtr<IGardeCommandesTransaction> G = InterfaceDe<IGardeCommandesTransaction>(FBaseTrans))
+      FLecteurCommandes->SetGardeTransactions(G.get());
 }
 
 void TNetBase::DebuterSessionDeTravail() {

@@ -738,6 +738,16 @@ TEST(ChargementNetBase, MisesAJourRetenuesPendantLaLecture) {
   EXPECT_EQ(T.Perso->VerrouillagesMAJ, 1);
   T.N->DeverrouillerMAJ();
   EXPECT_FALSE(L->EstVerrouillee());
+  // With transactions, the player checks each stream against the open ones:
+  // a stream that meets one is kept for later.
+  T.N->InstallerTransactions();
+  IPtr<ITransactionBase> X = T.Base->GetBaseTrans()->DemarrerTransaction(false);
+  L->LireCommandes(TBytes{}, nullptr, false);
+  EXPECT_EQ(L->NombreFluxNonJouesCarTransaction(), 1);
+  X->Rollback();
+  X = nullptr;
+  L->ExecuterCommandesNonTraiteesCarTransaction(nullptr);
+  EXPECT_EQ(L->NombreFluxNonJouesCarTransaction(), 0);
 }
 
 // Modes (read-write exclusive, read-only) with the file held open for writing
