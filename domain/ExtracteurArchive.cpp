@@ -13,7 +13,9 @@ namespace cy {
 
 namespace detail_ExtracteurArchive {
 
-// The descriptor is a few kilobytes; anything much larger is not one.
+// The descriptor is a few kilobytes; anything much larger is not one. Its
+// bound does not follow the entries' setting, which callers may narrow to the
+// size of the one file they expect.
 constexpr Int64 cTailleMaxDescriptif = Int64(16) << 20;
 
 // The processing code of an extraction, as the reader's callback reports it.
@@ -335,7 +337,7 @@ void TExtracteurArchive::LireDescriptif() {
   if (I >= 0) {
     const String LNom = FUnZipper->NomFichier(I);
     try {
-      LireEntreeBornee(*FUnZipper, I, LTexte, std::min(cTailleMaxDescriptif, TailleMaxEntree()), LNom);
+      LireEntreeBornee(*FUnZipper, I, LTexte, cTailleMaxDescriptif, LNom);
       LExtrait = true;
     } catch (const Exception&) {
       // An unreadable descriptor is one that cannot be extracted.

@@ -661,6 +661,9 @@ TEST_F(ExtracteurArchive, TaillesBornees) {
         Journal->Lignes,
         (std::vector<std::string>{"BASE|2|Extraction d'archive: Echec de l'extraction de Photos\\bombe.jpg dans "}));
     EXPECT_EQ(U.Lire(LArchive, u"Photos", u"bombe.jpg"), "!Le fichier n'est pas présent dans le zip.");
+    // Narrowed to the size of the file expected: the descriptor is still read.
+    U.Extracteur.SetTailleMaxEntree(5);
+    EXPECT_EQ(U.Lire(LArchive, u"Photos", u"petit.jpg"), "petit");
     // The limit is a setting: raised, the entry comes whole.
     U.Extracteur.SetTailleMaxEntree(8 << 20);
     EXPECT_EQ(U.Lire(LArchive, u"Photos", u"bombe.jpg").size(), LGros.size());
