@@ -5,6 +5,7 @@
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/XiClientServeur.h"
+#include "domain/ExtracteurBasePreparationAnneeSuivante.h"
 #include "domain/ServiceCP_FichierExterne.h"
 #include "domain/ServiceCP_FichierExterneServeur.h"
 #include "domain/UtilitairesZLib.h"
@@ -239,9 +240,20 @@ TMatcheurXiAvecFichierExterne_::TMatcheurXiAvecFichierExterne_(
     if (ABaseSource->TryGetService(GetGuidInterface<IServiceFichierExterne>(), L))
       FServiceFichiers = InterfaceDe<IServiceFichierExterne>(L);
   }
+  // The extractor of the zip, with its one-file location (which it owns);
+  // made last, so that no later failure of the construction leaves it behind.
+  FExtracteur = Construire<TExtracteurBasePreparationAnneeSuivante>();
+  try {
+    FEmplacement = TEmplacementAArchiverUnFichier::CreateForExtraction(String());
+    FExtracteur->AjouterEmplacement(FEmplacement);
+  } catch (...) {
+    FreeAndNil(FExtracteur);
+    throw;
+  }
+  FExtracteur->FClassificationZIPPAS = AClassification;
 }
 
-TMatcheurXiAvecFichierExterne_::~TMatcheurXiAvecFichierExterne_() = default;
+TMatcheurXiAvecFichierExterne_::~TMatcheurXiAvecFichierExterne_() { FreeAndNil(FExtracteur); }
 
 TypeProblemesTranslation TMatcheurXiAvecFichierExterne_::Translater(Cardinal ANumeroSource, void* AArticle,
                                                                     TTranslateurReference& ATranslateur) {
@@ -306,8 +318,15 @@ TBytes TMatcheurXiAvecFichierExterne_::ContenuFichier(std::size_t I, Cardinal AN
   static const String sService = LoadResString(SServiceNonConforme);
   if (FFluxZip) {
     ATexteNonConforme = &sZip;
-    const String LNom = NomEntreeZipFichier(FNomsNoeuds[I], PreparerExtraction(ANumeroSource, R, AChamp));
-    return ExtraireEntreeZip(*FFluxZip, LNom, AD.Taille);
+    const String LChemin = PreparerExtraction(ANumeroSource, R, AChamp);
+    // The stored path comes from the other base: a hostile one is refused
+    // before it becomes a name mask in the archive.
+    NomEntreeZipFichier(FNomsNoeuds[I], LChemin);
+    // No entry is inflated beyond the size its description gives.
+    const Int64 LBorne = std::min<Int64>(AD.Taille, static_cast<Int64>(TailleMaxDecompression()));
+    if (LBorne <= 0) throw EProblemeFichierExterneException(SZipNonConforme);
+    FExtracteur->SetTailleMaxEntree(LBorne);
+    return ExtraireFichierDeLArchive(*FExtracteur, *FEmplacement, *FFluxZip, FNomsNoeuds[I], LChemin);
   }
   ATexteNonConforme = &sService;
   if (!FServiceFichiers) throw EProblemeFichierExterneException(SFichiersNonRecuperables);

@@ -17,6 +17,8 @@ namespace cy {
 
 class TStream;
 class TReferencement;
+class TEmplacementAArchiverUnFichier;
+class TExtracteurBasePreparationAnneeSuivante;
 struct IServiceFichierExterne;
 
 // The class name of the shared external-file table, in every base.
@@ -141,6 +143,8 @@ class TMatcheurXiAvecFichierExterne_ : public TMatcheurXiMinimal_ {
                                  Boolean AAvecFichiers, Boolean ANePasRecuperer, TStream* AFluxZip,
                                  TypeClassificationZIPPAS AClassification, const std::vector<String>& ANomsNoeuds);
   ~TMatcheurXiAvecFichierExterne_() override;
+  TMatcheurXiAvecFichierExterne_(const TMatcheurXiAvecFichierExterne_&) = delete;
+  TMatcheurXiAvecFichierExterne_& operator=(const TMatcheurXiAvecFichierExterne_&) = delete;
 
   TypeProblemesTranslation Translater(Cardinal ANumeroSource, void* AArticle,
                                       TTranslateurReference& ATranslateur) override;
@@ -164,6 +168,9 @@ class TMatcheurXiAvecFichierExterne_ : public TMatcheurXiMinimal_ {
                         const TDescriptionFichierExterne& AD, const String*& ATexteNonConforme);
   TReferencement* ReferenceFichier(const String& AChamp) const;
 
+  // The one-file location handed to the extractor of the zip (which owns it).
+  TEmplacementAArchiverUnFichier* FEmplacement = nullptr;
+  TExtracteurBasePreparationAnneeSuivante* FExtracteur = nullptr;
   Boolean FAvecFichiers;
   TStream* FFluxZip;
   TypeClassificationZIPPAS FClassificationZIPPAS;

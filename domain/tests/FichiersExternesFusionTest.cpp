@@ -179,9 +179,18 @@ struct TFusionFichiers {
     Editeur = E.get();
     Traiteurs[Editeur->Classe()] = std::move(E);
   }
-  void AjouterAuZip(const std::vector<std::pair<String, TBytes>>& AEntrees) {
+  // The descriptor of the zip of the source base's files: its kind (by default
+  // a whole base, "PAS_AnneeScolaire") and the folder of each location.
+  static std::string Descriptif(const std::string& ARacine = "InfosArchive PAS_AnneeScolaire=\"2025\"",
+                                const std::string& ADocs = "Docs") {
+    return "<" + ARacine + "><Docs Emplacement=\"" + ADocs + "\\\"/><Annexes Emplacement=\"Annexes\\\"/></" +
+           ARacine.substr(0, ARacine.find(' ')) + ">";
+  }
+  void AjouterAuZip(const std::vector<std::pair<String, TBytes>>& AEntrees,
+                    const std::string& ADescriptif = Descriptif()) {
     TBVZipFile Z;
     Z.Open(&Zip, zmWrite);
+    Z.Add(Octets(ADescriptif.c_str()), u"ContenuArchive.xml");
     for (const auto& [N, C] : AEntrees) Z.Add(C, N);
     Z.Close();
   }
@@ -241,6 +250,33 @@ TEST(FichiersExternesFusion, DepuisUnZip) {
   EXPECT_EQ(L.Annexe, 1u);
   ASSERT_TRUE(F.Editeur->LireCache(1, LFichier, LContenu));
   EXPECT_EQ(LContenu, LBonjour);
+}
+
+TEST(FichiersExternesFusion, ZipDUnAutreGenreOuSansDescriptifRefuse) {
+  // The zip must announce the expected kind (here a whole base): a backup of
+  // students' data, or a zip without descriptor, gives no file.
+  for (const char* LRacine : {"InfosArchive Donnees_Eleves_AnneeScolaire=\"2025\"", "InfosArchive", "Autre"}) {
+    SCOPED_TRACE(LRacine);
+    TFusionFichiers F;
+    const TBytes LBonjour = Octets("bonjour");
+    const Cardinal A = F.Source.Base->Fichier(u"a.txt", LBonjour);
+    F.AjouterAuZip({{u"Docs/a.txt", LBonjour}}, TFusionFichiers::Descriptif(LRacine));
+    const Cardinal D = F.Source.Base->Document(u"doc", A);
+    auto M = F.Matcheur(true);
+    TypeProblemesTranslation P;
+    EXPECT_EQ(F.Traduire(*M, D, P).Fichier, 0u);
+    EXPECT_EQ(F.Editeur->Nombre(), 0);
+  }
+  // The file lies where the descriptor says, not merely under the node's name.
+  TFusionFichiers F;
+  const TBytes LBonjour = Octets("bonjour");
+  const Cardinal A = F.Source.Base->Fichier(u"a.txt", LBonjour);
+  F.AjouterAuZip({{u"Ailleurs/a.txt", LBonjour}, {u"Docs/a.txt", Octets("autre")}},
+                 TFusionFichiers::Descriptif("InfosArchive PAS_AnneeScolaire=\"2025\"", "Ailleurs"));
+  const Cardinal D = F.Source.Base->Document(u"doc", A);
+  auto M = F.Matcheur(true);
+  TypeProblemesTranslation P;
+  EXPECT_EQ(F.Traduire(*M, D, P).Fichier, 1u);
 }
 
 TEST(FichiersExternesFusion, DepuisLeService) {
