@@ -5,15 +5,18 @@
 // The saving is timed too, and the loading reports the resident memory the
 // loaded base takes against the raw bytes of its rows (target: 1.5 times).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/FichierNetBase.h"
+#include "dataengine/IndexXi.h"
 #include "dataengine/NetBase.h"
 #include "dataengine/NetDatabaseFormatter.h"
 #include "dataengine/NetSessionDeTravail.h"
@@ -324,37 +327,72 @@ Int64 RssOctets() {
   return 0;
 }
 
-// Resident memory of a fresh process before and after it loads the base.
-void MesurerMemoireNB(Int64& AAvant, Int64& AApres) {
+// Where the memory of a loaded base goes, measured once by a fresh child of
+// this process (before anything was loaded here, so that it inherits nothing).
+struct TMemoireNB {
+  Int64 RssAvant = 0, RssApres = 0;
+  Int64 TasAvant = 0, TasApres = 0;  // bytes the allocator hands out (mallinfo2)
+  Int64 TasLibre = 0, TasMmap = 0;    // free bytes kept in the heap; large blocks mapped apart
+  Int64 RssApresTrim = 0;             // once the allocator gave its free pages back
+  Int64 Articles = 0;                // article blocks and slot lists of the tables
+  Int64 Index = 0;                   // comparison indexes (nodes and pending sets)
+  Int64 Textes = 0;                  // text blocks of the rows, allocator chunks included
+};
+
+Int64 OctetsTexteNB(const TChainePartagee& C) {
+  if (C.empty()) return 0;
+  // glibc chunk: request + 8 bytes of header, rounded up to 16, at least 32.
+  const std::size_t LDemande = 8 + C.size() * sizeof(Char);
+  return static_cast<Int64>(std::max<std::size_t>(32, (LDemande + 8 + 15) & ~std::size_t(15)));
+}
+
+TMemoireNB MesurerMemoireNB() {
+  static TMemoireNB sMesure;
+  static bool sFait = false;
+  if (sFait) return sMesure;
+  sFait = true;
   int LTube[2];
-  if (::pipe(LTube) != 0) return;
+  if (::pipe(LTube) != 0) return sMesure;
   const pid_t P = ::fork();
   if (P == 0) {
     ::close(LTube[0]);
-    Int64 L[2] = {RssOctets(), 0};
+    TMemoireNB M;
+    M.RssAvant = RssOctets();
+    M.TasAvant = static_cast<Int64>(::mallinfo2().uordblks);
     auto* B = new TBaseBenchNB();
     IPtr<IResultat> R;
     B->N->Ouvrir(R, UTF8ToString(NomFichierNB()), {cModeOuvertureLectureSeule}, nullptr);
-    L[1] = RssOctets();
-    if (::write(LTube[1], L, sizeof L) != sizeof L) ::_exit(1);
+    M.RssApres = RssOctets();
+    const struct mallinfo2 LInfos = ::mallinfo2();
+    M.TasApres = static_cast<Int64>(LInfos.uordblks);
+    M.TasLibre = static_cast<Int64>(LInfos.fordblks);
+    M.TasMmap = static_cast<Int64>(LInfos.hblkhd);
+    ::malloc_trim(0);
+    M.RssApresTrim = RssOctets();
+    for (Integer T = 0; T < B->Base->GetNombreTables(); ++T) {
+      TXiClientServeur_* X = B->Base->GetTableIndice(T);
+      M.Articles += static_cast<Int64>(X->OctetsOccupes());
+      for (THookXi* H : X->Hooks())
+        if (auto* I = dynamic_cast<TIndexComparaison_*>(H)) M.Index += static_cast<Int64>(I->OctetsOccupes());
+      X->EnumererNumeros([&](Cardinal N) {
+        M.Textes += OctetsTexteNB(static_cast<const TypeLigneBenchNB*>(X->GetPtrContenuNumero(N))->Nom);
+      });
+    }
+    if (::write(LTube[1], &M, sizeof M) != sizeof M) ::_exit(1);
     ::_exit(0);
   }
   ::close(LTube[1]);
-  Int64 L[2] = {0, 0};
-  if (::read(LTube[0], L, sizeof L) == sizeof L) {
-    AAvant = L[0];
-    AApres = L[1];
-  }
+  if (::read(LTube[0], &sMesure, sizeof sMesure) != sizeof sMesure) sMesure = TMemoireNB{};
   ::close(LTube[0]);
   int LStatut = 0;
   ::waitpid(P, &LStatut, 0);
+  return sMesure;
 }
 
 void BM_NetBase_Charger(benchmark::State& AEtat) {
   GenererFichierNB();
   const Int64 LTaille = static_cast<Int64>(std::filesystem::file_size(NomFichierNB()));
-  Int64 LRssAvant = 0, LRssApres = 0;
-  MesurerMemoireNB(LRssAvant, LRssApres);
+  const TMemoireNB M = MesurerMemoireNB();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto* B = new TBaseBenchNB();
@@ -371,10 +409,21 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.SetBytesProcessed(AEtat.iterations() * LTaille);
   AEtat.counters["octets_fichier"] = static_cast<double>(LTaille);
   AEtat.counters["octets_bruts_lignes"] = static_cast<double>(sOctetsBruts);
-  AEtat.counters["rss_apres_chargement"] = static_cast<double>(LRssApres);
-  AEtat.counters["rss_base_seule"] = static_cast<double>(LRssApres - LRssAvant);
-  AEtat.counters["rss_sur_bruts"] = static_cast<double>(LRssApres) / static_cast<double>(sOctetsBruts);
-  AEtat.counters["base_seule_sur_bruts"] = static_cast<double>(LRssApres - LRssAvant) / static_cast<double>(sOctetsBruts);
+  const double LBruts = static_cast<double>(sOctetsBruts);
+  AEtat.counters["rss_apres_chargement"] = static_cast<double>(M.RssApres);
+  AEtat.counters["rss_base_seule"] = static_cast<double>(M.RssApres - M.RssAvant);
+  AEtat.counters["rss_sur_bruts"] = static_cast<double>(M.RssApres) / LBruts;
+  AEtat.counters["base_seule_sur_bruts"] = static_cast<double>(M.RssApres - M.RssAvant) / LBruts;
+  // The breakdown of the base's memory, per row of the base.
+  const double LLignes = static_cast<double>(kLignesNB);
+  AEtat.counters["tas_par_ligne"] = static_cast<double>(M.TasApres - M.TasAvant) / LLignes;
+  AEtat.counters["articles_par_ligne"] = static_cast<double>(M.Articles) / LLignes;
+  AEtat.counters["index_par_ligne"] = static_cast<double>(M.Index) / LLignes;
+  AEtat.counters["tas_libre_par_ligne"] = static_cast<double>(M.TasLibre) / LLignes;
+  AEtat.counters["tas_mmap_par_ligne"] = static_cast<double>(M.TasMmap) / LLignes;
+  AEtat.counters["rss_apres_trim_sur_bruts"] = static_cast<double>(M.RssApresTrim) / LBruts;
+  AEtat.counters["textes_par_ligne"] = static_cast<double>(M.Textes) / LLignes;
+  AEtat.counters["bruts_par_ligne"] = LBruts / LLignes;
 }
 BENCHMARK(BM_NetBase_Charger)->Unit(benchmark::kMillisecond)->Iterations(5);
 

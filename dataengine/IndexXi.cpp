@@ -89,7 +89,7 @@ void TIndexComparaison_::PlacerExistants() {
       case 1:
         if (!FEnsemble->Add(N)) throw EExceptionDetectionDoublon(String());
         break;
-      default: FEnAttente->Add(N); break;
+      default: FEnAttente->AjouterALaFin(N); break;  // numbers come in increasing order
     }
   });
   PlacerEnAttente();
@@ -147,7 +147,13 @@ Boolean TIndexComparaison_::AvantCreation(Cardinal N, const void* ALigne) {
 }
 
 void TIndexComparaison_::ApresCreation(Cardinal N) {
-  if (FAjoutAttente) FEnAttente->Add(N);
+  // New articles mostly take the next number: appended without a search.
+  if (FAjoutAttente) {
+    if (FEnAttente->GetCount() == 0 || N > FEnAttente->GetMax())
+      FEnAttente->AjouterALaFin(N);
+    else
+      FEnAttente->Add(N);
+  }
   FNumeroSonde = 0;
   FInsere = FAjoutAttente = false;
 }

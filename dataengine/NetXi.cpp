@@ -257,6 +257,7 @@ IPtr<IResultat> TNetXi::LireDonnee(IFormatter* AFormateur, IContexteSerialisatio
     if (LTableVide) FXi->SetCompteurIdent(FCompteurAvantLecture);
     throw ExceptionNetAvecErreur<EExceptionLectureFichier>(Format(LoadResString(SCanaryArticleNonVerifie), GetNom()));
   }
+  if (FXi) FXi->ReserverArticles(static_cast<Cardinal>(FNombreArticles));
   IPtr<IResultat> LErreur;
   const String LTexte = Format(LoadResString(SLireDonneeErreurChargement), GetNom());
   // One scratch row serves every article of the section: each article starts

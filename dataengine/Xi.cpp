@@ -248,6 +248,11 @@ void TCustomXi::PlacerArticle(Cardinal ALocal, TArticleXi_* A) {
     FJournalItems->Ajouter(A);
 }
 
+void TCustomXi::ReserverArticles(Cardinal ANombre) {
+  const std::size_t LVoulu = FItems.size() + ANombre;
+  if (LVoulu > FItems.capacity()) FItems.reserve(LVoulu);
+}
+
 // ---- Numbers ------------------------------------------------------------------------------------
 
 Cardinal TCustomXi::ProchainNumero() const {

@@ -162,6 +162,9 @@ class TCustomXi : public TObjetInterfacable {
   virtual Boolean SupprimerArticles(const std::vector<Cardinal>& ANumeros);
   Boolean SupprimerArticle(Cardinal ANumero) { return SupprimerArticles({ANumero}); }
   virtual void Vider();
+  // Room in the article list for ANombre more articles (a reader that knows
+  // how many rows follow asks for them at once instead of growing the list).
+  void ReserverArticles(Cardinal ANombre);
   // The hooks that would refuse to create the row under the next number.
   std::vector<THookXi*> HooksRefusantCreation(const void* ALigne);
 

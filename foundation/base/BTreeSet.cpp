@@ -1,5 +1,6 @@
 #include "foundation/base/BTreeSet.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/base/Exception.h"
@@ -10,6 +11,8 @@ namespace cy {
 namespace {
 
 Integer DegreValide(Integer ADegree) { return ADegree < 2 ? 2 : ADegree; }
+
+constexpr Integer kOctetsBlocNoeuds = 16 * 1024;
 
 Integer IndiceEnfant(const Node* AParent, const Node* AEnfant) noexcept {
   Integer i = 0;
@@ -56,7 +59,7 @@ Integer LeafNodeRef::GetOrder(Integer ACount) const noexcept {
 // BTreeSet
 
 BTreeSet::BTreeSet(Integer degree, NodeComparer AComparer)
-    : FAllocInner(24 * DegreValide(degree) + 48, 16),
+    : FAllocInner(24 * DegreValide(degree) + 48, 4),
       FAllocLeaf(8 * DegreValide(degree) + 40, 16),
       FComparer(AComparer),
       FDegree(DegreValide(degree)),
@@ -64,6 +67,11 @@ BTreeSet::BTreeSet(Integer degree, NodeComparer AComparer)
       FMaxKeys(2 * FDegree - 1),
       FInnerSize(24 * FDegree + 48),
       FLeafSize(8 * FDegree + 40) {
+  // Node blocks stop growing at about 16 KiB: a large set then reserves at
+  // most one such block beyond its nodes instead of up to a third of them.
+  // An inner node stands for dozens of leaves, hence its small first block.
+  FAllocInner.LimiterTailleBlocs(std::max(4, kOctetsBlocNoeuds / FInnerSize));
+  FAllocLeaf.LimiterTailleBlocs(std::max(16, kOctetsBlocNoeuds / FLeafSize));
   root = NouvelleFeuille();
 }
 
@@ -224,7 +232,7 @@ void BTreeSet::MajSeparateur(Node* ALeaf) {
   P->keys()[IndiceEnfant(P, N) - 1] = ALeaf->keys()[0];
 }
 
-void BTreeSet::InsererEnFeuille(Node* ALeaf, Integer APos, Cardinal AVal) {
+void BTreeSet::InsererEnFeuille(Node* ALeaf, Integer APos, Cardinal AVal, Boolean ALaFin) {
   Cardinal* K = ALeaf->keys();
   std::memmove(K + APos + 1, K + APos, sizeof(Cardinal) * std::size_t(ALeaf->keysCount - APos));
   K[APos] = AVal;
@@ -241,14 +249,21 @@ void BTreeSet::InsererEnFeuille(Node* ALeaf, Integer APos, Cardinal AVal) {
       root = LRacine;
     }
     Node* P = N->pParent;
-    SplitChild(P, IndiceEnfant(P, N));
+    SplitChild(P, IndiceEnfant(P, N), ALaFin);
     N = P;
   }
 }
 
-void BTreeSet::SplitChild(Node* AParent, Integer APos) {
+// A node is split in two halves, except on the right edge while values are
+// appended in order: the left node then stays full and the right one starts
+// with one key (one separator and two children for an inner node), so that a
+// tree built by appends fills its nodes instead of leaving them half empty.
+// Only the nodes of the right edge may then hold fewer keys than the minimum,
+// which the rebalancing of removals accepts (it borrows or merges as for any
+// node short of keys).
+void BTreeSet::SplitChild(Node* AParent, Integer APos, Boolean ALaFin) {
   Node* P = AParent->children[APos];
-  const Integer d = FDegree;
+  const Integer d = ALaFin && !P->pRight ? (P->isLeaf() ? FMaxKeys : FMaxKeys - 1) : FDegree;
   Node* Q = P->isLeaf() ? NouvelleFeuille() : NouveauNoeudInterne();
   Q->pParent = AParent;
   Q->pLeft = P;
@@ -427,7 +442,7 @@ void BTreeSet::AjouterALaFin(Cardinal AVal) {
   AvantModification();
   if (FJournal)
     FJournal->AjouterOp(TypeGenreRollback::opDel, LRef.GetOrder(GetCount()), static_cast<Integer>(AVal));
-  InsererEnFeuille(LRef.node, LRef.index, AVal);
+  InsererEnFeuille(LRef.node, LRef.index, AVal, true);
 }
 
 Boolean BTreeSet::Remove(Cardinal AVal) {

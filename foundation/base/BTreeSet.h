@@ -70,7 +70,9 @@ class BTreeSet {
   Boolean Contains(Cardinal AVal) const;
   Boolean Add(Cardinal AVal);
   // Adds a value that the caller knows to sort after every element, without
-  // searching (bulk loads of values already in order).
+  // searching (bulk loads of values already in order). The nodes it fills
+  // stay full: only the right edge of the tree holds fewer keys than a node's
+  // minimum.
   void AjouterALaFin(Cardinal AVal);
   Boolean Remove(Cardinal AVal);
   void Clear();
@@ -114,9 +116,10 @@ class BTreeSet {
   void LibererArbre(Node* N);
   static void LibererArbreMemFree(void* AContexte, void* ARacine);
 
-  void InsererEnFeuille(Node* ALeaf, Integer APos, Cardinal AVal);
+  // ALaFin: the value is appended after every element (the right edge fills up).
+  void InsererEnFeuille(Node* ALeaf, Integer APos, Cardinal AVal, Boolean ALaFin = false);
   void SupprimerEnFeuille(Node* ALeaf, Integer APos);
-  void SplitChild(Node* AParent, Integer APos);
+  void SplitChild(Node* AParent, Integer APos, Boolean ALaFin);
   void MergeChildren(Node* AParent, Integer APos);
   void Reequilibrer(Node* N);
   void MajSeparateur(Node* ALeaf);

@@ -9,10 +9,12 @@
 using namespace cy;
 
 namespace {
-// Checks every structural invariant below N; answers the subtree's element count.
-Integer Verifier(const BTreeSet& T, const Node* N, const Node* AParent, bool ARacine) {
+// Checks every structural invariant below N; answers the subtree's element
+// count. With ABordDroit (a tree filled by appends) the nodes of the right
+// edge may hold fewer keys than the minimum, no other node.
+Integer Verifier(const BTreeSet& T, const Node* N, const Node* AParent, bool ARacine, bool ABordDroit = false) {
   EXPECT_EQ(N->pParent, AParent);
-  if (!ARacine) {
+  if (!ARacine && !(ABordDroit && !N->pRight)) {
     EXPECT_GE(N->keysCount, T.MinKeys());
   }
   EXPECT_LE(N->keysCount, T.MaxKeys());
@@ -24,7 +26,7 @@ Integer Verifier(const BTreeSet& T, const Node* N, const Node* AParent, bool ARa
   Integer total = 0;
   for (Integer i = 0; i <= N->keysCount; ++i) {
     const Node* C = N->children[i];
-    total += Verifier(T, C, N, false);
+    total += Verifier(T, C, N, false, ABordDroit);
     if (i > 0) {
       // A separator is exactly the first element of the subtree on its right.
       const Node* L = C;
@@ -39,8 +41,8 @@ Integer Verifier(const BTreeSet& T, const Node* N, const Node* AParent, bool ARa
   return total;
 }
 
-void VerifierArbre(const BTreeSet& T, const std::set<Cardinal>& modele) {
-  Verifier(T, T.Root(), nullptr, true);
+void VerifierArbre(const BTreeSet& T, const std::set<Cardinal>& modele, bool ABordDroit = false) {
+  Verifier(T, T.Root(), nullptr, true, ABordDroit);
   ASSERT_EQ(T.GetCount(), Integer(modele.size()));
   EXPECT_EQ(T.GetItems(), std::vector<Cardinal>(modele.begin(), modele.end()));
 }
@@ -222,14 +224,71 @@ TEST(BTreeSet, AjouterALaFinSansRechercheEtAnnulable) {
     T.AjouterALaFin(V * 3);
     M.insert(V * 3);
   }
-  VerifierArbre(T, M);
+  VerifierArbre(T, M, true);
   EXPECT_EQ(T.Rang(300), 100);
   T.InitTrans();
   for (Cardinal V = 201; V <= 260; ++V) T.AjouterALaFin(V * 3);
   EXPECT_EQ(T.GetCount(), 260);
   T.Rollback();
-  VerifierArbre(T, M);
+  VerifierArbre(T, M, true);
   EXPECT_TRUE(T.Add(301));  // ordinary additions still find their place
   M.insert(301);
-  VerifierArbre(T, M);
+  VerifierArbre(T, M, true);
+}
+
+namespace test_BTreeSet {
+// Leaves and inner nodes of a tree, the right edge apart.
+void CompterNoeuds(const Node* N, Integer& AFeuilles, Integer& ACles, bool ABord) {
+  if (N->isLeaf()) {
+    if (!ABord) {
+      ++AFeuilles;
+      ACles += N->keysCount;
+    }
+    return;
+  }
+  for (Integer i = 0; i <= N->keysCount; ++i) CompterNoeuds(N->children[i], AFeuilles, ACles, ABord && i == N->keysCount);
+}
+}  // namespace test_BTreeSet
+
+// Values appended in order leave every leaf full but the last one, where
+// ordinary additions split leaves in halves; the tree stays sound through
+// later additions and removals anywhere, and through their rollback.
+TEST(BTreeSet, AjouterALaFinRemplitLesNoeudsPuisResteCoherent) {
+  for (const Integer LDegre : {2, 3, 32}) {
+    SCOPED_TRACE(LDegre);
+    BTreeSet T(LDegre);
+    std::set<Cardinal> M;
+    for (Cardinal V = 1; V <= 5000; ++V) {
+      T.AjouterALaFin(V * 2);
+      M.insert(V * 2);
+    }
+    VerifierArbre(T, M, true);
+    Integer LFeuilles = 0, LCles = 0;
+    test_BTreeSet::CompterNoeuds(T.Root(), LFeuilles, LCles, true);
+    ASSERT_GT(LFeuilles, 0);
+    EXPECT_EQ(LCles, LFeuilles * T.MaxKeys());  // every leaf but the last is full
+    for (Integer N = 1; N <= T.GetCount(); N += 97) EXPECT_EQ(T.Rang(T.FindNThElement(N)), N);
+
+    std::mt19937 LAlea(LDegre);
+    T.InitTrans();
+    const std::set<Cardinal> LAvant = M;
+    for (Integer I = 0; I < 6000; ++I) {
+      const Cardinal V = 1 + LAlea() % 10010;
+      if (LAlea() % 2) {
+        EXPECT_EQ(T.Add(V), M.insert(V).second);
+      } else {
+        EXPECT_EQ(T.Remove(V), M.erase(V) == 1);
+      }
+      if (I % 500 == 0) VerifierArbre(T, M, true);
+    }
+    VerifierArbre(T, M, true);
+    // Removing from the end empties the short right edge into its neighbours.
+    while (!M.empty() && *M.rbegin() > 5000) {
+      EXPECT_TRUE(T.Remove(*M.rbegin()));
+      M.erase(std::prev(M.end()));
+    }
+    VerifierArbre(T, M, true);
+    T.Rollback();
+    VerifierArbre(T, LAvant, true);
+  }
 }
