@@ -615,7 +615,10 @@ void TFichierNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, std::ve
     FFormateurLecture = C->CreerSurFichier(this, FListeFormateurs->GetSource().get());
     FFormateurLecture->SetContexteSerialisation(FContexteSerialisation.get());
     FFormateurLecture->GetFlux()->SetPosition(0);
-    if (FNetBase && !(LEtats & (1u << cEtatNetBaseLectureCopieFlux))) FNetBase->SetFormateurTraduction(FFormateurLecture);
+    // A stream copy (a stream read, state 7, that is not the complete base,
+    // state 8) is in the current layout: no name translator is kept for it.
+    const Boolean LCopieFlux = (LEtats & (1u << cEtatNetBaseLectureFlux)) != 0 && (LEtats & (1u << 8)) == 0;
+    if (FNetBase && !LCopieFlux) FNetBase->SetFormateurTraduction(FFormateurLecture);
     Rassembler(LireEnteteEtParametres(AModeSecret).get());
     if (AProgression) AProgression->SetValeurMax((FNetBase ? FNetBase->GetNombreNetDonnees() : 0) + 1);
     Rassembler(LireDonnees(AClasses, AProgression).get());

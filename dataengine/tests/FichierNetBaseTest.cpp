@@ -424,3 +424,32 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
 }
 
 }  // namespace cy::test_FichierNetBaseTest
+
+// A stream copy (a stream read that is not the complete base) is in the
+// current layout: no name translator is kept for it, so a table stored under
+// an older name is not found; a file or a complete stream translates it.
+TEST(FichierNetBase, TraducteurDeNomsSaufPourUneCopieDeFlux) {
+  using namespace cy::test_FichierNetBaseTest;
+  TOctetsEssai F;
+  F.Mot(3342).Octet(1).Octet(6).Int32(4).Int32(6).Int32(0).Int32(2).Int32(7).Int32(9);
+  F.Brut(EnteteNetBase(2, 0, "ANCIENNE")).Hexa(u"91D2AFF4A53A924CBC3FCC16F3529D72").Octets(BlocSecretFixe());
+  F.Texte("PARAM").Section(TOctetsEssai().Octets(TBytes{0x41}).Int32(7));
+  F.Texte("DATA").Texte("SMS").Texte("TNetDonneeOctetsEssai").Section(TOctetsEssai().Octets({5, 5}));
+  struct TCas {
+    Cardinal Etats;
+    Boolean Traduit;
+  };
+  for (const TCas& C : {TCas{0, true}, TCas{(1u << 7) | (1u << 8), true}, TCas{1u << 7, false}}) {
+    TBaseEssai B;
+    B.NetBase->Ajouter(u"SMSENVOYE", {});
+    B.NetBase->Etats = C.Etats;
+    B.SurMemoire(F.O);
+    IPtr<IResultat> R;
+    try {
+      B.Fichier->Lire(R, cRenouvellementJamais, nullptr, nullptr);
+    } catch (const std::exception&) {
+      // A table not found may be refused: only what was read matters here.
+    }
+    EXPECT_EQ(B.NetBase->NetDonnees.back()->Octets, C.Traduit ? TBytes({5, 5}) : TBytes()) << C.Etats;
+  }
+}
