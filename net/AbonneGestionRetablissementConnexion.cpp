@@ -1,8 +1,11 @@
 #include "net/AbonneGestionRetablissementConnexion.h"
 
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
 
 namespace cy {
+
+CY_IMPLEMENTER_SERVICE(IAbonneGestionRetablissementConnexion_)
 
 TAbonneGestionRetablissementConnexion::TAbonneGestionRetablissementConnexion(IInvocateurMultiple* AAbonnes)
     : FAbonnes(AAbonnes) {

@@ -7,6 +7,7 @@
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/TypeInfo.h"
 #include "foundation/base/Types.h"
+#include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {
 
@@ -22,13 +23,13 @@ struct IInfosRetablissementConnexion : virtual IInterface {
   virtual TDictionnaireObjetParClasse* GetObjetsParClasse() = 0;
 };
 
-struct IAbonneGestionRetablissementConnexion_ : virtual IInterface {
-  CY_INTERFACE(IAbonneGestionRetablissementConnexion_, "{6F08245F-C64A-4945-979A-0F06F4506120}")
-  virtual void SurEntreeModeRetablissementConnexion(IInfosRetablissementConnexion* AInfosRetablissementConnexion,
-                                                    Integer ANbMaxSecondes) = 0;
-  virtual void SurSortieModeRetablissementConnexion(TypeRaisonSortieModeRetablissementConnexion ARaison,
-                                                    IInfosRetablissementConnexion* AInfosRetablissementConnexion) = 0;
-};
+// Invokable: the state machine tells its subscribers through a batched invoker.
+#define CY_SERVICE_IAbonneGestionRetablissementConnexion_(M)                                                   \
+  M(3, SurEntreeModeRetablissementConnexion, void,                                                             \
+    (const, IPtr<IInfosRetablissementConnexion>, AInfosRetablissementConnexion), (val, Integer, ANbMaxSecondes)) \
+  M(4, SurSortieModeRetablissementConnexion, void, (val, TypeRaisonSortieModeRetablissementConnexion, ARaison), \
+    (const, IPtr<IInfosRetablissementConnexion>, AInfosRetablissementConnexion))
+CY_DECLARER_SERVICE(IAbonneGestionRetablissementConnexion_, "{6F08245F-C64A-4945-979A-0F06F4506120}");
 
 // No GUID is given for it by the system: the name-based (version 5) GUID of
 // "cy:IAbonneGestionRetablissementConnexion".

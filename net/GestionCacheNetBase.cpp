@@ -165,14 +165,14 @@ Boolean TDetenteurFluxCacheNetBase::SetFlux(std::unique_ptr<TFluxCacheNetBase>& 
 TAbonneRCCacheNetBase::TAbonneRCCacheNetBase(IInvocateurMultiple* AAbonnes, TGestionCacheNetBase* ACache)
     : TAbonneGestionRetablissementConnexion(AAbonnes), FCache(ACache) {}
 
-void TAbonneRCCacheNetBase::SurEntreeModeRetablissementConnexion(IInfosRetablissementConnexion*, Integer) {
+void TAbonneRCCacheNetBase::SurEntreeModeRetablissementConnexion(const IPtr<IInfosRetablissementConnexion>&, Integer) {
   if (FCache)
     FCache->SetDetenteurMemoire(
         IPtr<IDetenteurFluxCacheNetBase>(Construire<TDetenteurFluxCacheNetBase>()).get());
 }
 
 void TAbonneRCCacheNetBase::SurSortieModeRetablissementConnexion(TypeRaisonSortieModeRetablissementConnexion,
-                                                                 IInfosRetablissementConnexion*) {
+                                                                 const IPtr<IInfosRetablissementConnexion>&) {
   if (FCache) FCache->SetDetenteurMemoire(nullptr);
 }
 

@@ -100,11 +100,11 @@ class TAbonneRCCacheNetBase : public TAbonneGestionRetablissementConnexion {
   // ACache is not counted: the cache unsubscribes and forgets this subscriber before it goes.
   TAbonneRCCacheNetBase(IInvocateurMultiple* AAbonnes, TGestionCacheNetBase* ACache);
   // Hands the cache a new memory holder.
-  void SurEntreeModeRetablissementConnexion(IInfosRetablissementConnexion* AInfosRetablissementConnexion,
+  void SurEntreeModeRetablissementConnexion(const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion,
                                             Integer ANbMaxSecondes) override;
   // Takes the memory holder back from the cache.
   void SurSortieModeRetablissementConnexion(TypeRaisonSortieModeRetablissementConnexion ARaison,
-                                            IInfosRetablissementConnexion* AInfosRetablissementConnexion) override;
+                                            const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion) override;
   void Oublier() noexcept { FCache = nullptr; }
 
  private:

@@ -760,53 +760,30 @@ TEST(GestionCacheNetBase, CacheTenuEnMemoire) {
   EXPECT_EQ(LContenu, Octets("CB autre contenu"));
 }
 
-// Subscribers kept in order; what the re-establishment tells them is called
-// on them directly by the tests.
-class TAbonnesEssai : public TObjetInterfacable, public virtual IInvocateurMultiple {
-  CY_CLASSE(TAbonnesEssai, TObjetInterfacable)
-  CY_INTERFACES(IInvocateurMultiple)
- public:
-  IPtr<IInterface> GetInvocateur() override { return nullptr; }
-  Integer NombreAbonnes() override { return static_cast<Integer>(Abonnes.size()); }
-  bool Abonner(IInterface* A, bool) override {
-    Abonnes.push_back(IPtr<IInterface>(A));
-    return true;
-  }
-  bool Desabonner(IInterface* A) override {
-    for (auto I = Abonnes.begin(); I != Abonnes.end(); ++I)
-      if (I->get() == A) {
-        Abonnes.erase(I);
-        return true;
-      }
-    return false;
-  }
-  void DesabonnerTout() override { Abonnes.clear(); }
-  void Inhiber() override {}
-  void Desinhiber() override {}
-  std::vector<IPtr<IInterface>> Abonnes;
-};
-
+// The state machine's batched invoker tells the cache's subscriber.
 TEST(GestionCacheNetBase, RetablissementConnexionTientLeCacheEnMemoire) {
-  IPtr<TAbonnesEssai> LAbonnes(Construire<TAbonnesEssai>());
+  IPtr<IInvocateurMultiple> LAbonnes =
+      TInvocateurMultiple::Creer(TypeInfo<IPtr<IAbonneGestionRetablissementConnexion_>>(), geiAbandonner);
+  ASSERT_TRUE(LAbonnes);
+  IPtr<IAbonneGestionRetablissementConnexion_> LDiffusion =
+      InterfaceDe<IAbonneGestionRetablissementConnexion_>(LAbonnes->GetInvocateur());
+  ASSERT_TRUE(LDiffusion);
   {
     TCacheEtBaseEssai E(LAbonnes.get());
     ASSERT_TRUE(E.Cache->GetAbonneRetablissement());
-    ASSERT_EQ(LAbonnes->Abonnes.size(), 1u);
-    IPtr<IAbonneGestionRetablissementConnexion_> LAbonne = InterfaceDe<IAbonneGestionRetablissementConnexion_>(
-        LAbonnes->Abonnes[0]);
-    ASSERT_TRUE(LAbonne);
+    EXPECT_EQ(LAbonnes->NombreAbonnes(), 1);
     EXPECT_FALSE(E.Cache->GetDetenteurMemoire());
     E.Charger(u"Planning");
-    LAbonne->SurEntreeModeRetablissementConnexion(nullptr, 60);
+    LDiffusion->SurEntreeModeRetablissementConnexion(nullptr, 60);
     ASSERT_TRUE(E.Cache->GetDetenteurMemoire());
     E.Cache->EcrireCache(E.N, nullptr);
     EXPECT_EQ(E.Fichiers(), 0);
     EXPECT_TRUE(E.Charger(u"Planning"));
-    LAbonne->SurSortieModeRetablissementConnexion(RSMRC_Connecte, nullptr);
+    LDiffusion->SurSortieModeRetablissementConnexion(RSMRC_Connecte, nullptr);
     EXPECT_FALSE(E.Cache->GetDetenteurMemoire());
     EXPECT_FALSE(E.Charger(u"Planning")) << "the memory copy went with the holder";
   }
-  EXPECT_TRUE(LAbonnes->Abonnes.empty()) << "the cache leaves the subscribers when it goes";
+  EXPECT_EQ(LAbonnes->NombreAbonnes(), 0) << "the cache leaves the subscribers when it goes";
   // Without subscribers given, there is no subscriber.
   TCacheEssai T;
   EXPECT_FALSE(T.Cache->GetAbonneRetablissement());
