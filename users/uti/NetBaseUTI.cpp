@@ -41,7 +41,7 @@ IPtr<IResultat> TNetFormatterBaseUtilisateurs::LireEnteteEtParametresSquelette(B
   if (AEnteteSeule || ASquelette) return R;
   auto* LNetBase = GetFichier() ? dynamic_cast<TNetBaseUTI*>(GetFichier()->GetNetBase()) : nullptr;
   if (LNetBase && !LNetBase->ProduitAccepte(TNetDatabaseFormatter::GetProduit()))
-    throw EExceptionLectureStream(LoadResString(SFichierProfilsMauvaisProduit));
+    throw ExceptionNetAvecErreur<EExceptionLectureStream>(LoadResString(SFichierProfilsMauvaisProduit));
   return R;
 }
 

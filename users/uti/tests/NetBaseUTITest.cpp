@@ -25,8 +25,8 @@ using namespace cy::test_FichierNetBaseEssai;
 struct TNetBaseUTITenue {
   TNetBaseUTI* N;
   explicit TNetBaseUTITenue(TBaseXiUTI* B, IPersonnalisationNetBase* P = nullptr,
-                            IInformationApplication* I = nullptr) {
-    N = Construire<TNetBaseUTI>(1, B, Byte(0), I, P);
+                            IInformationApplication* I = nullptr, IPtr<IInterlocuteur> ALocal = nullptr) {
+    N = Construire<TNetBaseUTI>(1, B, Byte(0), I, P, std::move(ALocal));
   }
   ~TNetBaseUTITenue() { N->Detruire(); }
 };
@@ -163,7 +163,9 @@ TEST(NetBaseUTI, TablesStockeesParVersion) {
 // for their table; one whose table is not built stays unregistered.
 TEST(NetBaseUTI, GestionnairesEnregistres) {
   TBaseAvecServiceEssai E;
-  TNetBaseUTITenue T(E.Base.get());
+  // The user base reaches its services through the NetBase's own interlocutor.
+  TNetBaseUTITenue T(E.Base.get(), nullptr, nullptr, IPtr<IInterlocuteur>(E.Interlocuteur.get()));
+  EXPECT_EQ(T.N->GetInterlocuteur().get(), static_cast<IInterlocuteur*>(E.Interlocuteur.get()));
   T.N->SetVersions(TypeVersion{13}, TypeVersion{13}, TypeVersion{13});
   T.N->SetGestionnaireServeursDonnees(IPtr<IGestionnaireArticlesInitiaux>(
       Construire<TGestionnaireServeursDonneesInitiauxMonoServeur>(E.Base.get())));
@@ -313,10 +315,11 @@ TEST(NetBaseUTI, FichierEcritRelu) {
   String LMessage;
   try {
     T.N->Ouvrir(R, LNom, {}, nullptr);
-  } catch (const Exception& E) {
-    LMessage = E.Message();
+  } catch (const std::exception& E) {
+    LMessage = TexteEchec(E);
   }
   if (R) LMessage += TexteResultat(R.get());
-  EXPECT_NE(LMessage.find(u"Fichier profils avec mauvais nom de produit"), String::npos) << UTF8Encode(LMessage);
+  EXPECT_NE(LMessage.find(u"Fichier profils avec mauvais nom de produit"), String::npos) << UTF8Encode(LMessage)
+                                                                                        << (R ? UTF8Encode(TexteResultat(R.get(), true)) : "");
   EXPECT_EQ(B->GetServeursDonnees()->GetNombreArticles(), 0u);
 }
