@@ -228,6 +228,10 @@ IPtr<IResultat> TNetBase::AppliquerPatches() {
 
 // ---- Reading -------------------------------------------------------------------------------------
 
+void TNetBase::RefuserPendantLecture() const {
+  if (AvecEtat(cEtatNetBaseLectureFichier)) throw EExceptionNet(CreerErreur(LoadResString(SLectureEnCours)).get());
+}
+
 void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFluxLecture* AFournisseur,
                     IProgression* AProgression) {
   if (!FFichier) throw EExceptionLectureFichier(CreerErreur(LoadResString(SErreurLectureBase)).get());
@@ -372,6 +376,7 @@ void TNetBase::Ouvrir(IPtr<IResultat>& AResultat, const String& ANom, const std:
                       IProgression* AProgression, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
                       Byte AGenreClient, Boolean AModeSecret2, IGestionResultatVerrouillageFichier* AObservateurVerrou,
                       IRecuperationBackupNetBase* ARecuperation) {
+  RefuserPendantLecture();
   if (!FFichier || !FListeFormateurs) throw EExceptionNet(CreerErreur(LoadResString(SFichierInvalide)).get());
   SetIdentifiant(String());
   FOptionsBase = 0;
@@ -482,6 +487,7 @@ void TNetBase::LireDepuisFlux(IPtr<IResultat>& AResultat, IFormatter* AFormateur
                               Integer AOptions, IFormatter* AFormateurUtilisateur,
                               const std::function<void(IFormatter*)>& AObservateurLecture,
                               IContexteArticlesInitiaux* AContexteArticlesInitiaux) {
+  RefuserPendantLecture();
   if (!FFichier) throw EExceptionLectureFichier(CreerErreur(LoadResString(SErreurLectureBase)).get());
   TEtatTemporaire LFlux(this, cEtatNetBaseLectureDepuisFlux);
   std::unique_ptr<TEtatTemporaire> LComplet;
@@ -624,6 +630,7 @@ IPtr<IResultat> TNetBase::CreerBaseVide(const std::function<void(TBaseXi*)>& AIn
 
 IPtr<IResultat> TNetBase::CreerBase(const String& ANom, const std::vector<Byte>& AModes, IProgression* AProgression,
                                     Byte AGenreUtilisateur, Integer AIdentUtilisateur, Byte AGenreClient) {
+  RefuserPendantLecture();
   IPtr<IResultat> LResultat;
   FNomFichier.clear();
   SetNomFichier(ANom);
@@ -677,6 +684,7 @@ IPtr<IResultat> TNetBase::CreerBase(const String& ANom, const std::vector<Byte>&
 
 void TNetBase::Ecrire(IPtr<IResultat>& AResultat, Integer AOptions, IFormatter* ACible, Byte AOptionSecret,
                       Double ADate, IProgression* AProgression) {
+  RefuserPendantLecture();
   if (!FFichier) throw EExceptionEcritureFichier(CreerErreur(LoadResString(SErreurEcritureBase)).get());
   std::unique_ptr<TEtatTemporaire> LClient;
   if (AOptions & 2) LClient = std::make_unique<TEtatTemporaire>(this, cEtatNetBaseCopieClient);
@@ -730,6 +738,7 @@ void TNetBase::Ecrire(IPtr<IResultat>& AResultat, Integer AOptions, IFormatter* 
 void TNetBase::Enregistrer(IPtr<IResultat>& AResultat, IProgression* AProgression, Byte AOptionSecret,
                            Byte AModeEcriture, Byte AParametresUtilisateur, Byte AGenreUtilisateur,
                            Integer AIdentUtilisateur, Byte AGenreClient) {
+  RefuserPendantLecture();
   NotifierEvenement(evt_DebutEnregistrer);
   if (AProgression) AProgression->SetTitre(LoadResString(SEnregistrementBase));
   const Integer LOptions = AModeEcriture == 1 ? 16 : AModeEcriture == 2 ? 32 : 0;
@@ -763,6 +772,7 @@ void TNetBase::Reparer(IPtr<IResultat>& AResultat, const String& ANom, const std
                        IProgression* AProgression, Byte AGenreUtilisateur, Integer AIdentUtilisateur,
                        Byte AGenreClient, Boolean AModeSecret2, IGestionResultatVerrouillageFichier* AObservateurVerrou,
                        IRecuperationBackupNetBase* ARecuperation) {
+  RefuserPendantLecture();
   TBytesStream LMemoire;
   {
     TEtatTemporaire E17(this, cEtatNetBaseArticlesInitiauxForces), E19(this, 19), E21(this, 21);
@@ -837,6 +847,7 @@ IPtr<IResultat> CopierAnnexes(const String& AAncienNom, const String& ANouveauNo
 IPtr<IResultat> TNetBase::EnregistrerSous(const String& ANouveauNom, Byte AOptionSecret, Double ADate,
                                           Boolean ACopierAnnexes, Boolean ASupprimerAvant) {
   try {
+    RefuserPendantLecture();
     const String LMoi = FFichier ? FFichier->GetNomFichier() : FNomFichier;
     if (SameText(ANouveauNom, LMoi) || SameText(ANouveauNom, FNomFichier))
       return CreerErreur(Format(LoadResString(SCopieNomOrigine), ANouveauNom));

@@ -81,6 +81,7 @@ CY_RESOURCESTRING(NetBase, SSuppressionMemeNomImpossible,
                   u"Impossible de supprimer les fichiers de même nom avant écriture");
 CY_RESOURCESTRING(NetBase, SErreurCopieFichierAnnexe, u"Erreur de copie du fichier %s en %s");
 CY_RESOURCESTRING(NetBase, SEchecVerifierValiditeFichiers, u"Echec VerifierValiditeFichiersOuverts");
+CY_RESOURCESTRING(NetBase, SLectureEnCours, u"Opération impossible : la base est en cours de lecture");
 
 // What a base is doing, in the order observers know.
 CY_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
@@ -559,6 +560,9 @@ class TNetBase : public TObjetInterfacable,
   // Reads the content through the file, whose bytes AFournisseur provides.
   void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFluxLecture* AFournisseur,
             IProgression* AProgression);
+  // The main loop runs during a reading: whatever it runs may not open, read
+  // or write this base until the reading is over (EExceptionNet).
+  void RefuserPendantLecture() const;
   // Tries the modes in order; False when all fail.
   Boolean OuvrirFichiers(const std::vector<Byte>& AModes, IGestionResultatVerrouillageFichier* AObservateurVerrou,
                          IRecuperationBackupNetBase* ARecuperation);

@@ -273,8 +273,16 @@ class TServiceTemoinChargement : public TServiceBrenvaNonReentrant {
  public:
   TNetBase* NetBase = nullptr;
   Integer PendantLecture = 0;
+  String Refus;  // what saving the base answered during the reading
   bool Executer() override {
-    if (NetBase && NetBase->AvecEtat(cEtatNetBaseLectureFichier)) ++PendantLecture;
+    if (!NetBase || !NetBase->AvecEtat(cEtatNetBaseLectureFichier)) return true;
+    ++PendantLecture;
+    try {
+      IPtr<IResultat> R;
+      NetBase->Enregistrer(R, nullptr);
+    } catch (const Exception& E) {
+      Refus = E.Message();
+    }
     return true;
   }
 };
@@ -325,6 +333,7 @@ TEST(BaseVingtTables, CreeeEnregistreeRouverteEgalePuisReferenceCasseeCorrigee) 
     }
     ASSERT_FALSE(R) << TexteResultatVingtTables(R);
     EXPECT_GE(S->PendantLecture, 1);
+    EXPECT_EQ(S->Refus, u"Opération impossible : la base est en cours de lecture");
     ASSERT_EQ(B.Base->GetNombreTables(), kTablesVingt);
     Cardinal LTotal = 0;
     for (Integer T = 0; T < kTablesVingt; ++T) LTotal += B.Base->GetTableIndice(T)->GetNombreArticles();
