@@ -323,3 +323,111 @@ TEST(NetBaseUTI, FichierEcritRelu) {
                                                                                         << (R ? UTF8Encode(TexteResultat(R.get(), true)) : "");
   EXPECT_EQ(B->GetServeursDonnees()->GetNombreArticles(), 0u);
 }
+
+// The user-parameters file reads the "PSM" block of a file older than
+// version 10 (the values dropped, the rest read at its place) and nothing
+// from a later one.
+TEST(NetBaseUTI, FichierParametresUtilisateursSelonVersion) {
+  struct TCas {
+    TypeVersion Version;
+    Boolean AvecBloc;
+  };
+  for (const TCas& C : {TCas{TypeVersion{8, 0, 7}, true}, TCas{TypeVersion{10}, false}, TCas{TypeVersion{13}, false}}) {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    TNetBaseUTITenue T(B.get());
+    T.N->SetVersions(C.Version, C.Version, C.Version);
+    IPtr<TNetFichierParametresUtilisateurs> F(
+        Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(T.N)));
+    EXPECT_EQ(F->GetExtension(), u".profils");
+    TBytesStream LFlux;
+    {
+      IPtr<IFormatter> W = CreerFormateurBinaire(&LFlux, false);
+      if (C.AvecBloc) {
+        W->WriteString(u"PSM");
+        W->WriteInteger(1);
+        W->WriteCardinal(2);
+        W->WriteInteger(3);
+        W->WriteInteger(4);
+        W->WriteBoolean(true);
+        W->WriteCardinal(6);
+        W->WriteBoolean(false);
+      }
+      W->WriteInteger(0x7777);
+    }
+    LFlux.SetPosition(0);
+    IPtr<IFormatter> R = CreerFormateurBinaire(&LFlux, false);
+    EXPECT_FALSE(F->LireParametres(R.get()));
+    EXPECT_EQ(R->ReadInteger(), 0x7777) << UTF8Encode(C.Version.EnChaine());
+  }
+}
+
+// A whole user base copied into a stream and back, as the user-base file
+// manager does: the base (one sized block), then the run-time block of its
+// servers; the copy
+// holds the same rows, states and users, and a stream cut inside the block
+// fails.
+TEST(NetBaseUTI, CopieDansUnFluxAvecBlocsExecution) {
+  IPtr<IInformationApplication> I = InformationEssai();
+  TBytes LOctets;
+  String LAvant;
+  {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+    TNetBaseUTITenue T(B.get(), P.get(), I.get());
+    T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+    ASSERT_FALSE(T.N->CreerBaseVide(nullptr, true, false));
+    TypeServeurDonnees L = ServeurDonnees(u"{D}", u"S1");
+    const Cardinal N = B->GetServeursDonnees()->Creer(L);
+    TypeServeurSecondaire S = ServeurSecondaire(u"{S}", N, GSS_ServeurServiceWeb, u"Web");
+    const Cardinal NS = B->GetServeursSecondaires()->Creer(S);
+    TypeUtilisateurServeurDonnees U;
+    U.Identifiant = CreateGUID();
+    U.Nom = TChainePartagee(u"Martin");
+    U.NumeroServeurDonnees = N;
+    B->GetUtilisateursServeurDonnees()->Creer(U);
+    L = B->GetServeursDonnees()->GetValeur(N);
+    L.Etat = ES_EnService;
+    L.UtilisePar = GUID("{11223344-5566-7788-99AA-BBCCDDEEFF00}");
+    B->GetServeursDonnees()->ModifierArticle(N, &L);
+    S = B->GetServeursSecondaires()->GetValeur(NS);
+    S.Etat = ES_Lance;
+    B->GetServeursSecondaires()->ModifierArticle(NS, &S);
+    LAvant = B->GetServeursDonnees()->TraceContenu() + B->GetServeursSecondaires()->TraceContenu() +
+             B->GetUtilisateursServeurDonnees()->TraceContenu();
+    TBytesStream LBase;
+    IPtr<IResultat> R;
+    T.N->EcrireDansFlux(R, &LBase, 0, 2, 0.0, nullptr);
+    ASSERT_FALSE(R) << UTF8Encode(TexteResultat(R.get()));
+    TBytesStream LFlux;
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    F->WriteBytes(LBase.Bytes());
+    T.N->EcrireBlocsExecution(F.get());
+    LOctets = LFlux.Bytes();
+  }
+  {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+    TNetBaseUTITenue T(B.get(), P.get(), I.get());
+    T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+    TBytesStream LFlux(LOctets);
+    IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+    IPtr<IResultat> R;
+    T.N->LireDepuisFlux(R, F.get(), nullptr, 2);
+    ASSERT_FALSE(R) << UTF8Encode(TexteResultat(R.get()));
+    T.N->LireBlocsExecution(F.get());
+    EXPECT_EQ(B->GetServeursDonnees()->TraceContenu() + B->GetServeursSecondaires()->TraceContenu() +
+                  B->GetUtilisateursServeurDonnees()->TraceContenu(),
+              LAvant);
+    EXPECT_EQ(LFlux.GetPosition(), LFlux.GetSize());
+  }
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+  TNetBaseUTITenue T(B.get(), P.get(), I.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  LOctets.resize(LOctets.size() - 10);
+  TBytesStream LFlux(LOctets);
+  IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
+  IPtr<IResultat> R;
+  T.N->LireDepuisFlux(R, F.get(), nullptr, 2);
+  EXPECT_ANY_THROW(T.N->LireBlocsExecution(F.get()));
+}
