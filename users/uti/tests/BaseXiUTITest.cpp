@@ -227,3 +227,19 @@ TEST(ArticlesInitiauxUTI, TablesNonConstruitesRefusees) {
     EXPECT_EQ(E.Message(), u"Articles initiaux de la base utilisateurs : table non construite (TXiUtilisateur)");
   }
 }
+
+// Copying the state of another data-servers table takes its built-in server
+// only in one-server mode; emptying the whole base forgets it.
+TEST(ServeursUTI, EtatServeurParDefaut) {
+  TBaseUTITenue A = NouvelleBaseUTI(), B = NouvelleBaseUTI();
+  A->GetServeursDonnees()->SetNumeroServeurParDefaut(7);
+  TXiServeurDonnees& T = *B->GetServeursDonnees();
+  EXPECT_FALSE(T.GetModeMonoServeur());
+  T.CopierEtat(*A->GetServeursDonnees());
+  EXPECT_EQ(T.GetNumeroServeurParDefaut(), 0u);
+  T.SetModeMonoServeur(true);
+  T.CopierEtat(*A->GetServeursDonnees());
+  EXPECT_EQ(T.GetNumeroServeurParDefaut(), 7u);
+  B->Vider();
+  EXPECT_EQ(T.GetNumeroServeurParDefaut(), 0u);
+}

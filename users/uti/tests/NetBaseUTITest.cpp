@@ -431,3 +431,12 @@ TEST(NetBaseUTI, CopieDansUnFluxAvecBlocsExecution) {
   T.N->LireDepuisFlux(R, F.get(), nullptr, 2);
   EXPECT_ANY_THROW(T.N->LireBlocsExecution(F.get()));
 }
+
+// Copying the settings of another user base's NetBase takes its format version.
+TEST(NetBaseUTI, CopieEtatVersionFormat) {
+  TBaseUTITenue A = NouvelleBaseUTI(), B = NouvelleBaseUTI();
+  TNetBaseUTITenue SA(A.get()), SB(B.get());
+  SA.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  SB.N->CopierEtat(SA.N);
+  EXPECT_EQ(SB.N->GetVersionFormat(), TypeVersion{13});
+}
