@@ -261,8 +261,10 @@ void TGestionCacheNetBase::SetChiffrement(IFournisseurChiffreurAESDepuisRSA* AFo
 String TGestionCacheNetBase::GetNomFichier(const String& AIdentifiantBase, Byte AGenre) {
   try {
     if (!FDossiers) return String();
+    // The empty identifier names the published base: its file is "_xx.cnb".
+    // Any other name that reduces to nothing has no cache.
     const String LNom = NomSurFichierCacheNetBase(AIdentifiantBase);
-    if (LNom.empty()) return String();
+    if (LNom.empty() && !AIdentifiantBase.empty()) return String();
     const String LDossier = FDossiers->GetDossier(0, NDS_AppliVersionnee, 2, u"Cache");
     if (LDossier.empty()) return String();
     static const char16_t cHexa[] = u"0123456789abcdef";

@@ -156,7 +156,8 @@ class TGestionCacheNetBase : public TObjetInterfacable, public virtual IGestionC
   String GetNomFichierBase(TNetBase* ANetBase) override;
 
   // The full name of the cache file of a base for a session kind, inside the
-  // cache folder; empty on any failure.
+  // cache folder ("_xx.cnb" for the empty identifier of the published base);
+  // empty on any failure.
   virtual String GetNomFichier(const String& AIdentifiantBase, Byte AGenre);
 
   // The identifier a base's cache is written under: the one the last load

@@ -294,9 +294,9 @@ TEST(GestionCacheNetBase, NomsHostilesRestentDansLeDossier) {
               {u"a\\b", "a_b_04.cnb"},
               {u"a\nb\x01", "a_b__04.cnb"},
               {u"C:x", "C_x_04.cnb"},
+              {u"", "_04.cnb"},  // the published base
               {u"..", nullptr},
               {u".", nullptr},
-              {u"", nullptr},
               {u"...", nullptr}};
   for (const auto& C : LCas) {
     const String LNom = T.Cache->GetNomFichier(C.Base, 4);
@@ -313,7 +313,7 @@ TEST(GestionCacheNetBase, NomsHostilesRestentDansLeDossier) {
   int LFichiers = 0;
   for (const auto& E : fs::directory_iterator(T.Dossier.parent_path())) EXPECT_EQ(E.path(), T.Dossier);
   for ([[maybe_unused]] const auto& E : fs::directory_iterator(T.Dossier)) ++LFichiers;
-  EXPECT_EQ(LFichiers, 5);
+  EXPECT_EQ(LFichiers, 6);
 }
 
 TEST(GestionCacheNetBase, RienSansChiffrement) {
@@ -702,6 +702,12 @@ TEST(GestionCacheNetBase, EcritureEtChargementSousLeMemeNom) {
   EXPECT_FALSE(LEmpreintes.empty());
   EXPECT_FALSE(LSuivant->ChargerCache(u"Fichier de la base.xnet", LEmpreintes, LSquelette, LFormateur))
       << "the base's own file name names nothing";
+
+  // The published base, asked with an empty identifier, is cached as well.
+  EXPECT_FALSE(E.Charger(String()));
+  E.Cache->EcrireCache(E.N, nullptr);
+  EXPECT_TRUE(TFile::Exists(E.Cache->GetNomFichier(String(), 4)));
+  EXPECT_TRUE(LSuivant->ChargerCache(String(), LEmpreintes, LSquelette, LFormateur));
 }
 
 // ---- The memory holder and the re-establishment subscriber ---------------------------------------
