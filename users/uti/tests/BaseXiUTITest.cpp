@@ -10,10 +10,10 @@
 #include "domain/EnumerationsApplication.h"
 #include "users/uti/GestionnairesArticlesInitiauxUTI.h"
 
-using namespace cy;
-using namespace cy::test_BaseUTIEssai;
-
 namespace test_BaseXiUTITest {
+
+using namespace ::cy;
+using namespace ::cy::test_BaseUTIEssai;
 
 std::vector<String> ClassesTables(const TBaseXi& B) {
   std::vector<String> R;
@@ -21,9 +21,6 @@ std::vector<String> ClassesTables(const TBaseXi& B) {
   return R;
 }
 
-}  // namespace test_BaseXiUTITest
-
-using namespace test_BaseXiUTITest;
 
 // The 22 tables in creation order; those whose class exists are created and
 // registered in that order, each referencing the earlier ones it takes.
@@ -243,3 +240,5 @@ TEST(ServeursUTI, EtatServeurParDefaut) {
   B->Vider();
   EXPECT_EQ(T.GetNumeroServeurParDefaut(), 0u);
 }
+
+}  // namespace test_BaseXiUTITest

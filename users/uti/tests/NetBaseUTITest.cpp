@@ -14,10 +14,10 @@
 #include "users/uti/GestionnairesArticlesInitiauxUTI.h"
 #include "users/uti/NetTableUTI_ServeurDonnees.h"
 
-using namespace cy;
-using namespace cy::test_BaseUTIEssai;
-
 namespace test_NetBaseUTITest {
+
+using namespace ::cy;
+using namespace ::cy::test_BaseUTIEssai;
 
 using namespace cy::test_FichierNetBaseEssai;
 
@@ -80,9 +80,6 @@ IPtr<IInformationApplication> InformationEssai() {
       String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
 }
 
-}  // namespace test_NetBaseUTITest
-
-using namespace test_NetBaseUTITest;
 
 // Format 13 once the product is set; a product is accepted when it is the
 // NetBase's or one of the further ones; opening options 1 at creation.
@@ -440,3 +437,5 @@ TEST(NetBaseUTI, CopieEtatVersionFormat) {
   SB.N->CopierEtat(SA.N);
   EXPECT_EQ(SB.N->GetVersionFormat(), TypeVersion{13});
 }
+
+}  // namespace test_NetBaseUTITest

@@ -10,10 +10,10 @@
 #include "foundation/serialisation/CustomFormateur.h"
 #include "users/uti/NetTableUTI_ServeurDonnees.h"
 
-using namespace cy;
-using namespace cy::test_BaseUTIEssai;
-
 namespace test_NetTableUTI_ServeurDonneesTest {
+
+using namespace ::cy;
+using namespace ::cy::test_BaseUTIEssai;
 
 // A binding of one table of the base, outside any NetBase; freed with its holder.
 template <class TNet>
@@ -58,9 +58,6 @@ void AjouterGUID(TBytes& O, const TGUID& G) {
 constexpr TGUID cG1 = GUID("{11223344-5566-7788-99AA-BBCCDDEEFF00}");
 constexpr TGUID cG2 = GUID("{0F0E0D0C-0B0A-0908-0706-050403020100}");
 
-}  // namespace test_NetTableUTI_ServeurDonneesTest
-
-using namespace test_NetTableUTI_ServeurDonneesTest;
 
 // Ports of a layout older than 8.0.3 are texts: an integer keeps its low 16
 // bits, anything else gives 0; the other fields are copied.
@@ -272,3 +269,5 @@ TEST(NetServeursUTI, BlocExecutionServeursSecondaires) {
   AjouterGUID(LAttendu, cG2);
   EXPECT_EQ(LFlux.Bytes(), LAttendu);
 }
+
+}  // namespace test_NetTableUTI_ServeurDonneesTest
