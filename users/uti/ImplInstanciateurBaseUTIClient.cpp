@@ -128,11 +128,19 @@ void TInstanciateurBaseUTIClient::Instancier(Integer ANumeroBase, TBaseXi*& ABas
 void TInstanciateurBaseUTIClient::ConnecterNetBase(TNetBase* ANetBase) { TInstanciateurBaseUTI::ConnecterNetBase(ANetBase); }
 
 void TInstanciateurBaseUTIClient::DeconnecterNetBase(TNetBase* ANetBase) {
-  if (ANetBase && ANetBase->GetBaseXi()) {
-    IPtr<IInterface> LService;
-    if (ANetBase->GetBaseXi()->TryGetService(IServiceSignalementNetBaseDistante::IID, LService))
-      if (IPtr<IServiceSignalementNetBaseDistante> LSignalement = InterfaceDe<IServiceSignalementNetBaseDistante>(LService))
-        LSignalement->SignalerFermeture();
+  try {
+    if (ANetBase && ANetBase->GetBaseXi()) {
+      IPtr<IInterface> LService;
+      if (ANetBase->GetBaseXi()->TryGetService(IServiceSignalementNetBaseDistante::IID, LService))
+        if (IPtr<IServiceSignalementNetBaseDistante> LSignalement =
+                InterfaceDe<IServiceSignalementNetBaseDistante>(LService))
+          LSignalement->SignalerFermeture();
+    }
+  } catch (...) {
+    // A main server that cannot be told still loses the link: the base is
+    // unlinked, then the failure goes on.
+    TInstanciateurBaseUTI::DeconnecterNetBase(ANetBase);
+    throw;
   }
   TInstanciateurBaseUTI::DeconnecterNetBase(ANetBase);
 }

@@ -92,7 +92,8 @@ class TInstanciateurBaseUTIClient : public TInstanciateurBaseUTI {
   void Instancier(Integer ANumeroBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
   void ConnecterNetBase(TNetBase* ANetBase) override;
   // Tells the main server of the closing first, when the in-memory base has
-  // the closing-signal service, then unlinks as every instantiator does.
+  // the closing-signal service, then unlinks as every instantiator does (also
+  // when the signal fails, whose failure then goes on).
   void DeconnecterNetBase(TNetBase* ANetBase) override;
   // The provider's interlocutor of the instantiator's roles ("Interlocuteur
   // non trouvé." from the provider when it has none).

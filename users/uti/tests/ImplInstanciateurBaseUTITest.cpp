@@ -234,9 +234,11 @@ class TSignalementEssai : public TServiceInvocable, public virtual IServiceSigna
   void SignalerFermeture() override {
     ++Fermetures;
     EncorePubliee = FInstanciateur->GetNetBase() != nullptr;
+    if (Echouer) throw Exception(String(u"serveur injoignable"));
   }
   int Fermetures = 0;
   Boolean EncorePubliee = false;
+  Boolean Echouer = false;
 
  protected:
   void DefinirProxies() override { AjouterProxyGenerique<IServiceSignalementNetBaseDistante>(); }
@@ -271,6 +273,13 @@ TEST(ImplInstanciateurBaseUTI, DeconnexionSignaleLaFermetureDAbord) {
     EXPECT_EQ(S->Fermetures, 1);
     EXPECT_TRUE(S->EncorePubliee);
     EXPECT_EQ(I->GetNetBase(), nullptr);
+    // A signal that fails: the base is unlinked all the same, the failure passed on.
+    S->Echouer = true;
+    I->PublierNetBase(T.NetBase, false);
+    EXPECT_THROW(I->DeconnecterNetBase(T.NetBase), Exception);
+    EXPECT_EQ(S->Fermetures, 2);
+    EXPECT_EQ(I->GetNetBase(), nullptr);
+    S->Echouer = false;
     TSetupBaseXi::SetInterlocuteur(*T.Base, nullptr, nullptr);
   }
 }
