@@ -414,6 +414,7 @@ void BouclePrincipaleServieMalgreUnServiceIdleOccupe() {
   TServicesApplication::SetBouclePrincipaleActive(true);
   IPtr<TAttenteApplicationConsole> A(Construire<TAttenteApplicationConsole>());
   int LCyclesIdle = 0, LCyclesAuPassage = 0;
+  bool LThreadBoucle = false, LAutreThread = true;
   auto LIdle = ServiceCompte([&] {
     if (++LCyclesIdle == 10000) PosterQuitter();  // the loop ends even when starved
     return false;
@@ -421,6 +422,9 @@ void BouclePrincipaleServieMalgreUnServiceIdleOccupe() {
   auto LBoucle = ServiceCompte([&] {
     if (LCyclesAuPassage == 0) {
       LCyclesAuPassage = LCyclesIdle;
+      // The loop's thread is known as such while the loop runs, and only it.
+      LThreadBoucle = EstThreadBouclePrincipale();
+      std::thread([&] { LAutreThread = EstThreadBouclePrincipale(); }).join();
       PosterQuitter();
     }
     return true;
@@ -429,6 +433,9 @@ void BouclePrincipaleServieMalgreUnServiceIdleOccupe() {
   TServicesApplication::Ajouter(LBoucle.get(), dsiBouclePrincApp, psiIndifferent, true);
   ExecuterBouclePrincipale(A.get());
   EXPECT_EQ(LCyclesAuPassage, 1) << "services de la boucle principale affamés";
+  EXPECT_TRUE(LThreadBoucle);
+  EXPECT_FALSE(LAutreThread);
+  EXPECT_FALSE(EstThreadBouclePrincipale());
 }
 
 }  // namespace test_AttenteEtServices
