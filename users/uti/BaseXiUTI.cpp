@@ -1,5 +1,7 @@
 #include "users/uti/BaseXiUTI.h"
 
+#include <exception>
+
 #include "dataengine/Referencement.h"
 #include "dataengine/XiClientServeur.h"
 #include "domain/EnumerationsApplication.h"
@@ -139,6 +141,25 @@ IPtr<IServiceServeurDonnees> GetServiceServeurDonnees(const TBaseXi* ABase) {
 
 IPtr<IServiceServeurSecondaire> GetServiceServeurSecondaire(const TBaseXi* ABase) {
   return ABase->GetService<IServiceServeurSecondaire>();
+}
+
+Boolean ModifierAdresseIpEcouteDonneesServeurSecondaire(const TBaseXi* ABase, Cardinal ANumeroServeurSecondaire,
+                                                        const String& AAdresseIp) {
+  try {
+    GetServiceServeurSecondaire(ABase)->ModifierAdresseIpEcouteDonnees(ANumeroServeurSecondaire, AAdresseIp);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Boolean SupprimerAssociationPosteHoteServeurSecondaire(const TBaseXi* ABase, Cardinal ANumeroServeurSecondaire) {
+  try {
+    GetServiceServeurSecondaire(ABase)->SupprimerAssociationPosteHote(ANumeroServeurSecondaire);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace cy

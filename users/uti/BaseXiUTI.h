@@ -76,4 +76,11 @@ class TBaseXiUTI : public TBaseXiAvecSession {
 IPtr<IServiceServeurDonnees> GetServiceServeurDonnees(const TBaseXi* ABase);
 IPtr<IServiceServeurSecondaire> GetServiceServeurSecondaire(const TBaseXi* ABase);
 
+// The two changes of its own row the secondary-server state machine asks the
+// main data server for: True when the service call succeeded, False when it
+// raised (the service missing included).
+Boolean ModifierAdresseIpEcouteDonneesServeurSecondaire(const TBaseXi* ABase, Cardinal ANumeroServeurSecondaire,
+                                                        const String& AAdresseIp);
+Boolean SupprimerAssociationPosteHoteServeurSecondaire(const TBaseXi* ABase, Cardinal ANumeroServeurSecondaire);
+
 }  // namespace cy

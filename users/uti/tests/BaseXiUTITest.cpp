@@ -8,12 +8,55 @@
 #include "BaseUTIEssai.h"
 #include "dataengine/Referencement.h"
 #include "domain/EnumerationsApplication.h"
+#include "domain/ServiceUTI_ServeurSecondaire.h"
 #include "users/uti/GestionnairesArticlesInitiauxUTI.h"
 
 namespace test_BaseXiUTITest {
 
 using namespace ::cy;
 using namespace ::cy::test_BaseUTIEssai;
+
+// The secondary-server service of the main data server: it notes the calls
+// it receives and raises when asked to.
+class TServiceServeurSecondaireEssai : public TServiceInvocable, public virtual IServiceServeurSecondaire {
+  CY_CLASSE(TServiceServeurSecondaireEssai, TServiceInvocable)
+  CY_INTERFACES(IServiceServeurSecondaire)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void Creer(Cardinal, TypeGenreServeurSecondaire, const String&, const String&, Cardinal&) override {}
+  void CreerAvecGUID(Cardinal, const String&, TypeGenreServeurSecondaire, const String&, const String&,
+                     Cardinal&) override {}
+  void ModifierNomPublie(Cardinal, const String&) override {}
+  void ModifierAdresseIpEcouteDonnees(Cardinal ANumero, const String& AAdresse) override {
+    Noter(u"Adresse " + IntToStr(static_cast<Integer>(ANumero)) + u" [" + AAdresse + u"]");
+  }
+  void ModifierPortTcpEcouteDonnees(Cardinal, Word) override {}
+  void ModifierAdresseIpEcouteAdminDonnees(Cardinal, const String&) override {}
+  void ModifierPortTcpEcouteAdminDonnees(Cardinal, Word) override {}
+  void ModifierChiffre(Cardinal, Boolean) override {}
+  void ModifierRacine(Cardinal, const String&) override {}
+  void ModifierAdressesIpLocalesDonnees(Cardinal, const TTableauOuvert<String>&) override {}
+  void ModifierNomMachineLocaleDonnees(Cardinal, const String&) override {}
+  void ModifierUrlPubliqueDonnees(Cardinal, const String&) override {}
+  void ModifierPortTcpPublicDonnees(Cardinal, Word) override {}
+  void SupprimerAssociationPosteHote(Cardinal ANumero) override {
+    Noter(u"Association " + IntToStr(static_cast<Integer>(ANumero)));
+  }
+  void Supprimer(Cardinal) override {}
+  void SupprimerTableau(const TTableauOuvert<Cardinal>&) override {}
+
+  std::vector<String> Appels;
+  Boolean Refuser = false;
+
+ protected:
+  void DefinirProxies() override { AjouterProxyGenerique<IServiceServeurSecondaire>(); }
+
+ private:
+  void Noter(const String& A) {
+    Appels.push_back(A);
+    if (Refuser) throw Exception(String(u"Refusé par le serveur"));
+  }
+};
 
 std::vector<String> ClassesTables(const TBaseXi& B) {
   std::vector<String> R;
@@ -239,6 +282,25 @@ TEST(ServeursUTI, EtatServeurParDefaut) {
   EXPECT_EQ(T.GetNumeroServeurParDefaut(), 7u);
   B->Vider();
   EXPECT_EQ(T.GetNumeroServeurParDefaut(), 0u);
+}
+
+// The two changes of a secondary server asked by its state machine: True
+// when the service call went through, False when it raised or no service is
+// registered.
+TEST(ServeursUTI, ModificationsGardeesServeurSecondaire) {
+  TBaseAvecServiceEssai E;
+  IPtr<TServiceServeurSecondaireEssai> S(
+      Construire<TServiceServeurSecondaireEssai>(&E.Interlocuteur->GetListeProxies()));
+  EXPECT_TRUE(ModifierAdresseIpEcouteDonneesServeurSecondaire(E.Base.get(), 4, String()));
+  EXPECT_TRUE(SupprimerAssociationPosteHoteServeurSecondaire(E.Base.get(), 4));
+  S->Refuser = true;
+  EXPECT_FALSE(ModifierAdresseIpEcouteDonneesServeurSecondaire(E.Base.get(), 5, u"10.0.0.1"));
+  EXPECT_FALSE(SupprimerAssociationPosteHoteServeurSecondaire(E.Base.get(), 5));
+  EXPECT_EQ(S->Appels, (std::vector<String>{u"Adresse 4 []", u"Association 4", u"Adresse 5 [10.0.0.1]",
+                                            u"Association 5"}));
+  TBaseUTITenue B = NouvelleBaseUTI();
+  EXPECT_FALSE(ModifierAdresseIpEcouteDonneesServeurSecondaire(B.get(), 4, String()));
+  EXPECT_FALSE(SupprimerAssociationPosteHoteServeurSecondaire(B.get(), 4));
 }
 
 }  // namespace test_BaseXiUTITest
