@@ -373,7 +373,7 @@ TEST(NetBaseUTI, CopieDansUnFluxAvecBlocsExecution) {
     TNetBaseUTITenue T(B.get(), P.get(), I.get());
     T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
     ASSERT_FALSE(T.N->CreerBaseVide(nullptr, true, false));
-    TypeServeurDonnees L = ServeurDonnees(u"{D}", u"S1");
+    TypeServeurDonnees L = ServeurDonnees(u"{D}", u"ServeurClair");
     const Cardinal N = B->GetServeursDonnees()->Creer(L);
     TypeServeurSecondaire S = ServeurSecondaire(u"{S}", N, GSS_ServeurServiceWeb, u"Web");
     const Cardinal NS = B->GetServeursSecondaires()->Creer(S);
@@ -400,6 +400,15 @@ TEST(NetBaseUTI, CopieDansUnFluxAvecBlocsExecution) {
     F->WriteBytes(LBase.Bytes());
     T.N->EcrireBlocsExecution(F.get());
     LOctets = LFlux.Bytes();
+    // The users of a data server are stored enciphered: their names never
+    // appear in clear.
+    const std::string LOctetsTexte(LOctets.begin(), LOctets.end());
+    auto Trouve = [&](const std::u16string& ATexte) {
+      const std::string L16(reinterpret_cast<const char*>(ATexte.data()), ATexte.size() * 2);
+      return LOctetsTexte.find(UTF8Encode(ATexte)) != std::string::npos || LOctetsTexte.find(L16) != std::string::npos;
+    };
+    EXPECT_FALSE(Trouve(u"Martin"));
+    EXPECT_TRUE(Trouve(u"ServeurClair"));
   }
   {
     TBaseUTITenue B = NouvelleBaseUTI();
