@@ -191,7 +191,9 @@ void TNetBaseUTI::CreerNetDonnees() {
 Integer TNetBaseUTI::VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
                                               IPtr<IResultat>& AResultat) {
   const Integer R = TNetBase::VerifierVersionOuverture(ACode, AVersion, AProduit, AResultat);
-  return R == 0 ? 1 : R;
+  // Only a header that was read is accepted: a missing, locked or unreadable
+  // file keeps the engine's answer, so that the opening reports its reason.
+  return R == 0 && ACode == 1 ? 1 : R;
 }
 
 TypeProduitBrenva TNetBaseUTI::GetProduit() {

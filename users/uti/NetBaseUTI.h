@@ -182,7 +182,8 @@ class TNetBaseUTI : public TNetBase {
   // "La version de la base utilisateurs est trop ancienne." below version 6;
   // otherwise the stored tables, the notification data and the managers.
   void CreerNetDonnees() override;
-  // The inherited answer, an inherited 0 becoming 1.
+  // The inherited answer, an inherited 0 becoming 1 for a header that was
+  // read (ACode 1).
   Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
                                    IPtr<IResultat>& AResultat) override;
   // The user-base product once set (the engine's otherwise): the product a

@@ -106,7 +106,7 @@ TEST(NetBaseUTI, ProduitsEtVersionFormat) {
   EXPECT_FALSE(T.N->ProduitAccepte(PBV_HORALIS));
 }
 
-// The engine's 0 becomes 1; a newer file's refusal passes unchanged.
+// The engine's 0 becomes 1 for a header read; a newer file's refusal passes unchanged.
 TEST(NetBaseUTI, VerificationVersionOuverture) {
   TBaseUTITenue B = NouvelleBaseUTI();
   TNetBaseUTITenue T(B.get());
@@ -114,7 +114,10 @@ TEST(NetBaseUTI, VerificationVersionOuverture) {
   IPtr<IResultat> R;
   EXPECT_EQ(T.N->VerifierVersionOuverture(1, TypeVersion{12}, PBV_CY, R), 1);
   EXPECT_FALSE(R);
-  EXPECT_EQ(T.N->VerifierVersionOuverture(0, TypeVersion{99}, PBV_CY, R), 1);
+  // A file whose header could not be read (-1), could not be opened (-2) or
+  // does not exist (-3) is not accepted: the opening says why.
+  for (Integer LCode : {-1, -2, -3}) EXPECT_EQ(T.N->VerifierVersionOuverture(LCode, TypeVersion{}, PBV_CY, R), 0);
+  EXPECT_FALSE(R);
   EXPECT_EQ(T.N->VerifierVersionOuverture(1, TypeVersion{14}, PBV_CY, R), -1);
   ASSERT_TRUE(R);
 }
@@ -445,6 +448,24 @@ TEST(NetBaseUTI, CopieEtatVersionFormat) {
   SA.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
   SB.N->CopierEtat(SA.N);
   EXPECT_EQ(SB.N->GetVersionFormat(), TypeVersion{13});
+}
+
+// Opening a file that does not exist fails with the engine's reason.
+TEST(NetBaseUTI, OuvertureFichierAbsent) {
+  TDossierEssai D;
+  IPtr<IInformationApplication> I = InformationEssai();
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+  TNetBaseUTITenue T(B.get(), P.get(), I.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  IPtr<IResultat> R;
+  String LMessage;
+  try {
+    T.N->Ouvrir(R, D.Nom("Absent.profils"), {}, nullptr);
+  } catch (const std::exception& E) {
+    LMessage = TexteEchec(E);
+  }
+  EXPECT_NE(LMessage.find(u"Le fichier n'existe pas !"), String::npos) << UTF8Encode(LMessage);
 }
 
 }  // namespace test_NetBaseUTITest
