@@ -158,20 +158,31 @@ class TProgressionLecture : public TObjetInterfacable, public virtual IProgressi
 };
 
 // The verifier of the base stays idle while the base is being read (the
-// main loop runs during a loading, and a half-read base is no base to check).
+// main loop runs during a loading, and a half-read base is no base to check);
+// it is given back its activity at the latest when the reading ends, however
+// it ends, unless it went meanwhile.
 class TVerificateurSuspendu {
  public:
-  explicit TVerificateurSuspendu(TVerificateurBase* AVerificateur)
-      : FVerificateur(AVerificateur && AVerificateur->GetActif() ? AVerificateur : nullptr) {
+  explicit TVerificateurSuspendu(TVerificateurBase* const& AChamp)
+      : FChamp(AChamp), FVerificateur(AChamp && AChamp->GetActif() ? AChamp : nullptr) {
     if (FVerificateur) FVerificateur->SetActif(false);
   }
-  // The verifier is given back its activity unless it went meanwhile.
-  void Reprendre(TVerificateurBase* AVerificateurCourant) {
-    if (FVerificateur && FVerificateur == AVerificateurCourant) FVerificateur->SetActif(true);
+  ~TVerificateurSuspendu() {
+    try {
+      Reprendre();
+    } catch (...) {
+      // A verifier that cannot be woken stays idle; the reading's outcome stands.
+    }
+  }
+  TVerificateurSuspendu(const TVerificateurSuspendu&) = delete;
+  TVerificateurSuspendu& operator=(const TVerificateurSuspendu&) = delete;
+  void Reprendre() {
+    if (FVerificateur && FVerificateur == FChamp) FVerificateur->SetActif(true);
     FVerificateur = nullptr;
   }
 
  private:
+  TVerificateurBase* const& FChamp;
   TVerificateurBase* FVerificateur;
 };
 
@@ -266,7 +277,6 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFl
     } catch (...) {
       RetirerEtat(cEtatNetBaseLectureFichier);
       FBaseXi->DeEnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClassInfo(), true);
-      LVerificateur.Reprendre(FVerificateur);
       throw;
     }
     // Tables the file did not hold receive their initial articles.
@@ -285,7 +295,7 @@ void TNetBase::Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, IFournisseurFl
       FPersonnalisation->ApresChargementDepuisFlux(this, true);
     DeverrouillerMAJ();
     NotifierEvenement(evt_FinLectureDonnees);
-    LVerificateur.Reprendre(FVerificateur);
+    LVerificateur.Reprendre();
     if (FPersonnalisation && FPersonnalisation->AvecVerificateur())
       InstallerVerificateur(FPersonnalisation->CreerVerificateur(FBaseXi));
     IPtr<IResultat> LControle;

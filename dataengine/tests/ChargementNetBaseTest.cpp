@@ -938,3 +938,33 @@ TEST(ChargementNetBase, CopieDuFichierVersUnFormateur) {
     EXPECT_EQ(E.Message(), u"Echec VerifierValiditeFichiersOuverts");
   }
 }
+
+// The verifier of a loaded base waits while the base is read again (the main
+// loop runs during a reading), and is active again afterwards when the
+// reading installs no other.
+TEST(ChargementNetBase, VerificateurInactifPendantLaLecture) {
+  TDossierEssai D;
+  const String LNom = CreerBaseFichierChargement(D, "Verifiee.xnet");
+  IPtr<TPersonnalisationChargementEssai> P(Construire<TPersonnalisationChargementEssai>());
+  P->AvecVerif = true;
+  TNetBaseChargementTenue T({2024, 1, 0, 0}, P);
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LNom, {}, nullptr);
+  TVerificateurBase* V = T.N->GetVerificateur();
+  ASSERT_NE(V, nullptr);
+  V->SetActif(true);
+  P->AvecVerif = false;
+  struct TTemoin {
+    TNetBase* N;
+    std::vector<Boolean> Actifs;
+    void Sur(TNetBase*, TypeEvenementNetBase E) {
+      if (E == evt_FinLectureParametresBase && N->GetVerificateur()) Actifs.push_back(N->GetVerificateur()->GetActif());
+    }
+  } W{T.N, {}};
+  T.N->AjouterEvenement(TEvenementNetBase::De<TTemoin, &TTemoin::Sur>(&W));
+  T.N->Ouvrir(R, LNom, {}, nullptr);
+  T.N->EnleverEvenement(TEvenementNetBase::De<TTemoin, &TTemoin::Sur>(&W));
+  EXPECT_EQ(W.Actifs, std::vector<Boolean>{false});
+  ASSERT_EQ(T.N->GetVerificateur(), V);
+  EXPECT_TRUE(V->GetActif());
+}
