@@ -6,6 +6,7 @@
 // loaded base takes against the raw bytes of its rows (target: 1.5 times).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,7 +271,13 @@ struct TBaseBenchNB {
   }
 };
 
-std::string NomFichierNB() { return (std::filesystem::temp_directory_path() / "cy_bench_netbase.cyb").string(); }
+// One file per bench process: two runs at once (several build folders) never
+// remove or rewrite each other's file.
+std::string NomFichierNB() {
+  static const std::string sNom =
+      (std::filesystem::temp_directory_path() / ("cy_bench_netbase_" + std::to_string(::getpid()) + ".cyb")).string();
+  return sNom;
+}
 
 // The raw bytes of the rows: their fixed fields and the UTF-8 of their texts.
 Int64 sOctetsBruts = 0;
@@ -306,6 +313,15 @@ void GenererFichierNB() {
   static bool sFait = false;
   if (sFait) return;
   sFait = true;
+  // The file goes when the bench ends (the children leave through _exit);
+  // its name is built first, so that it outlives the clean-up.
+  NomFichierNB();
+  static const struct TNettoyageNB {
+    ~TNettoyageNB() {
+      std::error_code E;
+      std::filesystem::remove(NomFichierNB(), E);
+    }
+  } sNettoyage;
   std::filesystem::remove(NomFichierNB());
   const pid_t P = ::fork();
   if (P == 0) {
@@ -334,6 +350,7 @@ struct TMemoireNB {
   Int64 TasAvant = 0, TasApres = 0;  // bytes the allocator hands out (mallinfo2)
   Int64 TasLibre = 0, TasMmap = 0;    // free bytes kept in the heap; large blocks mapped apart
   Int64 RssApresTrim = 0;             // once the allocator gave its free pages back
+  Int64 FautesPages = 0;              // minor page faults of the load (fresh pages touched)
   Int64 Articles = 0;                // article blocks and slot lists of the tables
   Int64 Index = 0;                   // comparison indexes (nodes and pending sets)
   Int64 Textes = 0;                  // text blocks of the rows, allocator chunks included
@@ -360,8 +377,12 @@ TMemoireNB MesurerMemoireNB() {
     M.RssAvant = RssOctets();
     M.TasAvant = static_cast<Int64>(::mallinfo2().uordblks);
     auto* B = new TBaseBenchNB();
+    struct rusage LUsage0, LUsage1;
+    ::getrusage(RUSAGE_SELF, &LUsage0);
     IPtr<IResultat> R;
     B->N->Ouvrir(R, UTF8ToString(NomFichierNB()), {cModeOuvertureLectureSeule}, nullptr);
+    ::getrusage(RUSAGE_SELF, &LUsage1);
+    M.FautesPages = LUsage1.ru_minflt - LUsage0.ru_minflt;
     M.RssApres = RssOctets();
     const struct mallinfo2 LInfos = ::mallinfo2();
     M.TasApres = static_cast<Int64>(LInfos.uordblks);
@@ -422,6 +443,7 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.counters["tas_libre_par_ligne"] = static_cast<double>(M.TasLibre) / LLignes;
   AEtat.counters["tas_mmap_par_ligne"] = static_cast<double>(M.TasMmap) / LLignes;
   AEtat.counters["rss_apres_trim_sur_bruts"] = static_cast<double>(M.RssApresTrim) / LBruts;
+  AEtat.counters["fautes_pages_chargement"] = static_cast<double>(M.FautesPages);
   AEtat.counters["textes_par_ligne"] = static_cast<double>(M.Textes) / LLignes;
   AEtat.counters["bruts_par_ligne"] = LBruts / LLignes;
 }

@@ -188,7 +188,8 @@ void TCustomNetTable::LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEnco
       }
       if (Manque(N)) throw EReadError(SErreurLectureFlux);
       String& S = *reinterpret_cast<String*>(P + C.Offset);
-      if (N == 0) S = String();
+      if (N == 0) S.clear();
+      else if (&AEncodage == TEncoding::UTF8()) UTF8DansChaine(D + LPosition, static_cast<std::size_t>(N), S);
       else S = AEncodage.GetString(D + LPosition, static_cast<std::size_t>(N));
       LPosition += N;
     } else {

@@ -14,10 +14,10 @@ namespace {
 constexpr char16_t kRemplacement = 0xFFFD;
 }  // namespace
 
-String UTF8ToString(const Byte* P, std::size_t N) {
+void UTF8DansChaine(const Byte* P, std::size_t N, String& R) {
   // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two),
   // so the units are written into a string sized for the worst case, then cut.
-  String R;
+  R.clear();
   R.resize(N);
   char16_t* D = R.data();
   std::size_t O = 0;
@@ -62,8 +62,13 @@ String UTF8ToString(const Byte* P, std::size_t N) {
     I = J;
   }
   R.resize(O);
+}
+
+String UTF8ToString(const Byte* P, std::size_t N) {
+  String R;
+  UTF8DansChaine(P, N, R);
   // Text of many multi-byte characters keeps no large unused tail.
-  if (N - O > 32) R.shrink_to_fit();
+  if (N - R.size() > 32) R.shrink_to_fit();
   return R;
 }
 

@@ -15,6 +15,9 @@ namespace cy {
 // becomes U+FFFD; nothing is ever dropped silently or raised.
 String UTF8ToString(std::string_view AUtf8);
 String UTF8ToString(const Byte* AOctets, std::size_t ANombre);
+// The same decoding into an existing string, whose storage is reused when
+// large enough (readers that decode one text after another into one place).
+void UTF8DansChaine(const Byte* AOctets, std::size_t ANombre, String& ADestination);
 std::string UTF8Encode(std::u16string_view ATexte);
 // Latin-1/ASCII literal to String (each byte one code unit); for internal names.
 String AsciiToString(std::string_view AAscii);

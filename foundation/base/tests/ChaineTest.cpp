@@ -41,6 +41,21 @@ TEST(Utf8, LongRunsOfEachSequenceLength) {
   }
 }
 
+// One string reused for text after text (as a reader does) holds each text
+// alone, shorter after longer, empty included, and keeps its storage.
+TEST(Utf8, DecodageDansUneChaineExistante) {
+  String LCible;
+  const std::string LTextes[] = {"Élément 12-34567", "ab", "", "\xF0\x9F\x98\x80 fin", "x"};
+  for (const std::string& T : LTextes) {
+    UTF8DansChaine(reinterpret_cast<const Byte*>(T.data()), T.size(), LCible);
+    EXPECT_EQ(LCible, UTF8ToString(T)) << T;
+  }
+  const Char* LAvant = LCible.data();
+  UTF8DansChaine(reinterpret_cast<const Byte*>("court"), 5, LCible);
+  EXPECT_EQ(LCible, u"court");
+  EXPECT_EQ(LCible.data(), LAvant);
+}
+
 TEST(Utf8, InvalidInputBecomesReplacementCharacter) {
   struct Cas {
     std::string Entree;
@@ -56,6 +71,13 @@ TEST(Utf8, InvalidInputBecomesReplacementCharacter) {
       {"\xFF", u"\uFFFD"},
   };
   for (const auto& C : LCas) EXPECT_EQ(UTF8ToString(C.Entree), C.Attendu) << C.Entree;
+  // Decoding into a string that already holds a longer text leaves exactly
+  // the decoded one, the invalid input replaced the same way.
+  for (const auto& C : LCas) {
+    String LCible(40, u'Z');
+    UTF8DansChaine(reinterpret_cast<const Byte*>(C.Entree.data()), C.Entree.size(), LCible);
+    EXPECT_EQ(LCible, C.Attendu) << C.Entree;
+  }
   // A lone surrogate in UTF-16 is written as U+FFFD.
   EXPECT_EQ(UTF8Encode(String(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }
