@@ -471,6 +471,8 @@ void TNetBase::CopierEtat(TNetBase* ASource) {
 TNetBase* TNetBase::NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
                                      IInformationApplication* AInformationApplication,
                                      IPersonnalisationNetBase* APersonnalisation) {
+  if (ClassType() != &TNetBase::ClassInfo())
+    throw EExceptionNet(CreerErreur(Format(LoadResString(SCopieNonPrevue), ClassName())).get());
   return Construire<TNetBase>(AParametreCreation, ABaseXi, AOptions, AInformationApplication, APersonnalisation);
 }
 

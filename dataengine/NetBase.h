@@ -82,6 +82,7 @@ CY_RESOURCESTRING(NetBase, SSuppressionMemeNomImpossible,
 CY_RESOURCESTRING(NetBase, SErreurCopieFichierAnnexe, u"Erreur de copie du fichier %s en %s");
 CY_RESOURCESTRING(NetBase, SEchecVerifierValiditeFichiers, u"Echec VerifierValiditeFichiersOuverts");
 CY_RESOURCESTRING(NetBase, SLectureEnCours, u"Opération impossible : la base est en cours de lecture");
+CY_RESOURCESTRING(NetBase, SCopieNonPrevue, u"Copie de la base impossible : la classe %s ne crée pas ses copies");
 
 // What a base is doing, in the order observers know.
 CY_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
@@ -492,8 +493,9 @@ class TNetBase : public TObjetInterfacable,
   void SetVersions(const TypeVersion& ABase, const TypeVersion& AFichierLu, const TypeVersion& AEcrite);
 
  protected:
-  // A new NetBase of this class (the copies are made through it); classes
-  // that add fields or override the netdonnees answer their own.
+  // A new NetBase of this class (the copies are made through it). Every
+  // class derived from TNetBase answers its own: here, a derived class that
+  // does not is refused (a plain NetBase would write a base without tables).
   virtual TNetBase* NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
                                      IInformationApplication* AInformationApplication,
                                      IPersonnalisationNetBase* APersonnalisation);

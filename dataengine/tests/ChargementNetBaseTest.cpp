@@ -968,3 +968,29 @@ TEST(ChargementNetBase, VerificateurInactifPendantLaLecture) {
   ASSERT_EQ(T.N->GetVerificateur(), V);
   EXPECT_TRUE(V->GetActif());
 }
+
+// A NetBase class that does not say how to make its copies cannot save a
+// copy: refused with the reason, nothing written.
+TEST(ChargementNetBase, CopieRefuseePourUneClasseSansNouvelleInstance) {
+  class TNetBaseSansCopie : public TNetBaseChargementEssai {
+    CY_CLASSE(TNetBaseSansCopie, TNetBaseChargementEssai)
+   public:
+    using TNetBaseChargementEssai::TNetBaseChargementEssai;
+    TNetBase* NouvelleInstance(Integer AParametre, TBaseXi* ABase, Byte AOptions, IInformationApplication* AInfo,
+                               IPersonnalisationNetBase* APerso) override {
+      return TNetBase::NouvelleInstance(AParametre, ABase, AOptions, AInfo, APerso);
+    }
+  };
+  TDossierEssai D;
+  TBaseXiEssaiTenue B = NouvelleBaseEssai();
+  IPtr<TPersonnalisationChargementEssai> P(Construire<TPersonnalisationChargementEssai>());
+  IPtr<IInformationApplication> I(Construire<TInformationApplication>(
+      String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2024, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
+  auto* N = Construire<TNetBaseSansCopie>(1, B.get(), Byte(0), I.get(), P.get());
+  N->CreerBaseVide(nullptr, true, false);
+  ASSERT_FALSE(N->CreerBase(D.Nom("Base.xnet"), {}, nullptr));
+  const IPtr<IResultat> R = N->EnregistrerSous(D.Nom("Copie.xnet"), 2, 0.0);
+  EXPECT_EQ(TexteRes(R), "Copie de la base impossible : la classe TNetBaseSansCopie ne crée pas ses copies");
+  EXPECT_FALSE(std::filesystem::exists(D.Chemin / "Copie.xnet"));
+  N->Detruire();
+}
