@@ -230,8 +230,12 @@ void TEmplacementAArchiver::ExtraireVersFichier(IUnZipper& AUnZipper, Integer AI
     // inside its folder once links are resolved.
     const String LRelatif = TBVUnZipper::NomRelatifSur(ANom);
     TBytesStream LContenu;
-    LireEntreeBornee(AUnZipper, AIndice, LContenu, TailleMaxEntree(), ANomZip);
+    Int64 LBorne = TailleMaxEntree();
+    if (FExtracteur) LBorne = std::min(LBorne, FExtracteur->TailleMaxTotale() - FExtracteur->FTailleEcrite);
+    LireEntreeBornee(AUnZipper, AIndice, LContenu, std::max<Int64>(LBorne, 0), ANomZip);
+    const Int64 LTaille = LContenu.GetSize();
     FExtracteurItemVersFichierPhysique->ExtraireOctets(LContenu.Extraire(), LRelatif);
+    if (FExtracteur) FExtracteur->FTailleEcrite += LTaille;
   } catch (const Exception&) {
     if (!FExtracteur || !FExtracteur->SurErreurEntree(ANomZip)) throw;
     return;
@@ -314,6 +318,7 @@ void TExtracteurArchive::Extraire(bool AnalyserCoherenceSeulement) {
 }
 
 void TExtracteurArchive::ExecuterParcours(TypeParcoursExtraction AType) {
+  FTailleEcrite = 0;
   if (AType == TPE_PourMiseTags) FUnZipper->ViderSelection();
   LireDescriptif();
   if (!FDescriptifValide) {

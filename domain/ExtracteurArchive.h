@@ -190,6 +190,12 @@ class TExtracteurArchive : public TObject {
   // limit of inflated sizes). A larger entry fails like a corrupt one.
   Int64 TailleMaxEntree() const;
   void SetTailleMaxEntree(Int64 ATaille) { FTailleMaxEntree = ATaille; }
+  // The most bytes one run writes to files (0: 4 GiB): many entries each
+  // under the entry limit cannot fill the disk either. An entry that would go
+  // past it fails like a too large one.
+  Int64 TailleMaxTotale() const { return FTailleMaxTotale > 0 ? FTailleMaxTotale : cTailleMaxTotaleParDefaut; }
+  void SetTailleMaxTotale(Int64 ATaille) { FTailleMaxTotale = ATaille; }
+  static constexpr Int64 cTailleMaxTotaleParDefaut = Int64(4) << 30;
 
  protected:
   // Receives the root of a valid descriptor; raises to refuse the archive.
@@ -219,6 +225,8 @@ class TExtracteurArchive : public TObject {
   TypeVersion FVersionLogicielEcrivain;
   bool FCallbacksAttaches = false;
   Int64 FTailleMaxEntree = 0;
+  Int64 FTailleMaxTotale = 0;
+  Int64 FTailleEcrite = 0;  // by the current run, to files
 };
 
 // The bytes of file ANomFichier of location ANomNoeud in the archive held by

@@ -684,6 +684,33 @@ TEST_F(ExtracteurArchive, TaillesBornees) {
     EXPECT_EQ(E->GetStreamExtrait(), nullptr);
     EXPECT_EQ(E->StreamExtrait()->GetSize(), 0);
   }
+  // Written to files: each entry under the entry limit, the run under the
+  // total; the entry that would pass it is refused, the run goes on.
+  {
+    TDossier D;
+    const std::string LMoyen(600 << 10, 'm');
+    const TBytes LPlusieurs = Archive({{cNomDescriptifArchive, Descriptif("<Docs Emplacement=\"D\\\"/>")},
+                                       {u"D/1.bin", LMoyen},
+                                       {u"D/2.bin", LMoyen},
+                                       {u"D/3.bin", "petit"}});
+    TExtracteurArchive X;
+    X.SetTailleMaxEntree(1 << 20);
+    X.SetTailleMaxTotale(1 << 20);
+    X.AjouterEmplacement(Construire<TEmplacementEssai>(
+        u"Docs", IPtr<IExtracteurItemPersistancePhysique>(Construire<TExtracteurItemPersistancePhysiqueStd>(D.S()))));
+    TBytesStream F(LPlusieurs);
+    X.OuvrirZipperSurFlux(&F);
+    Journal->Lignes.clear();
+    X.Extraire(false);
+    EXPECT_EQ(Fichiers(D.Chemin), (std::vector<std::string>{"D/1.bin", "D/3.bin"}));
+    EXPECT_EQ(Journal->Lignes, (std::vector<std::string>{
+                                   "BASE|2|Extraction d'archive: Echec de l'extraction de D\\2.bin dans "}));
+    // Each run starts afresh.
+    fs::remove_all(D.Chemin / "D");
+    X.Extraire(false);
+    EXPECT_EQ(Fichiers(D.Chemin), (std::vector<std::string>{"D/1.bin", "D/3.bin"}));
+    EXPECT_EQ(TExtracteurArchive::cTailleMaxTotaleParDefaut, Int64(4) << 30);
+  }
   // A descriptor of more than 16 MiB is not one.
   {
     const TBytes LEnorme =
