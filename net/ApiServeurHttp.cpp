@@ -33,6 +33,7 @@
 #include "net/EchangeServeurHttp.h"
 #include "net/EcrivainReponseHttp.h"
 #include "net/ParametresPublication.h"
+#include "net/SequenceurOperationsOverlapped.h"
 #include "net/Type_UrlDecomposee.h"
 #include "net/UtilitaireConnexionHttp.h"
 
@@ -73,11 +74,13 @@ struct TOperation {
 class TConnexionBase : public std::enable_shared_from_this<TConnexionBase> {
  public:
   virtual ~TConnexionBase() = default;
-  virtual void DemanderCorps(std::shared_ptr<TRequeteRecue> R) = 0;
-  virtual void DemanderEnvoi(std::shared_ptr<TRequeteRecue> R, std::string AOctets, bool AFermer) = 0;
+  virtual void DemanderCorps(std::shared_ptr<TRequeteRecue> R, bool AIci) = 0;
+  virtual void DemanderEnvoi(std::shared_ptr<TRequeteRecue> R, std::string AOctets, bool AFermer, bool AIci) = 0;
   virtual void DemanderFermeture() = 0;
   // On the connection's own thread.
   virtual void FermerIci() = 0;
+  // The context whose thread runs the connection.
+  virtual asio::io_context* Contexte() = 0;
 };
 
 std::atomic<UInt64> GIdRequete{0};
@@ -333,6 +336,12 @@ class TConnexionHttp final : public TConnexionBase {
     // The first request's head (the TLS handshake included) must arrive
     // within the head delay from the connection.
     Armer(FApi.Limites.DelaiEntetesMs);
+    if constexpr (!cTls) {
+      // Writes are tried at once (Envoyer); the reads stay asynchronous.
+      boost::system::error_code ec;
+      FFlux.non_blocking(true, ec);
+      FEcritureDirecte = !ec;
+    }
     if constexpr (cTls) {
       FPhase = TypePhaseConnexion::Poignee;
       FFlux.async_handshake(asio::ssl::stream_base::server,
@@ -345,11 +354,16 @@ class TConnexionHttp final : public TConnexionBase {
     }
   }
 
-  void DemanderCorps(std::shared_ptr<TRequeteRecue> R) override {
+  // AIci: the caller runs on the connection's own thread (the server thread
+  // reading and writing itself), which does it at once; otherwise it is
+  // posted to that thread.
+  void DemanderCorps(std::shared_ptr<TRequeteRecue> R, bool AIci) override {
+    if (AIci) return DebuterCorpsApresContinuer(R);
     asio::post(FFlux.get_executor(), [S = Soi(), R = std::move(R)] { S->DebuterCorpsApresContinuer(R); });
   }
 
-  void DemanderEnvoi(std::shared_ptr<TRequeteRecue> R, std::string AOctets, bool AFermer) override {
+  void DemanderEnvoi(std::shared_ptr<TRequeteRecue> R, std::string AOctets, bool AFermer, bool AIci) override {
+    if (AIci) return Envoyer(R, std::move(AOctets), AFermer);
     asio::post(FFlux.get_executor(), [S = Soi(), R = std::move(R), O = std::move(AOctets), AFermer]() mutable {
       S->Envoyer(R, std::move(O), AFermer);
     });
@@ -360,6 +374,9 @@ class TConnexionHttp final : public TConnexionBase {
   }
 
   void FermerIci() override { Fermer(); }
+  asio::io_context* Contexte() override {
+    return &static_cast<asio::io_context&>(asio::query(FFlux.get_executor(), asio::execution::context));
+  }
 
   auto Executeur() { return FFlux.get_executor(); }
 
@@ -671,17 +688,31 @@ class TConnexionHttp final : public TConnexionBase {
     FPhase = TypePhaseConnexion::Envoi;
     Armer(FApi.Limites.DelaiEnvoiMs);
     FEnvoi = std::move(AOctets);
-    asio::async_write(FFlux, asio::buffer(FEnvoi),
-                      [S = Soi(), AFermer](const boost::system::error_code& ec, std::size_t n) {
-                        const auto LFile = S->FFile;
-                        const auto LRequete = std::move(S->FRequete);
-                        if (LFile && LRequete)
-                          LFile->TerminerEnvoi(LRequete->Id, ec ? static_cast<Cardinal>(ec.value()) : 0,
-                                               static_cast<Cardinal>(n));
-                        if (ec || S->FFermee) return S->Fermer();
-                        if (AFermer) return S->FermerProprement();
-                        S->RequeteSuivante();
+    std::size_t LEcrits = 0;
+    if constexpr (!cTls) {
+      if (FEcritureDirecte) {
+        // The socket is non-blocking: an answer the socket takes whole (the
+        // usual case) is done now, without a round through the reactor.
+        boost::system::error_code ec;
+        LEcrits = FFlux.write_some(asio::buffer(FEnvoi), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) ec.clear();
+        if (ec || LEcrits == FEnvoi.size()) return FinEnvoi(ec, LEcrits, AFermer);
+      }
+    }
+    asio::async_write(FFlux, asio::buffer(FEnvoi) + LEcrits,
+                      [S = Soi(), AFermer, LEcrits](const boost::system::error_code& ec, std::size_t n) {
+                        S->FinEnvoi(ec, LEcrits + n, AFermer);
                       });
+  }
+
+  void FinEnvoi(const boost::system::error_code& ec, std::size_t AEcrits, bool AFermer) {
+    const auto LFile = FFile;
+    const auto LRequete = std::move(FRequete);
+    if (LFile && LRequete)
+      LFile->TerminerEnvoi(LRequete->Id, ec ? static_cast<Cardinal>(ec.value()) : 0, static_cast<Cardinal>(AEcrits));
+    if (ec || FFermee) return Fermer();
+    if (AFermer) return FermerProprement();
+    RequeteSuivante();
   }
 
   TApiServeurHttp::TEtat& FApi;
@@ -696,6 +727,7 @@ class TConnexionHttp final : public TConnexionBase {
   bool FPremiere = true;
   bool FInactif = false;
   bool FCorpsPourFile = false;
+  bool FEcritureDirecte = false;
   Boolean FHttps = false;
   Word FPortLocal = 0;
   String FAdresseLocale;
@@ -889,15 +921,45 @@ void TApiServeurHttp::TEtat::NouvelleConnexion(const std::shared_ptr<TEcouteurHt
 // ---------------------------------------------------------------------------
 // TApiServeurHttp
 
+namespace detail_ApiServeurHttp {
+
+// Contexts of the server's own, each run by a thread of its own.
+void LancerThreads(TApiServeurHttp::TEtat& E, int ANombre) {
+  const std::size_t LPremier = E.Contextes.size();
+  for (int I = 0; I < ANombre; ++I) {
+    E.ContextesPropres.push_back(std::make_unique<asio::io_context>(1));
+    E.Contextes.push_back(E.ContextesPropres.back().get());
+    E.Gardes.push_back(asio::make_work_guard(*E.Contextes.back()));
+  }
+  for (std::size_t I = LPremier; I < E.Contextes.size(); ++I)
+    E.Threads.emplace_back([C = E.Contextes[I]] { C->run(); });
+}
+
+// The open connections, taken under the lock and used after it: the last
+// reference to a connection may go with them, and its destructor takes that lock.
+std::vector<std::shared_ptr<TConnexionBase>> ConnexionsOuvertes(TApiServeurHttp::TEtat& E) {
+  std::vector<std::shared_ptr<TConnexionBase>> R;
+  std::lock_guard L(E.MConnexions);
+  for (auto& [LPtr, LConnexion] : E.Connexions)
+    if (auto C = LConnexion.lock()) R.push_back(std::move(C));
+  return R;
+}
+
+// Stops the server's own threads once their connections were asked to
+// close; the handlers still queued hold connections: they go with the contexts.
+void ArreterThreads(TApiServeurHttp::TEtat& E) {
+  E.Gardes.clear();
+  for (auto& C : E.ContextesPropres) C->stop();
+  for (auto& T : E.Threads) T.join();
+  E.Threads.clear();
+  E.ContextesPropres.clear();
+}
+
+}  // namespace detail_ApiServeurHttp
+
 TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites) : FEtat(std::make_shared<TEtat>()) {
   FEtat->Limites = ALimites;
-  const int LNombre = std::max(1, ALimites.NombreThreads);
-  for (int I = 0; I < LNombre; ++I) {
-    FEtat->ContextesPropres.push_back(std::make_unique<asio::io_context>(1));
-    FEtat->Contextes.push_back(FEtat->ContextesPropres.back().get());
-    FEtat->Gardes.push_back(asio::make_work_guard(*FEtat->Contextes.back()));
-  }
-  for (int I = 0; I < LNombre; ++I) FEtat->Threads.emplace_back([C = FEtat->Contextes[I]] { C->run(); });
+  LancerThreads(*FEtat, std::max(1, ALimites.NombreThreads));
 }
 
 TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::asio::io_context& AContexte)
@@ -905,6 +967,9 @@ TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::
   FEtat->Limites = ALimites;
   FEtat->Externe = &AContexte;
   FEtat->Contextes.push_back(&AContexte);
+  // The loop's thread is the first of the I/O threads; the others share the
+  // connections with it.
+  LancerThreads(*FEtat, std::max(1, ALimites.NombreThreads) - 1);
 }
 
 TApiServeurHttp::~TApiServeurHttp() {
@@ -920,12 +985,14 @@ TApiServeurHttp::~TApiServeurHttp() {
       }
       E.Ecouteurs.clear();
     }
-    std::vector<std::shared_ptr<TConnexionBase>> LConnexions;
-    {
-      std::lock_guard L(E.MConnexions);
-      for (auto& [LPtr, LConnexion] : E.Connexions)
-        if (auto C = LConnexion.lock()) LConnexions.push_back(C);
-    }
+    // Connections of the other I/O threads are closed on their own threads.
+    std::vector<std::shared_ptr<TConnexionBase>> LConnexions = ConnexionsOuvertes(E);
+    std::erase_if(LConnexions, [&E](const std::shared_ptr<TConnexionBase>& C) {
+      if (C->Contexte() == E.Externe) return false;
+      C->DemanderFermeture();
+      return true;
+    });
+    ArreterThreads(E);
     for (const auto& C : LConnexions) C->FermerIci();
     LConnexions.clear();
     if (E.Externe->stopped()) E.Externe->restart();
@@ -938,17 +1005,9 @@ TApiServeurHttp::~TApiServeurHttp() {
       asio::post(*E.Contextes[0], [LEcouteur = LEcouteur] { LEcouteur->Fermer(); });
     E.Ecouteurs.clear();
   }
-  {
-    std::lock_guard L(E.MConnexions);
-    for (auto& [LPtr, LConnexion] : E.Connexions)
-      if (auto C = LConnexion.lock()) C->DemanderFermeture();
-  }
-  E.Gardes.clear();
-  for (auto* C : E.Contextes) C->stop();
-  for (auto& T : E.Threads) T.join();
-  // The handlers still queued hold the connections: they go with the contexts.
+  for (const auto& C : ConnexionsOuvertes(E)) C->DemanderFermeture();
+  ArreterThreads(E);
   E.Contextes.clear();
-  E.ContextesPropres.clear();
 }
 
 TApiServeurHttp& TApiServeurHttp::Defaut() {
@@ -1046,7 +1105,9 @@ void TFileRequetesHttp::RecevoirCorps(TSequenceurOperationsOverlapped& ASequence
     }
     FEtat->Operations[AIdRequete] = Op;
   }
-  if (auto C = R->Connexion.lock()) C->DemanderCorps(R);
+  // The queue's owner runs the loop of its context: a connection of that
+  // context is its own.
+  if (auto C = R->Connexion.lock()) C->DemanderCorps(R, C->Contexte() == &ASequenceur.PortTerminaison());
   else FEtat->ConnexionFermee(AIdRequete);
 }
 
@@ -1078,7 +1139,8 @@ void TFileRequetesHttp::Envoyer(TSequenceurOperationsOverlapped& ASequenceur, Ty
   W.Date = DateCourante();
   std::string LOctets = EcrireEnteteReponseHttp(P, W);
   if (P.Corps && CorpsEnvoye(P, W)) LOctets.append(P.Corps->begin(), P.Corps->end());
-  if (auto C = R->Connexion.lock()) C->DemanderEnvoi(R, std::move(LOctets), W.Fermer);
+  if (auto C = R->Connexion.lock())
+    C->DemanderEnvoi(R, std::move(LOctets), W.Fermer, C->Contexte() == &ASequenceur.PortTerminaison());
   else FEtat->TerminerEnvoi(AIdRequete, ERROR_CONNECTION_INVALID, 0);
 }
 

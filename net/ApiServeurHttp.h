@@ -39,7 +39,8 @@ struct TypeLimitesServeurHttp {
   Int64 DelaiEnvoiMs = 120000;
   // Connections beyond this number are closed as soon as they are accepted.
   Integer NombreMaxConnexions = 4096;
-  // I/O threads that accept, read, parse and write (at least 1).
+  // I/O threads that accept, read, parse and write (at least 1). A server
+  // on the context of an operation loop counts the loop's thread among them.
   Integer NombreThreads = 2;
 };
 
@@ -64,11 +65,12 @@ class TFileRequetesHttp;
 class TApiServeurHttp {
  public:
   explicit TApiServeurHttp(const TypeLimitesServeurHttp& ALimites = TypeLimitesServeurHttp());
-  // A server without threads of its own: its sockets work on AContexte, the
-  // context of an operation loop, whose thread then does the reading,
-  // parsing and writing between its other operations (NombreThreads is not
-  // used). It is created, used and destroyed on that thread, after the loop
-  // stopped running the context.
+  // A server whose first I/O thread is the thread of an operation loop: its
+  // sockets work on AContexte, the loop's context, whose thread then does
+  // the reading, parsing and writing between its other operations; the
+  // NombreThreads - 1 further I/O threads are the server's own and share the
+  // connections with it. It is destroyed on the loop's thread, after the
+  // loop stopped running the context.
   TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::asio::io_context& AContexte);
   // Closes every listener and connection and waits for the I/O threads.
   ~TApiServeurHttp();

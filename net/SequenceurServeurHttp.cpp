@@ -1,5 +1,8 @@
 #include "net/SequenceurServeurHttp.h"
 
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <cerrno>
 #include <deque>
 #include <unordered_map>
@@ -24,6 +27,12 @@ enum class TypeEtatEchange : Byte {
   Parque        // its body arrived while every place was taken
 };
 
+// A record given back by the service side, waiting for the loop.
+struct TRetour {
+  TypeOverlapped* Ptr;
+  TRetour* Suivant;
+};
+
 }  // namespace detail_SequenceurServeurHttp
 
 using namespace detail_SequenceurServeurHttp;
@@ -44,6 +53,14 @@ struct TSequenceurServeurHttp::TEtat {
   Integer Receptions = 0;
   Integer EnService = 0;
   Boolean Arret = false;
+  // Records given back from other threads, the last one first: pushed
+  // without a lock, taken all at once by the loop. The push that finds it
+  // empty posts the delivery.
+  std::atomic<TRetour*> Retours{nullptr};
+
+  ~TEtat() {
+    for (TRetour* R = Retours.exchange(nullptr); R;) delete std::exchange(R, R->Suivant);
+  }
 };
 
 namespace detail_SequenceurServeurHttp {
@@ -133,6 +150,29 @@ TApiServeurHttp* TSequenceurServeurHttp::Api() const { return FEtat->Api; }
 const String& TSequenceurServeurHttp::PrefixeUrl() const { return FEtat->PrefixeUrl; }
 
 Integer TSequenceurServeurHttp::NombreEchangesEnCours() const { return FEtat->EnService; }
+
+void TSequenceurServeurHttp::RendrePtrOverlapped(TypeOverlapped* APtr) {
+  auto* R = new TRetour{APtr, FEtat->Retours.load(std::memory_order_relaxed)};
+  while (!FEtat->Retours.compare_exchange_weak(R->Suivant, R, std::memory_order_release, std::memory_order_relaxed)) {
+  }
+  if (R->Suivant == nullptr) boost::asio::post(PortTerminaison(), [this] { LivrerRetours(); });
+}
+
+// Loop thread: the records given back, in the order they were given.
+void TSequenceurServeurHttp::LivrerRetours() {
+  TRetour* R = FEtat->Retours.exchange(nullptr, std::memory_order_acquire);
+  TRetour* LDansLOrdre = nullptr;
+  while (R) {
+    TRetour* LSuivant = R->Suivant;
+    R->Suivant = LDansLOrdre;
+    LDansLOrdre = R;
+    R = LSuivant;
+  }
+  while (LDansLOrdre) {
+    std::unique_ptr<TRetour> LRetour(std::exchange(LDansLOrdre, LDansLOrdre->Suivant));
+    SignalerPtrOverlapped(LRetour->Ptr);
+  }
+}
 
 void TSequenceurServeurHttp::Erreur(Cardinal ACode, const char16_t* AFonction, const String& ASuite) {
   String LTexte = FormaterErreurWindowsRes(SErreurServeurHttp, ACode, AFonction);

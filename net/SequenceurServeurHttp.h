@@ -77,12 +77,18 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
 
   // Before Initialiser: the sequencer serves its prefix from a server of its
   // own whose sockets work on this loop's context, so that the server thread
-  // reads and writes itself and no other I/O thread hands it requests. The
-  // prefix then has its address and port to itself.
+  // reads and writes itself; with ALimites.NombreThreads above 1, further
+  // I/O threads of that server share the connections and hand their
+  // requests over. The prefix then has its address and port to itself.
   void UtiliserServeurSurBoucle(const TypeLimitesServeurHttp& ALimites);
   // The server the prefix is registered with (none before Initialiser,
   // unless given or made on the loop).
   TApiServeurHttp* Api() const;
+
+  // Any thread: gives a handed-over phase back (the record the service side
+  // was given), as SignalerPtrOverlapped does; the records given back in a
+  // burst reach the loop together, with one wake-up of its thread.
+  void RendrePtrOverlapped(TypeOverlapped* APtr);
 
   const String& PrefixeUrl() const;
   // Exchanges between their hand-over and their give-back (loop thread).
@@ -106,6 +112,7 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
   void TransmettreCorps(TEchangeServeurHttp* AEchange);
   void EnvoyerReponse(TEchangeServeurHttp* AEchange);
   void LibererEchange(TEchangeServeurHttp* AEchange);
+  void LivrerRetours();
   void Erreur(Cardinal ACode, const char16_t* AFonction, const String& ASuite = String());
 
   struct TEtat;

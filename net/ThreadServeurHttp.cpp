@@ -1,7 +1,11 @@
 #include "net/ThreadServeurHttp.h"
 
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ObjetInterfacable.h"
@@ -11,23 +15,59 @@ namespace cy {
 
 namespace detail_ThreadServeurHttp {
 
+namespace asio = boost::asio;
+
 // Both queues of the thread, under one lock held only to push or to move.
+// Packets made on the server thread are first gathered in a batch of that
+// thread, which one handler queued behind the completions already waiting
+// moves to the shared queues at once: a burst of requests costs the service
+// thread one wake-up, not one per packet.
 struct TPiles {
   std::mutex M;
   TPileObjetsEmpilables Abonne;
   TPileObjetsEmpilables Gestion;
   TBVThread* Thread = nullptr;
+  // The loop's context and thread; the batch belongs to that thread alone.
+  asio::io_context* Contexte = nullptr;
+  std::atomic<std::thread::id> ThreadServeur{};
+  TPileObjetsEmpilables LotAbonne;
+  TPileObjetsEmpilables LotGestion;
+  bool LivraisonPostee = false;
 
-  void Empiler(TPileObjetsEmpilables& APile, TObjetEmpilable* AParam) {
+  void Empiler(bool AAbonne, TObjetEmpilable* AParam) {
+    if (Contexte && ThreadServeur.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+      (AAbonne ? LotAbonne : LotGestion).Empiler(AParam);
+      if (!LivraisonPostee) {
+        LivraisonPostee = true;
+        asio::post(*Contexte, [this] {
+          LivraisonPostee = false;
+          Livrer();
+        });
+      }
+      return;
+    }
     bool LEtaitVide;
     {
       std::lock_guard L(M);
       // The service thread takes both queues at each wake-up: a packet
       // pushed while the other queue holds some is taken with them.
       LEtaitVide = Abonne.EstVide() && Gestion.EstVide();
-      APile.Empiler(AParam);
+      (AAbonne ? Abonne : Gestion).Empiler(AParam);
     }
     // One wake-up per batch: the service thread takes the whole queues.
+    if (LEtaitVide) Thread->ReveillerThreadControle();
+  }
+
+  // Server thread: the batch goes to the shared queues, in its order.
+  void Livrer() {
+    if (LotAbonne.EstVide() && LotGestion.EstVide()) return;
+    bool LEtaitVide;
+    {
+      std::lock_guard L(M);
+      LEtaitVide = Abonne.EstVide() && Gestion.EstVide();
+      Abonne.TransfererDepuis(LotAbonne);
+      Gestion.TransfererDepuis(LotGestion);
+    }
     if (LEtaitVide) Thread->ReveillerThreadControle();
   }
 };
@@ -77,14 +117,14 @@ class TParamPhaseRequete : public TParamGestionServeurHttp {
     Rendre();
     return true;
   }
-  void NotifierAnnulation() override { FSequenceur->SignalerPtrOverlapped(FPtrOverlapped); }
+  void NotifierAnnulation() override { FSequenceur->RendrePtrOverlapped(FPtrOverlapped); }
 
  protected:
   virtual void Executer(IGestionServeurHttp* AGestion) = 0;
   virtual Boolean StatutPourLiberation() const = 0;
   void Rendre() {
     FEchange->LibererTraitementEnCours(StatutPourLiberation());
-    FSequenceur->SignalerPtrOverlapped(FPtrOverlapped);
+    FSequenceur->RendrePtrOverlapped(FPtrOverlapped);
   }
   TSequenceurServeurHttp* FSequenceur;
   TEchangeServeurHttp* FEchange;
@@ -125,13 +165,13 @@ class TProxyAbonneSequenceurServeurHttp final : public TObjetInterfacable,
  public:
   explicit TProxyAbonneSequenceurServeurHttp(TPiles* APiles) : FThread(APiles) {}
   void TraiterFinInitialisation() override {
-    FThread->Empiler(FThread->Abonne, new TParamTraiterFinInitialisation());
+    FThread->Empiler(true, new TParamTraiterFinInitialisation());
   }
   void TraiterTrace(const String& ATrace) override {
-    FThread->Empiler(FThread->Abonne, new TParamTraiterTrace(ATrace));
+    FThread->Empiler(true, new TParamTraiterTrace(ATrace));
   }
   void TraiterErreur(const String& AErreur) override {
-    FThread->Empiler(FThread->Abonne, new TParamTraiterErreur(AErreur));
+    FThread->Empiler(true, new TParamTraiterErreur(AErreur));
   }
 
  private:
@@ -145,15 +185,15 @@ class TProxyGestionServeurHttp final : public TObjetInterfacable, public virtual
   explicit TProxyGestionServeurHttp(TPiles* APiles) : FThread(APiles) {}
   void SetSequenceur(TSequenceurServeurHttp* ASequenceur) { FSequenceur = ASequenceur; }
   Boolean TraiterEntetesRequete(TEchangeServeurHttp* AEchange, TypeOverlapped* APtr) override {
-    FThread->Empiler(FThread->Gestion, new TParamTraiterEntetesRequete(FSequenceur, AEchange, APtr));
+    FThread->Empiler(false, new TParamTraiterEntetesRequete(FSequenceur, AEchange, APtr));
     return false;
   }
   Boolean TraiterCorpsRequete(TEchangeServeurHttp* AEchange, TypeOverlapped* APtr) override {
-    FThread->Empiler(FThread->Gestion, new TParamTraiterCorpsRequete(FSequenceur, AEchange, APtr));
+    FThread->Empiler(false, new TParamTraiterCorpsRequete(FSequenceur, AEchange, APtr));
     return false;
   }
   void AnnulerTraitementsEnCours() override {
-    FThread->Empiler(FThread->Gestion, new TParamAnnulerTraitementsEnCours());
+    FThread->Empiler(false, new TParamAnnulerTraitementsEnCours());
   }
 
  private:
@@ -191,6 +231,7 @@ TThreadServeurHttp::TThreadServeurHttp(IReveilThread* AReveil, const String& APr
   FEtat->Sequenceur = std::make_unique<TSequenceurServeurHttp>(APrefixeUrl, AFabrique, FEtat->ProxyAbonne.get(),
                                                                FEtat->ProxyGestion.get(), AApi);
   LProxyGestion->SetSequenceur(FEtat->Sequenceur.get());
+  FEtat->Piles.Contexte = &FEtat->Sequenceur->PortTerminaison();
   FEtat->Sequenceur->SetParamCommandes(new D::TParamCommandeDemanderArret(FEtat->Sequenceur.get()));
 }
 
@@ -208,6 +249,8 @@ TThreadServeurHttp::~TThreadServeurHttp() {
   std::lock_guard L(FEtat->Piles.M);
   FEtat->Piles.Abonne.Vider(true);
   FEtat->Piles.Gestion.Vider(true);
+  FEtat->Piles.LotAbonne.Vider(true);
+  FEtat->Piles.LotGestion.Vider(true);
 }
 
 TSequenceurServeurHttp& TThreadServeurHttp::Sequenceur() { return *FEtat->Sequenceur; }
@@ -224,14 +267,21 @@ void TThreadServeurHttp::DemanderArret() { FEtat->Sequenceur->SignalerCommandes(
 void TThreadServeurHttp::Execute() {
   NommerThread(u"ServeurHttp");
   TSequenceurServeurHttp& S = *FEtat->Sequenceur;
+  detail_ThreadServeurHttp::TPiles& P = FEtat->Piles;
+  P.ThreadServeur.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  // Whatever the loop did not deliver yet (the packets of a failed start,
+  // of the last turn) goes before the thread ends.
   try {
     S.Initialiser();
+    P.Livrer();
     S.Boucler();
   } catch (...) {
     S.Finaliser();
+    P.Livrer();
     throw;
   }
   S.Finaliser();
+  P.Livrer();
 }
 
 }  // namespace cy

@@ -4,16 +4,21 @@
 // (bench/serveur_http/bench_http.sh, which runs nginx on the same bytes for
 // comparison).
 //
-//   cy_bench_serveur_http <port> <I/O threads> <file of the body>
+//   cy_bench_serveur_http <port> <I/O threads> <file of the body> [separe]
 //
-// With 0 I/O threads the server thread reads and writes itself.
+// The server thread reads and writes itself and is the first of the I/O
+// threads (as nginx counts its workers); the others share the connections.
+// With "separe" the I/O threads are all the server's own and hand requests
+// to the server thread.
 // Runs until SIGINT or SIGTERM.
+#include <algorithm>
 #include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -104,8 +109,8 @@ class TServiceBench : public TObjetInterfacable,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <port> <I/O threads> <file of the body>\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <port> <I/O threads> <file of the body> [separe]\n", argv[0]);
     return 2;
   }
   std::ifstream LFichier(argv[3], std::ios::binary);
@@ -114,15 +119,18 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, SurSignal);
   std::signal(SIGPIPE, SIG_IGN);
 
+  // The server thread is the first I/O thread and the others are the
+  // server's own; with "separe" every I/O thread is the server's own and the
+  // server thread only sequences.
+  const bool LSepare = argc == 5 && std::string(argv[4]) == "separe";
   TypeLimitesServeurHttp LLimites;
-  LLimites.NombreThreads = std::atoi(argv[2]);
+  LLimites.NombreThreads = std::max(1, std::atoi(argv[2]));
   LLimites.NombreMaxConnexions = 20000;
-  const bool LSurBoucle = LLimites.NombreThreads == 0;
-  TApiServeurHttp LApi(LSurBoucle ? TypeLimitesServeurHttp() : LLimites);
+  std::unique_ptr<TApiServeurHttp> LApi;
+  if (LSepare) LApi = std::make_unique<TApiServeurHttp>(LLimites);
   auto* LService = new TServiceBench(std::move(LCorps));
-  auto* LThread = new TThreadServeurHttp(LService, u"http://+:" + AsciiToString(argv[1]) + u"/", LService,
-                                         LSurBoucle ? nullptr : &LApi);
-  if (LSurBoucle) LThread->Sequenceur().UtiliserServeurSurBoucle(LLimites);
+  auto* LThread = new TThreadServeurHttp(LService, u"http://+:" + AsciiToString(argv[1]) + u"/", LService, LApi.get());
+  if (!LSepare) LThread->Sequenceur().UtiliserServeurSurBoucle(LLimites);
   LThread->Start();
   LService->Boucler(*LThread);
   delete LThread;

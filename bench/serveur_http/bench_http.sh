@@ -7,6 +7,7 @@
 #   bench/serveur_http/bench_http.sh <cy_bench_serveur_http> [workers] [connections] [seconds]
 #
 # Needs the Debian packages wrk and nginx (nginx-light is enough).
+# MODE_CY=separe runs our I/O threads apart from the server thread.
 # CPUS_SERVEURS and CPUS_WRK (taskset lists, e.g. "2,3" and "4,5") pin both
 # servers to the same cores and wrk to others, so that the two are compared
 # on equal terms on a busy machine.
@@ -84,10 +85,11 @@ EOF
 
 $EPINGLER_SERVEURS "$NGINX" -p "$DOSSIER" -c "$DOSSIER/nginx.conf" -g 'daemon off;' &
 PID_NGINX=$!
-# One worker: the server thread itself reads and writes; more: that many I/O
-# threads hand requests to the server thread.
-if [ "$WORKERS" = 1 ]; then FILS_CY=0; else FILS_CY=$WORKERS; fi
-$EPINGLER_SERVEURS "$PROGRAMME" "$PORT_CY" "$FILS_CY" "$DOSSIER/corps.json" 2>"$DOSSIER/cy.log" &
+# As many I/O threads as nginx has workers: the server thread reads and
+# writes itself and is the first of them; the service thread comes besides.
+# MODE_CY=separe: the I/O threads hand the requests to the server thread,
+# which then does no I/O itself.
+$EPINGLER_SERVEURS "$PROGRAMME" "$PORT_CY" "$WORKERS" "$DOSSIER/corps.json" ${MODE_CY:-} 2>"$DOSSIER/cy.log" &
 PID_CY=$!
 sleep 1
 
@@ -95,20 +97,37 @@ sleep 1
 curl -sf "http://127.0.0.1:$PORT_NGINX/corps.json" | cmp -s - "$DOSSIER/corps.json" || { echo "nginx does not serve the body" >&2; exit 1; }
 curl -sf "http://127.0.0.1:$PORT_CY/corps.json" | cmp -s - "$DOSSIER/corps.json" || { echo "our server does not serve the body" >&2; exit 1; }
 
+# CPU time (user and system, in clock ticks) of a server's processes: the
+# nginx master and its workers, or our one process with all its threads.
+ticks() {
+  for P in "$@"; do
+    cat "/proc/$P/stat" 2>/dev/null
+  done | awk '{ sub(/^.*\) /, ""); t += $12 + $13 } END { print t + 0 }'
+}
+HZ=$(getconf CLK_TCK)
+
 mesurer() {
-  # $1: name, $2: port. Prints "name requests/s p99".
-  $EPINGLER_WRK wrk -t "$WORKERS" -c "$CONNEXIONS" -d "${DUREE}s" --latency "http://127.0.0.1:$2/corps.json" > "$DOSSIER/wrk_$1.txt"
-  RPS=$(awk '/^Requests\/sec:/ {print $2}' "$DOSSIER/wrk_$1.txt")
-  P99=$(awk '$1 == "99%" {print $2}' "$DOSSIER/wrk_$1.txt")
-  echo "$1 $RPS $P99"
+  # $1: name, $2: port, then the pids of the server. Prints
+  # "name requests/s p99 CPU-microseconds-per-request".
+  NOM=$1
+  PORT=$2
+  shift 2
+  T0=$(ticks "$@")
+  $EPINGLER_WRK wrk -t "$WORKERS" -c "$CONNEXIONS" -d "${DUREE}s" --latency "http://127.0.0.1:$PORT/corps.json" > "$DOSSIER/wrk_$NOM.txt"
+  T1=$(ticks "$@")
+  RPS=$(awk '/^Requests\/sec:/ {print $2}' "$DOSSIER/wrk_$NOM.txt")
+  P99=$(awk '$1 == "99%" {print $2}' "$DOSSIER/wrk_$NOM.txt")
+  N=$(awk '/requests in/ {print $1}' "$DOSSIER/wrk_$NOM.txt")
+  echo "$NOM $RPS $P99 $(awk -v t="$((T1 - T0))" -v hz="$HZ" -v n="$N" 'BEGIN { printf "%.1f", t * 1e6 / hz / n }')"
 }
 
 echo "workers=$WORKERS connections=$CONNEXIONS duration=${DUREE}s body=2048 bytes"
 # Warm-up, then the measures.
 wrk -t 1 -c 8 -d 1s "http://127.0.0.1:$PORT_NGINX/corps.json" >/dev/null
 wrk -t 1 -c 8 -d 1s "http://127.0.0.1:$PORT_CY/corps.json" >/dev/null
-N=$(mesurer nginx "$PORT_NGINX")
-C=$(mesurer cy "$PORT_CY")
-echo "$N" | awk '{printf "nginx:      %12.0f requests/s   p99 %s\n", $2, $3}'
-echo "our server: $(echo "$C" | awk '{printf "%12.0f requests/s   p99 %s", $2, $3}')"
-echo "$N $C" | awk '{printf "ratio (ours / nginx): %.2f\n", $5 / $2}'
+# The CPU time per request stays comparable when the machine is shared.
+N=$(mesurer nginx "$PORT_NGINX" "$PID_NGINX" $(pgrep -P "$PID_NGINX" || true))
+C=$(mesurer cy "$PORT_CY" "$PID_CY")
+echo "$N" | awk '{printf "nginx:      %12.0f requests/s   p99 %-8s  CPU %s us/request\n", $2, $3, $4}'
+echo "$C" | awk '{printf "our server: %12.0f requests/s   p99 %-8s  CPU %s us/request\n", $2, $3, $4}'
+echo "$N $C" | awk '{printf "ratio (ours / nginx): %.2f requests/s, %.2f CPU per request\n", $6 / $2, $8 / $4}'

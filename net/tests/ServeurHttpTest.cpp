@@ -854,7 +854,9 @@ TEST_F(ServeurHttp, TheServerThreadCanReadAndWriteItself) {
   FService->Entetes = [](TEchangeConnexionHttp& E) {
     if (E.GetParamUrl() == u"/svc/refuse") E.AffecterStatut(401, u"Unauthorized");
   };
-  ASSERT_TRUE(FService->Demarrer(Prefixe(), nullptr, LimitesCourtes()));
+  TypeLimitesServeurHttp LSeul = LimitesCourtes();
+  LSeul.NombreThreads = 1;
+  ASSERT_TRUE(FService->Demarrer(Prefixe(), nullptr, LSeul));
   TClient C(FPort);
   C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\nPOST /svc/b HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
             "2\r\nxy\r\n0\r\n\r\n");
@@ -928,6 +930,80 @@ TEST_F(ServeurHttp, CurlReusesTheConnectionAndSendsLargeBodies) {
   EXPECT_EQ(LCode, 413);
   curl_slist_free_all(LEntetes);
   curl_easy_cleanup(H);
+}
+
+// ---- The server thread with further I/O threads, and large answers ----
+
+TEST_F(ServeurHttp, TheServerThreadSharesItsConnectionsWithFurtherIOThreads) {
+  TypeLimitesServeurHttp L = LimitesCourtes();
+  L.NombreThreads = 3;
+  ASSERT_TRUE(FService->Demarrer(Prefixe(), nullptr, L));
+  // Connections are spread over the server thread and two threads of the
+  // server's own; each sends its requests pipelined, with sized, chunked and
+  // 100-continue bodies, and gets its answers whole and in order.
+  std::vector<std::unique_ptr<TClient>> LClients;
+  for (int I = 0; I < 6; ++I) LClients.push_back(std::make_unique<TClient>(FPort));
+  for (int I = 0; I < 6; ++I) {
+    std::string LRafale;
+    for (int J = 0; J < 15; ++J) {
+      const std::string N = std::to_string(I) + "-" + std::to_string(J);
+      switch (J % 3) {
+        case 0: LRafale += "GET /svc/g" + N + " HTTP/1.1\r\nHost: h\r\n\r\n"; break;
+        case 1:
+          LRafale += "POST /svc/p HTTP/1.1\r\nHost: h\r\nContent-Length: " + std::to_string(N.size()) + "\r\n\r\n" + N;
+          break;
+        default: LRafale += "POST /svc/m HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n<\r\n" +
+                            std::to_string(N.size()) + "\r\n" + N + "\r\n0\r\n\r\n";
+      }
+    }
+    ASSERT_TRUE(LClients[I]->Envoyer(LRafale));
+  }
+  for (int I = 0; I < 6; ++I)
+    for (int J = 0; J < 15; ++J) {
+      const std::string N = std::to_string(I) + "-" + std::to_string(J);
+      const std::string LAttendu =
+          J % 3 == 0 ? "GET /svc/g" + N + " [] " : J % 3 == 1 ? "POST /svc/p [] " + N : "POST /svc/m [] <" + N;
+      ASSERT_EQ(Corps(LClients[I]->Reponse()), LAttendu) << I << " " << J;
+    }
+  for (int I = 0; I < 6; ++I) {
+    TClient& C = *LClients[I];
+    C.Envoyer("POST /svc/c HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    ASSERT_EQ(C.Reponse(), "HTTP/1.1 100 Continue\r\n\r\n");
+    C.Envoyer("c" + std::to_string(I));
+    EXPECT_EQ(Corps(C.Reponse()), "POST /svc/c [] c" + std::to_string(I));
+  }
+  // The stop closes the connections of every thread.
+  FService->Arreter();
+  for (const auto& C : LClients) EXPECT_TRUE(C->Ferme());
+}
+
+// An answer larger than the socket takes at once: the rest is written as the
+// client reads, and the connection then serves the next request.
+TEST_F(ServeurHttp, AnAnswerLargerThanTheSocketTakesArrivesWhole) {
+  TBytes LGros(6 * 1024 * 1024);
+  for (std::size_t I = 0; I < LGros.size(); ++I) LGros[I] = static_cast<Byte>('a' + I % 23);
+  for (const bool LSurBoucle : {true, false}) {
+    SCOPED_TRACE(LSurBoucle ? "server thread" : "I/O threads");
+    delete FService;
+    FService = new TServiceTest();
+    FService->Entetes = [&LGros](TEchangeConnexionHttp& E) {
+      if (E.GetParamUrl() != u"/svc/gros") return;
+      E.AffecterStatut(200, u"OK");
+      E.AffecterContenuReponse(LGros, u"application/octet-stream");
+    };
+    TypeLimitesServeurHttp L = LimitesCourtes();
+    L.NombreThreads = 1;
+    ASSERT_TRUE(FService->Demarrer(Prefixe(), LSurBoucle ? nullptr : FApi.get(), L));
+    TClient C(FPort);
+    C.Envoyer("GET /svc/gros HTTP/1.1\r\nHost: h\r\n\r\nGET /svc/apres HTTP/1.1\r\nHost: h\r\n\r\n");
+    // The client reads nothing for a while: the socket's buffers fill up.
+    std::this_thread::sleep_for(300ms);
+    const std::string R = C.Reponse(10000ms);
+    ASSERT_EQ(Corps(R).size(), LGros.size());
+    EXPECT_TRUE(std::equal(LGros.begin(), LGros.end(), Corps(R).begin()));
+    EXPECT_EQ(Corps(C.Reponse()), "GET /svc/apres [] ");
+    FService->Arreter();
+  }
 }
 
 }  // namespace test_ServeurHttp
