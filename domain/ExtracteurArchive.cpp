@@ -86,10 +86,12 @@ String TEmplacementAArchiver::NomFichierExtrait() const {
 }
 
 void TEmplacementAArchiver::SetStreamExtrait(TStream* AFlux) {
-  if (AFlux == FStreamExtrait) return;
+  if (AFlux && AFlux == FStreamExtrait) return;
   if (FGestionMemoire && FStreamExtrait) FStreamExtrait->Free();
-  FStreamExtrait = AFlux;
-  FGestionMemoire = false;
+  FStreamExtrait = nullptr;
+  // None given: the location goes back to a stream of its own.
+  FGestionMemoire = !AFlux;
+  FStreamExtrait = AFlux ? AFlux : Construire<TMemoryStream>();
 }
 
 Int64 TEmplacementAArchiver::TailleMaxEntree() const {

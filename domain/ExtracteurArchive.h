@@ -69,7 +69,8 @@ class TEmplacementAArchiver : public TObject {
   // that writes files.
   TStream* StreamExtrait() const;
   String NomFichierExtrait() const;
-  // Extraction into a stream of the caller's, which stays the caller's.
+  // Extraction into a stream of the caller's, which stays the caller's (nil:
+  // back to a stream of the location's own).
   void SetStreamExtrait(TStream* AFlux);
   void SetLecteurDescriptif(TLecteurDescriptif* ALecteur) { FLecteurDescriptif = ALecteur; }
   bool ExtractionEffectuee() const { return FExtractionEffectuee; }

@@ -493,6 +493,18 @@ TEST_F(ExtracteurArchive, FluxDonneDeLExterieur) {
   }
   // Written after what the caller had; the stream outlives the location.
   EXPECT_EQ(Texte(&LMien), "avant:X");
+  // Given back: the location extracts into a stream of its own again.
+  TExtracteurArchive X;
+  auto* E = TEmplacementAArchiverUnFichier::CreateForExtraction(u"Photos");
+  E->SetNomFichierAExtraire(u"\\x.jpg");
+  E->SetStreamExtrait(&LMien);
+  E->SetStreamExtrait(nullptr);
+  X.AjouterEmplacement(E);
+  TBytesStream F(LArchive);
+  X.OuvrirZipperSurFlux(&F);
+  X.Extraire(false);
+  EXPECT_EQ(Texte(E->GetStreamExtrait()), "X");
+  EXPECT_EQ(Texte(&LMien), "avant:X");
 }
 
 // ---- Locations writing files ----------------------------------------------------------------------
