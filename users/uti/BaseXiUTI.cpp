@@ -8,6 +8,7 @@
 #include "domain/ServiceUTI_ServeurSecondaire.h"
 #include "foundation/base/Classe.h"
 #include "users/uti/ServiceUTI_ServeurDonnees.h"
+#include "users/uti/TableUTI_GroupeUtilisateurs.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
 
 namespace cy {
@@ -72,6 +73,8 @@ void TBaseXiUTI::CreerTables() {
     AjouterTable(T);
     FTablesUTI[I] = T;
   }
+  // The groups table is created without arguments; it takes the base's group options here.
+  if (auto* G = dynamic_cast<TXiGroupeUtilisateurs*>(TableNom(u"TXiGroupeUtilisateurs"))) G->SetOptions(FOptionsGroupe);
   FServeursDonnees = dynamic_cast<TXiServeurDonnees*>(TableNom(u"TXiServeurDonnees"));
   FServeursSecondaires = dynamic_cast<TXiServeurSecondaire*>(TableNom(u"TXiServeurSecondaire"));
   FModelesServeurDonnees = dynamic_cast<TXiModeleServeurDonnees*>(TableNom(u"TXiModeleServeurDonnees"));

@@ -1,10 +1,11 @@
 // The managers of the user base's built-in articles: the data server of a
-// one-server installation ("MonoServeur"), and the places of the managers of
-// the users, user groups and security policy, whose tables other work builds.
+// one-server installation ("MonoServeur"), the administrator group, and the
+// place of the manager of the users, whose table other work builds.
 #pragma once
 
 #include "dataengine/GestionnaireArticlesInitiaux.h"
 #include "foundation/base/ResourceString.h"
+#include "users/uti/TableUTI_GroupeUtilisateurs.h"
 
 namespace cy {
 
@@ -12,6 +13,7 @@ class TBaseXiUTI;
 
 CY_RESOURCESTRING(GestionnairesArticlesInitiauxUTI, STableArticlesInitiauxNonConstruite,
                   u"Articles initiaux de la base utilisateurs : table non construite (%s)");
+CY_RESOURCESTRING(GestionnairesArticlesInitiauxUTI, SNomGroupeAdministration, u"Administration");
 
 // The base of the user base's managers: it keeps the user base (not counted:
 // the base outlives the managers it registers).
@@ -62,14 +64,34 @@ class TGestionnaireUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUT
   Integer FOptionCreationSuperviseur;
 };
 
-// Registered for the user groups; the product's descendant gives the default
-// rights of the administrator group. Its table is not built yet: a run raises.
+// Registered for the user groups: makes sure the administrator group
+// "Administration" (GA_Admin, both kinds of business client) exists. With the
+// fixed-administrator-group option (bit 0 of the base's group options) it is
+// the group of origin OCGU_Admin, recorded and protected by the groups table;
+// otherwise any group of authorisation GA_Admin stands for it. The product's
+// descendant gives the initial rights of each authorisation.
 class TGestionnaireGroupesUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
   CY_CLASSE(TGestionnaireGroupesUtilisateursInitiaux, TGestionnaireArticlesInitiauxUTI)
  public:
   using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  virtual TArray<Byte> GetDroitsParDefautAdministrateur() const = 0;
+  // The initial rights of a group of that authorisation.
+  virtual TBytes GetDroitsInitiaux(TypeGenreAutorisation AAutorisation) const = 0;
+  // ARechercheSeule: look existing groups up, create none.
   void CompleterArticlesInitiaux(Boolean ARechercheSeule) override;
+
+ protected:
+  // Creates a group through the user base's groups service unless a group of
+  // that name exists; a refusal is swallowed. The new group's number, 0 when
+  // none was made.
+  Cardinal CreerGroupe(TypeGenreAutorisation AAutorisation, const String& ANom,
+                       const TypeConnexionAutoriseeClientMetier& AConnexions, const TBytes& ADroits);
+  // The group of a built-in origin, found, taken over by name (it receives
+  // the origin) or created; with AModifierDroits an existing group also
+  // receives the rights. 0 when there is none.
+  Cardinal TrouverOuCreerGroupeDOrigine(TypeOrigineCreationGroupeUtilisateur AOrigine,
+                                        TypeGenreAutorisation AAutorisation, const String& ANom,
+                                        const TypeConnexionAutoriseeClientMetier& AConnexions, const TBytes& ADroits,
+                                        Boolean ARechercheSeule, Boolean AModifierDroits);
 };
 
 }  // namespace cy

@@ -1,7 +1,7 @@
 #include "users/uti/ImplInstanciateurBaseUTICYClient.h"
 
 #include "users/uti/BaseXiUTI.h"
-#include "users/uti/GestionnairesArticlesInitiauxUTI.h"
+#include "users/uti/GestionnairesArticlesInitiauxCY.h"
 #include "users/uti/NetBaseUTI.h"
 
 namespace cy {
@@ -29,12 +29,12 @@ void TInstanciateurBaseUTICYClient::Instancier(Integer ANumeroBase, TBaseXi*& AB
   }
 }
 
-IPtr<IGestionnaireArticlesInitiaux> TInstanciateurBaseUTICYClient::CreerGestionnaireGroupes(TBaseXiUTI*) {
-  return nullptr;
+IPtr<IGestionnaireArticlesInitiaux> TInstanciateurBaseUTICYClient::CreerGestionnaireGroupes(TBaseXiUTI* ABaseXi) {
+  return IPtr<IGestionnaireArticlesInitiaux>(Construire<TGestionnaireGroupesUtilisateursInitiauxCY>(ABaseXi));
 }
 
-IPtr<IGestionnaireArticlesInitiaux> TInstanciateurBaseUTICYClient::CreerGestionnairePolitiqueSecurite(TBaseXiUTI*) {
-  return nullptr;
+IPtr<IGestionnaireArticlesInitiaux> TInstanciateurBaseUTICYClient::CreerGestionnairePolitiqueSecurite(TBaseXiUTI* ABaseXi) {
+  return IPtr<IGestionnaireArticlesInitiaux>(Construire<TGestionnairePolitiqueSecuriteCY>(ABaseXi));
 }
 
 }  // namespace cy

@@ -6,6 +6,7 @@
 #include "dataengine/NetSessionDeTravail.h"
 #include "foundation/security/ChiffreurBase.h"
 #include "users/uti/BaseXiUTI.h"
+#include "users/uti/NetTableUTI_GroupeUtilisateurs.h"
 #include "users/uti/NetTableUTI_ServeurDonnees.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
 
@@ -109,11 +110,11 @@ struct TypeInstanciateurNetUTI {
 const TypeInstanciateurNetUTI cInstanciateurs[] = {
     {u"TXiCompteExpediteur", u"", {0, 0, 0}, 96, nullptr, false},
     {u"TXiFamilleBU", u"", {0, 0, 0}, 29, nullptr, false},
-    {u"TXiGroupeUtilisateurs", u"", {0, 0, 0}, 50, nullptr, false},
+    {u"TXiGroupeUtilisateurs", u"GroupeUtilisateurs", {0, 0, 0}, 50, &FabriqueNetGroupeUtilisateurs, true},
     {u"TXiModeleServeurDonnees", u"ModeleServeurDonnees", {4, 0, 0}, 50, &FabriqueNetModeleServeurDonnees, false},
     {u"TXiNotificationApplicative", u"", {0, 0, 0}, 274, nullptr, false},
     {u"TXiPaysBU", u"", {0, 0, 0}, 37, nullptr, false},
-    {u"TXiPolitiqueSecurite", u"", {0, 0, 0}, 16, nullptr, false},
+    {u"TXiPolitiqueSecurite", u"POLITIQUESECURITE", {10, 0, 0}, 16, &FabriqueNetPolitiqueSecurite, false},
     {u"TXiRegionBU", u"", {0, 0, 0}, 15, nullptr, false},
     {u"TXiServeurDonnees", u"ServeurDonnees", {0, 0, 0}, 260, &FabriqueNetServeurDonnees, false},
     {u"TXiServeurSecondaire", u"ServeurSecondaire", {0, 0, 0}, 120, &FabriqueNetServeurSecondaire, false},

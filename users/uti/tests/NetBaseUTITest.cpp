@@ -132,11 +132,21 @@ TEST(NetBaseUTI, TablesStockeesParVersion) {
   const TCas LCas[] = {
       {TypeVersion{5, 9}, {}},
       {TypeVersion{6, 0},
-       {u"ModeleServeurDonnees:TNetModeleServeurDonnees", u"ServeurDonnees:TNetServeurDonneesAvant_8_0_3",
+       {u"GroupeUtilisateurs:TNetGroupeUtilisateursAvant_8_0_4", u"ModeleServeurDonnees:TNetModeleServeurDonnees",
+        u"ServeurDonnees:TNetServeurDonneesAvant_8_0_3",
         u"ServeurSecondaire:TNetServeurSecondaireAvant_8_0_3",
         u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
       {TypeVersion{8, 0, 3},
-       {u"ModeleServeurDonnees:TNetModeleServeurDonnees", u"ServeurDonnees:TNetServeurDonnees",
+       {u"GroupeUtilisateurs:TNetGroupeUtilisateursAvant_8_0_4", u"ModeleServeurDonnees:TNetModeleServeurDonnees",
+        u"ServeurDonnees:TNetServeurDonnees", u"ServeurSecondaire:TNetServeurSecondaire",
+        u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
+      {TypeVersion{8, 0, 4},
+       {u"GroupeUtilisateurs:TNetGroupeUtilisateursAvant_9_0_0", u"ModeleServeurDonnees:TNetModeleServeurDonnees",
+        u"ServeurDonnees:TNetServeurDonnees", u"ServeurSecondaire:TNetServeurSecondaire",
+        u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
+      {TypeVersion{13},
+       {u"GroupeUtilisateurs:TNetGroupeUtilisateurs", u"ModeleServeurDonnees:TNetModeleServeurDonnees",
+        u"POLITIQUESECURITE:TNetPolitiqueSecurite", u"ServeurDonnees:TNetServeurDonnees",
         u"ServeurSecondaire:TNetServeurSecondaire", u"UTILISATEURSERVEURDONNEES:TNetUtilisateurServeurDonnees"}},
   };
   for (const TCas& C : LCas) {
