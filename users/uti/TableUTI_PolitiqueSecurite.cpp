@@ -29,7 +29,9 @@ TypeParametresSaisieMotsDePasse ParametresSaisieMotsDePasseProcessus() {
 TypeMotDePasseOffusque GenererMotDePasseParPolitique(const TBaseXiUTI* ABase, TypeGenreIndividuAuthentifiable AGenre) {
   TypeParametresSaisieMotsDePasse P = ParametresSaisieMotsDePasseProcessus();
   const auto* LTable = ABase ? dynamic_cast<const TXiPolitiqueSecurite*>(ABase->TableNom(u"TXiPolitiqueSecurite")) : nullptr;
-  if (LTable) {
+  // A kind without policy keeps the process-wide parameters: the empty row's
+  // length 0 would give an empty password.
+  if (LTable && LTable->ExistePolitiqueDeGenre(AGenre)) {
     const TypePolitiqueSecurite L = LTable->GetPolitiqueDeGenre(AGenre);
     P.TailleMin = L.TailleMinMotDePasse;
     const TypeOptionsGenerationMotDePasse LOptions = L.OptionsGenerationMotDePasse;

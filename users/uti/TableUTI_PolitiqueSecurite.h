@@ -43,9 +43,8 @@ class TXiPolitiqueSecurite : public TXiPolitiqueSecurite_Base {
 TypeParametresSaisieMotsDePasse ParametresSaisieMotsDePasseProcessus();
 
 // A random password following the policy of that kind of person in the user
-// base (the process-wide parameters when no base or no policy table is
-// given; a kind without a row takes the empty row's values). The password
-// leaves obfuscated; it is never traced.
+// base (the process-wide parameters when no base, no policy table or no row
+// of that kind is there). The password leaves obfuscated; it is never traced.
 TypeMotDePasseOffusque GenererMotDePasseParPolitique(const TBaseXiUTI* ABase, TypeGenreIndividuAuthentifiable AGenre);
 
 }  // namespace cy

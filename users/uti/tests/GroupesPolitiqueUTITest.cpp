@@ -264,8 +264,10 @@ TEST(PolitiqueSecuriteUTI, RecherchesEtGeneration) {
   EXPECT_NE(LMdp.find_first_of(u"0123456789"), String::npos);
   EXPECT_NE(LMdp.find_first_of(u"abcdefghijklmnopqrstuvwxyz"), String::npos);
   EXPECT_NE(LMdp.find_first_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"), String::npos);
-  // Without a base: the process-wide 8 characters.
+  // Without a base, or for a kind without policy: the process-wide 8
+  // characters (never the empty row's length 0, an empty password).
   EXPECT_EQ(GenererMotDePasseParPolitique(nullptr, GIAU_Professeur).EnClair().size(), 8u);
+  EXPECT_EQ(GenererMotDePasseParPolitique(B.get(), GIAU_Eleve).EnClair().size(), 8u);
   // Two passwords differ.
   EXPECT_NE(GenererMotDePasseParPolitique(B.get(), GIAU_Professeur).EnClair(), LMdp);
 }
