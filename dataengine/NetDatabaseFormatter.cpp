@@ -101,7 +101,7 @@ void TypeEnteteNetBase::SetIdentifiant(const String& AIdentifiant) {
   TBytes O = TEncoding::ANSI()->GetBytes(Copy(AIdentifiant, 1, cLongueurMaxIdentifiantBase));
   const std::size_t L = std::min<std::size_t>(O.size(), cLongueurMaxIdentifiantBase);
   IdentifiantBase[0] = static_cast<Byte>(L);
-  std::memcpy(IdentifiantBase + 1, O.data(), L);
+  if (L > 0) std::memcpy(IdentifiantBase + 1, O.data(), L);
 }
 
 void TypeEnteteNetBase::VersOctets(Byte* O) const {

@@ -3,6 +3,8 @@
 // notifier as their flags say; other commands refused.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "BaseEssai.h"
 #include "dataengine/CommandeModification.h"
 #include "dataengine/NotificationNetDonnee.h"
@@ -62,7 +64,9 @@ TEST(NotificationNetDonnee, RienEcritNiLu) {
 // client among the recipients nothing happens whatever the flags.
 TEST(NotificationNetDonnee, NotificateurSelonDestinataires) {
   TMonde M;
-  IPtr<TCommandeNotification> C(Construire<TCommandeNotification>(M.N));
+  // Commands are not counted: freed by whoever builds them.
+  std::unique_ptr<TCommandeNotification, void (*)(TCommandeNotification*)> C(
+      Construire<TCommandeNotification>(M.N), [](TCommandeNotification* O) { O->Free(); });
   C->FFlags = cNotificationNotificateur;
   C->FNumeroNotifie = 7;
   C->FDestinataires = {cAutre};
@@ -90,7 +94,9 @@ TEST(NotificationNetDonnee, NotificateurSelonDestinataires) {
 // serves here is ignored.
 TEST(NotificationNetDonnee, InvocationDuService) {
   TMonde M;
-  IPtr<TCommandeNotification> C(Construire<TCommandeNotification>(M.N));
+  // Commands are not counted: freed by whoever builds them.
+  std::unique_ptr<TCommandeNotification, void (*)(TCommandeNotification*)> C(
+      Construire<TCommandeNotification>(M.N), [](TCommandeNotification* O) { O->Free(); });
   C->FFlags = cNotificationInvocation;
   C->FDestinataires = {cMoi};
   C->FInterface = GetGuidInterface<IServiceEssaiBaseXi>();
@@ -105,6 +111,7 @@ TEST(NotificationNetDonnee, InvocationDuService) {
 
 TEST(NotificationNetDonnee, AutreCommandeRefusee) {
   TMonde M;
-  IPtr<TCommandeSuppressionArticles> C(Construire<TCommandeSuppressionArticles>());
+  std::unique_ptr<TCommandeSuppressionArticles, void (*)(TCommandeSuppressionArticles*)> C(
+      Construire<TCommandeSuppressionArticles>(), [](TCommandeSuppressionArticles* O) { O->Free(); });
   EXPECT_THROW(M.N->TraiterCommande(C.get()), EInvalidCast);
 }
