@@ -10,6 +10,7 @@
 #include "dataengine/ExceptionsNet.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/FournisseurFluxLecture.h"
+#include "dataengine/GestionnaireArticlesInitiaux.h"
 #include "dataengine/InstanciateurBase.h"
 #include "dataengine/LectureEcritureCommandesModifications.h"
 #include "dataengine/ListePatcheursNetBase.h"
