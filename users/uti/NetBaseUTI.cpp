@@ -7,6 +7,7 @@
 #include "foundation/security/ChiffreurBase.h"
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/NetTableUTI_GroupeUtilisateurs.h"
+#include "users/uti/NetTableUTI_PaysBU.h"
 #include "users/uti/NetTableUTI_ServeurDonnees.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
 
@@ -113,15 +114,15 @@ const TypeInstanciateurNetUTI cInstanciateurs[] = {
     {u"TXiGroupeUtilisateurs", u"GroupeUtilisateurs", {0, 0, 0}, 50, &FabriqueNetGroupeUtilisateurs, true},
     {u"TXiModeleServeurDonnees", u"ModeleServeurDonnees", {4, 0, 0}, 50, &FabriqueNetModeleServeurDonnees, false},
     {u"TXiNotificationApplicative", u"", {0, 0, 0}, 274, nullptr, false},
-    {u"TXiPaysBU", u"", {0, 0, 0}, 37, nullptr, false},
+    {u"TXiPaysBU", u"PAYSBU", {6, 0, 0}, 37, &FabriqueNetPaysBU, false},
     {u"TXiPolitiqueSecurite", u"POLITIQUESECURITE", {10, 0, 0}, 16, &FabriqueNetPolitiqueSecurite, false},
-    {u"TXiRegionBU", u"", {0, 0, 0}, 15, nullptr, false},
+    {u"TXiRegionBU", u"REGIONBU", {6, 0, 0}, 15, &FabriqueNetRegionBU, false},
     {u"TXiServeurDonnees", u"ServeurDonnees", {0, 0, 0}, 260, &FabriqueNetServeurDonnees, false},
     {u"TXiServeurSecondaire", u"ServeurSecondaire", {0, 0, 0}, 120, &FabriqueNetServeurSecondaire, false},
     {u"TXiSousFamilleBU", u"", {0, 0, 0}, 33, nullptr, false},
     {u"TXiUtilisateurServeurDonnees", u"UTILISATEURSERVEURDONNEES", {0, 0, 0}, 148,
      &FabriqueNetUtilisateurServeurDonnees, true},
-    {u"TXiVilleBU", u"", {0, 0, 0}, 31, nullptr, false},
+    {u"TXiVilleBU", u"VILLEBU", {6, 0, 0}, 31, &FabriqueNetVilleBU, false},
     {u"TXiUtilisateur", u"", {0, 0, 0}, 148, nullptr, false},
     {u"TXiAffectationUtilisateur", u"", {0, 0, 0}, 16, nullptr, false},
     {u"TXiCibleNotificationApplicative", u"", {0, 0, 0}, 110, nullptr, false},
@@ -169,6 +170,10 @@ void TNetBaseUTI::CreerNetDonnees() {
     if (!LXi) continue;
     TArray<Cardinal> LVersion;
     if (I.PremiereVersion[0]) LVersion = {I.PremiereVersion[0], I.PremiereVersion[1], I.PremiereVersion[2]};
+    // Versions compare component by component, a shorter one being lower: the
+    // trailing zeros go, so that a base of version "6.0" holds a table that
+    // first appeared in 6.0.0.
+    while (LVersion.size() > 1 && LVersion.back() == 0) LVersion.pop_back();
     // Rows of a version-sensitive table are stored enciphered from 8.0.10 on.
     const Boolean LChiffree = I.PersistanceChiffree && GetVersionBase() >= TypeVersion{8, 0, 10};
     CreerNetDonnee(I.Fabrique, LXi->ClassType(), I.Nom, LVersion, I.TailleMoyenne, 0, LChiffree, SD_Normale);

@@ -76,15 +76,16 @@ TEST(BaseXiUTI, RegistreEtTablesConstruites) {
   EXPECT_EQ(String(R.Tables[21].Classe), u"TXiSourceConnexionConnue");
   EXPECT_EQ(R.Requetes.size(), 1u);
   EXPECT_EQ(R.RequetesVisu.size(), 4u);
-  EXPECT_EQ(TypeRegistreBaseCY::NombreConstruites(R.Tables), 6);
+  EXPECT_EQ(TypeRegistreBaseCY::NombreConstruites(R.Tables), 9);
   EXPECT_TRUE(R.Parametres.empty() || R.Parametres[0].Classe == nullptr);
 
   TBaseUTITenue B = NouvelleBaseUTI();
   EXPECT_EQ(B->GetOption(), 2);
   EXPECT_EQ(B->GetOptionsGroupe(), 2);
   EXPECT_EQ(ClassesTables(*B), (std::vector<String>{u"TXiGroupeUtilisateurs", u"TXiModeleServeurDonnees",
-                                                    u"TXiPolitiqueSecurite", u"TXiServeurDonnees",
-                                                    u"TXiServeurSecondaire", u"TXiUtilisateurServeurDonnees"}));
+                                                    u"TXiPaysBU", u"TXiPolitiqueSecurite", u"TXiRegionBU",
+                                                    u"TXiServeurDonnees", u"TXiServeurSecondaire",
+                                                    u"TXiUtilisateurServeurDonnees", u"TXiVilleBU"}));
   ASSERT_TRUE(B->GetServeursDonnees());
   EXPECT_EQ(B->GetServeursSecondaires()->GetServeursDonnees(), B->GetServeursDonnees());
   EXPECT_EQ(B->GetUtilisateursServeurDonnees()->GetServeursDonnees(), B->GetServeursDonnees());
