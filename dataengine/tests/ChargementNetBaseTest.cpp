@@ -556,7 +556,7 @@ TEST(ChargementNetBase, ParametresUtilisateurParUtilisateur) {
   }
   // The store's name: "<base folder>/<base name>/UTILISATEURS/<kind>_<user>_<client>.util", in hexadecimal.
   const String LFichier = TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(LNom, 1, 42, 3, u"util");
-  EXPECT_EQ(LFichier, D.Nom("Lycee/UTILISATEURS/01_0000002A_03.util"));
+  EXPECT_EQ(LFichier, D.Nom("Lycee/UTILISATEURS/01_0000002a_03.util"));
   EXPECT_EQ(LireFichier(LFichier), TOctetsEssai().Texte("vue \xC3\xA9t\xC3\xA9").O);
   struct stat S {};
   ASSERT_EQ(::stat(UTF8Encode(LFichier).c_str(), &S), 0);

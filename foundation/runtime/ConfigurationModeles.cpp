@@ -181,8 +181,10 @@ String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(const String& A
   const auto P = LNomSeul.rfind(u'.');
   if (P != String::npos) LNomSeul.resize(P);
   const String LDossierBase = TPath::GetDirectoryName(ANomBase) + Trim(LNomSeul);
-  return Format(u"%s/%s/%.2x_%.8x_%.2x.%s", LDossierBase, u"UTILISATEURS", AGenreUtilisateur, AIdentUtilisateur,
-                AGenreClient, AExtension);
+  // The numbers are written in lower-case hexadecimal ("01_0000002a_03.util"):
+  // files already stored by the other programs of the product are named so.
+  const String LNumeros = LowerCase(Format(u"%.2x_%.8x_%.2x", AGenreUtilisateur, AIdentUtilisateur, AGenreClient));
+  return Format(u"%s/%s/%s.%s", LDossierBase, u"UTILISATEURS", LNumeros, AExtension);
 }
 
 TBytes TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(const String& ANomBase, Byte AGenreUtilisateur,

@@ -289,7 +289,7 @@ TEST(FluxPersonnalisationsTest, NomsEtCompagnonImp) {
   TDossierTemporaire D;
   const String LBase = S(D.Chemin() + "/Bases/Test.dat");
   using G = TGestionnaireFluxPersonnalisationsUtilisateur;
-  EXPECT_EQ(G::NomFichier(LBase, 1, 42, 3, u"util"), S(D.Chemin() + "/Bases/Test/UTILISATEURS/01_0000002A_03.util"));
+  EXPECT_EQ(G::NomFichier(LBase, 1, 42, 3, u"util"), S(D.Chemin() + "/Bases/Test/UTILISATEURS/01_0000002a_03.util"));
   EXPECT_TRUE(G::RecupererFlux(LBase, 1, 42, 3).empty());
   G::SauverFlux({1, 2, 3}, LBase, 1, 42, 3);
   EcrireFichier(UTF8Encode(G::NomFichier(LBase, 1, 42, 3, u"imp")), "ab");
