@@ -215,6 +215,16 @@ void TNetBaseUTI::CopierEtat(TNetBase* ASource) {
   if (auto* L = dynamic_cast<TNetBaseUTI*>(ASource)) FVersionFormat = L->FVersionFormat;
 }
 
+TNetBase* TNetBaseUTI::NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
+                                        IInformationApplication* AInformationApplication,
+                                        IPersonnalisationNetBase* APersonnalisation) {
+  auto* C = Construire<TNetBaseUTI>(AParametreCreation, ABaseXi, AOptions, AInformationApplication, APersonnalisation);
+  C->FVersionFormat = FVersionFormat;
+  C->FProduitBaseUtilisateurs = FProduitBaseUtilisateurs;
+  C->FProduitsAcceptes = FProduitsAcceptes;
+  return C;
+}
+
 TNetXiBaseUtilisateurs* TNetBaseUTI::NetXiDeTable(TClass AClasse) const {
   for (TNetXi* N : GetNetXi())
     if (N->GetXi() && N->GetXi()->ClassType() == AClasse) return dynamic_cast<TNetXiBaseUtilisateurs*>(N);

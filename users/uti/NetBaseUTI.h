@@ -196,6 +196,13 @@ class TNetBaseUTI : public TNetBase {
   // Also the format version of a user base's NetBase.
   void CopierEtat(TNetBase* ASource) override;
 
+ protected:
+  // A user base's NetBase with the same product and accepted products: a
+  // copy saved under another name writes the header this NetBase writes.
+  TNetBase* NouvelleInstance(Integer AParametreCreation, TBaseXi* ABaseXi, Byte AOptions,
+                             IInformationApplication* AInformationApplication,
+                             IPersonnalisationNetBase* APersonnalisation) override;
+
  private:
   TNetXiBaseUtilisateurs* NetXiDeTable(TClass AClasse) const;
 

@@ -341,6 +341,38 @@ TEST(NetBaseUTI, FichierEcritRelu) {
   EXPECT_EQ(B->GetServeursDonnees()->GetNombreArticles(), 0u);
 }
 
+// A user base saved under another name is written by a copy of its own class:
+// the copy opens as a user-base file of the same product, rows equal.
+TEST(NetBaseUTI, EnregistrerSousRelu) {
+  TDossierEssai D;
+  const String LNom = D.Nom("Utilisateurs.profils"), LCopie = D.Nom("Copie.profils");
+  IPtr<IInformationApplication> I = InformationEssai();
+  String LAvant;
+  {
+    TBaseUTITenue B = NouvelleBaseUTI();
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+    TNetBaseUTITenue T(B.get(), P.get(), I.get());
+    T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+    ASSERT_FALSE(T.N->CreerBaseVide(nullptr, true, false));
+    TypeServeurDonnees L = ServeurDonnees(u"{D}", u"MonoServeur", u"Lycée");
+    B->GetServeursDonnees()->Creer(L);
+    IPtr<IResultat> R = T.N->CreerBase(LNom, {}, nullptr);
+    ASSERT_FALSE(R) << (R ? UTF8Encode(TexteResultat(R.get())) : "");
+    R = T.N->EnregistrerSous(LCopie, 2, 0.0);
+    ASSERT_FALSE(R) << (R ? UTF8Encode(TexteResultat(R.get())) : "");
+    LAvant = B->GetServeursDonnees()->TraceContenu();
+  }
+  TBaseUTITenue B = NouvelleBaseUTI();
+  IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
+  TNetBaseUTITenue T(B.get(), P.get(), I.get());
+  T.N->DefinirProduitBaseUtilisateurs(PBV_CY, TypeProduitsBrenva{});
+  IPtr<IResultat> R;
+  T.N->Ouvrir(R, LCopie, {}, nullptr);
+  ASSERT_FALSE(R) << (R ? UTF8Encode(TexteResultat(R.get())) : "");
+  EXPECT_EQ(B->GetServeursDonnees()->TraceContenu(), LAvant);
+  EXPECT_EQ(T.N->GetVersionBase(), TypeVersion{13});
+}
+
 // The user-parameters file reads the "PSM" block of a file older than
 // version 10 (the values dropped, the rest read at its place) and nothing
 // from a later one.
