@@ -68,18 +68,31 @@ class TEmplacementFuzz : public TEmplacementAArchiver {
 };
 
 // The fixed entries around the descriptor: files at the root, in folders,
-// a folder entry, names with "..", an absolute name and a backslash.
+// a folder entry, names with "..", an absolute name and a backslash. Written
+// once; each run adds the descriptor to a copy (the writer's buffers are
+// large, so one entry written per run keeps the search fast).
+const TBytes& EntreesFixes() {
+  static const TBytes sEntrees = [] {
+    TBytesStream LFlux;
+    TBVZipFile LZip;
+    LZip.Open(&LFlux, zmWrite);
+    const std::pair<const char16_t*, const char*> LEntrees[] = {
+        {u"racine.txt", "r"},          {u"Photos/x.jpg", "photo x"}, {u"Photos/Eleves/e.jpg", "eleve"},
+        {u"Docs/a.txt", "document a"}, {u"Docs/Annexes/", ""},       {u"Docs/Annexes/b.txt", "annexe b"},
+        {u"Docs/../evade.txt", "non"}, {u"/absolu.txt", "non"},      {u"Docs\\c.txt", "oblique"},
+    };
+    for (const auto& [N, C] : LEntrees) LZip.Add(TBytes(C, C + std::char_traits<char>::length(C)), N);
+    LZip.Close();
+    return LFlux.Bytes();
+  }();
+  return sEntrees;
+}
+
 TBytes Archive(const TBytes& ADescriptif) {
-  TBytesStream LFlux;
+  TBytesStream LFlux(EntreesFixes());
   TBVZipFile LZip;
-  LZip.Open(&LFlux, zmWrite);
-  LZip.Add(ADescriptif, u"ContenuArchive.xml");
-  const std::pair<const char16_t*, const char*> LEntrees[] = {
-      {u"racine.txt", "r"},         {u"Photos/x.jpg", "photo x"},   {u"Photos/Eleves/e.jpg", "eleve"},
-      {u"Docs/a.txt", "document a"}, {u"Docs/Annexes/", ""},         {u"Docs/Annexes/b.txt", "annexe b"},
-      {u"Docs/../evade.txt", "non"}, {u"/absolu.txt", "non"},        {u"Docs\\c.txt", "oblique"},
-  };
-  for (const auto& [N, C] : LEntrees) LZip.Add(TBytes(C, C + std::char_traits<char>::length(C)), N);
+  LZip.Open(&LFlux, zmReadWrite);
+  LZip.Add(ADescriptif, u"ContenuArchive.xml", 0);
   LZip.Close();
   return LFlux.Bytes();
 }
