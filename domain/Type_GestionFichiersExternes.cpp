@@ -1,5 +1,7 @@
 #include "domain/Type_GestionFichiersExternes.h"
 
+#include <cstdlib>
+
 #include "foundation/base/Format.h"
 #include "foundation/base/MetaInfo.h"
 #include "foundation/serialisation/CustomFormateur.h"
@@ -50,6 +52,7 @@ void LeverErreurFichierExterne(Byte ACode, const String& ADetail) {
   const IPtr<IResultat> R(Construire<TResultatFichierExterne>(ACode, ADetail));
   const std::unique_ptr<EResultat> E = R->CreerException();
   E->Relancer();
+  std::abort();  // not reached: Relancer always throws (the compiler cannot see it through the virtual call)
 }
 
 namespace {

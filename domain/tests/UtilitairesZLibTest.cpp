@@ -23,8 +23,12 @@ TEST(UtilitairesZLib, AllerRetourEtEntetes) {
     TBytes B = LOriginal;
     CompresserOctets(B, F);
     EXPECT_LT(B.size(), LOriginal.size());
-    if (F == 1) EXPECT_EQ((TBytes{B[0], B[1]}), (TBytes{0x78, 0x01}));
-    if (F == 2) EXPECT_EQ((TBytes{B[0], B[1]}), (TBytes{0x1F, 0x8B}));
+    if (F == 1) {
+      EXPECT_EQ((TBytes{B[0], B[1]}), (TBytes{0x78, 0x01}));
+    }
+    if (F == 2) {
+      EXPECT_EQ((TBytes{B[0], B[1]}), (TBytes{0x1F, 0x8B}));
+    }
     TBytes C = B;
     DecompresserOctets(C, F);
     EXPECT_EQ(C, LOriginal) << int(F);

@@ -74,7 +74,9 @@ TEST(ValeursSeances, IntervallesDePlaces) {
   for (const auto& C : LCas) {
     const TypeIntervalPlaces R = Intervalle(C.A1, C.A2) * Intervalle(C.B1, C.B2);
     EXPECT_EQ(R.EstVide(), C.Vide);
-    if (!C.Vide) EXPECT_EQ(R, Intervalle(C.R1, C.R2));
+    if (!C.Vide) {
+      EXPECT_EQ(R, Intervalle(C.R1, C.R2));
+    }
   }
   EXPECT_EQ(Intervalle(3, 3).Duree(), 1);
   EXPECT_TRUE(TypeIntervalPlaces().EstVide());
