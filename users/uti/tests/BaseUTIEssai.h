@@ -1,14 +1,18 @@
 // What the user-base tests share: a user base freed with its holder, an
 // interlocutor of this process through which its services are found, and a
-// data-server service standing for the main data server's.
+// data-server service standing for the main data server's, and the
+// customisation of a user base stored in a file.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "dataengine/NetSessionDeTravail.h"
+#include "dataengine/tests/FichierNetBaseEssai.h"
 #include "dataengine/tests/InterlocuteurEssai.h"
 #include "foundation/serialisation/ServiceInvocable.h"
 #include "users/uti/BaseXiUTI.h"
+#include "users/uti/NetBaseUTI.h"
 #include "users/uti/ServiceUTI_ServeurDonnees.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
 
@@ -103,5 +107,44 @@ inline TypeServeurSecondaire ServeurSecondaire(const String& AGUID, Cardinal ASe
   L.NomPublie = TChainePartagee(ANomPublie);
   return L;
 }
+
+// The customisation of a user base stored in a file: the user base's file
+// object and formatter classes over a fixed secret server.
+class TPersonnalisationUTIEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  CY_CLASSE(TPersonnalisationUTIEssai, TObjetInterfacable)
+  CY_INTERFACES(IPersonnalisationNetBase)
+ public:
+  IPtr<test_FichierNetBaseEssai::TServeurFixeFichierEssai> Serveur{
+      Construire<test_FichierNetBaseEssai::TServeurFixeFichierEssai>()};
+  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
+    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
+  }
+  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
+    return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
+  }
+  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
+  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
+    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
+  }
+  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
+  void AjouterProxies(TNetBase*) override {}
+  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
+  void RetirerProxies(TNetBase*) override {}
+  void AvantFermeture(TNetBase*) override {}
+  IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
+    if (!Liste)
+      Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
+          static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
+    return Liste;
+  }
+  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
+  Boolean AvecVerificateur() override { return false; }
+  void PreparerProxies(TNetBase*) override {}
+  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
+  void ApresVerrouillageMAJ(TNetBase*) override {}
+
+ private:
+  IPtr<IListeNetFormatterClass> Liste;
+};
 
 }  // namespace cy::test_BaseUTIEssai

@@ -598,42 +598,6 @@ TEST(ArticlesInitiauxCY, GroupesExistants) {
 
 // ---- A user base written and read back -------------------------------------------------------------
 
-class TPersonnalisationEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationEssai, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
- public:
-  IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
-  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
-    return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
-  }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
-    if (!Liste)
-      Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
-          static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
-    return Liste;
-  }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
-
- private:
-  IPtr<IListeNetFormatterClass> Liste;
-};
-
 struct TNetBaseTenue {
   TNetBaseUTI* N;
   TNetBaseTenue(TBaseXiUTI* B, IPersonnalisationNetBase* P, IInformationApplication* I) {
@@ -650,7 +614,7 @@ TEST(NetGroupesUTI, BaseEcriteRelue) {
   String LAvant;
   {
     TBaseUTITenue B = NouvelleBaseUTI();
-    IPtr<TPersonnalisationEssai> P(Construire<TPersonnalisationEssai>());
+    IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
     TNetBaseTenue T(B.get(), P.get(), I.get());
     ASSERT_FALSE(T.N->CreerBaseVide(nullptr, true, false));
     TypeGroupeUtilisateurs G = Groupe(u"Vie scolaire", GA_ModifRestreinte, OCGU_CPE);
@@ -681,7 +645,7 @@ TEST(NetGroupesUTI, BaseEcriteRelue) {
              B->TableNom(u"TXiVilleBU")->TraceContenu();
   }
   TBaseUTITenue B = NouvelleBaseUTI();
-  IPtr<TPersonnalisationEssai> P(Construire<TPersonnalisationEssai>());
+  IPtr<TPersonnalisationUTIEssai> P(Construire<TPersonnalisationUTIEssai>());
   TNetBaseTenue T(B.get(), P.get(), I.get());
   IPtr<IResultat> R;
   T.N->Ouvrir(R, LNom, {}, nullptr);

@@ -37,49 +37,10 @@ std::vector<String> NomsEtClasses(const TNetBase& N) {
   return R;
 }
 
-// The customisation of a user base stored in a file: the user base's file
-// object and formatter classes over a fixed secret server.
-class TPersonnalisationUTIEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationUTIEssai, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
- public:
-  IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
-  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
-    return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
-  }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
-    if (!Liste)
-      Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
-          static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
-    return Liste;
-  }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
-
- private:
-  IPtr<IListeNetFormatterClass> Liste;
-};
-
 IPtr<IInformationApplication> InformationEssai() {
   return IPtr<IInformationApplication>(Construire<TInformationApplication>(
       String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
 }
-
 
 // Format 13 once the product is set; a product is accepted when it is the
 // NetBase's or one of the further ones; opening options 1 at creation.
