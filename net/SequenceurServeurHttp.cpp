@@ -152,10 +152,14 @@ const String& TSequenceurServeurHttp::PrefixeUrl() const { return FEtat->Prefixe
 Integer TSequenceurServeurHttp::NombreEchangesEnCours() const { return FEtat->EnService; }
 
 void TSequenceurServeurHttp::RendrePtrOverlapped(TypeOverlapped* APtr) {
-  auto* R = new TRetour{APtr, FEtat->Retours.load(std::memory_order_relaxed)};
-  while (!FEtat->Retours.compare_exchange_weak(R->Suivant, R, std::memory_order_release, std::memory_order_relaxed)) {
-  }
-  if (R->Suivant == nullptr) boost::asio::post(PortTerminaison(), [this] { LivrerRetours(); });
+  auto* R = new TRetour{APtr, nullptr};
+  TRetour* LTete = FEtat->Retours.load(std::memory_order_relaxed);
+  do {
+    R->Suivant = LTete;
+  } while (!FEtat->Retours.compare_exchange_weak(LTete, R, std::memory_order_release, std::memory_order_relaxed));
+  // The record belongs to the loop once pushed: only the head seen before
+  // the push tells whether a delivery is already on its way.
+  if (LTete == nullptr) boost::asio::post(PortTerminaison(), [this] { LivrerRetours(); });
 }
 
 // Loop thread: the records given back, in the order they were given.

@@ -986,20 +986,25 @@ TEST_F(ServeurHttp, AnAnswerLargerThanTheSocketTakesArrivesWhole) {
     SCOPED_TRACE(LSurBoucle ? "server thread" : "I/O threads");
     delete FService;
     FService = new TServiceTest();
+    FPort = PortLibre();
     FService->Entetes = [&LGros](TEchangeConnexionHttp& E) {
       if (E.GetParamUrl() != u"/svc/gros") return;
       E.AffecterStatut(200, u"OK");
       E.AffecterContenuReponse(LGros, u"application/octet-stream");
     };
+    // Time enough for slow builds (sanitizers) to copy the answer.
     TypeLimitesServeurHttp L = LimitesCourtes();
     L.NombreThreads = 1;
-    ASSERT_TRUE(FService->Demarrer(Prefixe(), LSurBoucle ? nullptr : FApi.get(), L));
+    L.DelaiEntetesMs = L.DelaiInactiviteMs = 20000;
+    std::unique_ptr<TApiServeurHttp> LApi;
+    if (!LSurBoucle) LApi = std::make_unique<TApiServeurHttp>(L);
+    ASSERT_TRUE(FService->Demarrer(Prefixe(), LApi.get(), L));
     TClient C(FPort);
     C.Envoyer("GET /svc/gros HTTP/1.1\r\nHost: h\r\n\r\nGET /svc/apres HTTP/1.1\r\nHost: h\r\n\r\n");
     // The client reads nothing for a while: the socket's buffers fill up.
     std::this_thread::sleep_for(300ms);
-    const std::string R = C.Reponse(10000ms);
-    ASSERT_EQ(Corps(R).size(), LGros.size());
+    const std::string R = C.Reponse(30000ms);
+    ASSERT_EQ(Corps(R).size(), LGros.size()) << "bytes pending: " << C.Recu().size() << " errors: " << ::testing::PrintToString(FService->Erreurs()) << " traces: " << ::testing::PrintToString(FService->Traces());
     EXPECT_TRUE(std::equal(LGros.begin(), LGros.end(), Corps(R).begin()));
     EXPECT_EQ(Corps(C.Reponse()), "GET /svc/apres [] ");
     FService->Arreter();
