@@ -50,16 +50,12 @@ void TFournisseurFluxLectureFichiersVerrouilles::CopierFlux(TStream* AFlux, IFic
   const Int64 LTaille = S->GetSize();
   S->SetPosition(0);
   Int64 LCopies = 0;
-  // Read straight into the memory stream's bytes, without a staging buffer
-  // (the file is the largest thing a loading reads).
+  // The file is the largest thing a loading reads: its size is reserved once
+  // and the bytes appended as they are read, without clearing the memory
+  // first (it would be written twice).
   if (auto* M = dynamic_cast<TMemoryStream*>(AFlux)) {
-    M->SetSize(LTaille);
-    while (LCopies < LTaille) {
-      const Int64 N = S->Read(M->Memory() + LCopies, LTaille - LCopies);
-      if (N <= 0) break;
-      LCopies += N;
-    }
-    M->SetSize(LCopies);
+    M->SetSize(0);
+    LCopies = M->AjouterDepuis(*S, LTaille);
   } else {
     LCopies = AFlux->CopyFrom(*S, LTaille);
   }

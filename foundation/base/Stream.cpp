@@ -60,24 +60,41 @@ Int64 TStream::CopyFrom(TStream& ASource, Int64 ANombre) {
 // ---- TMemoryStream --------------------------------------------------------------
 
 Int64 TMemoryStream::Read(void* ABuffer, Int64 ANombre) {
-  if (ANombre <= 0 || FPosition >= FTaille) return 0;
-  const Int64 N = std::min(ANombre, FTaille - FPosition);
+  const Int64 LTaille = Taille();
+  if (ANombre <= 0 || FPosition >= LTaille) return 0;
+  const Int64 N = std::min(ANombre, LTaille - FPosition);
   std::memcpy(ABuffer, FDonnees.data() + FPosition, static_cast<std::size_t>(N));
   FPosition += N;
   return N;
 }
 
+void TMemoryStream::Reserver(Int64 ATailleMinimale) {
+  const Int64 LCapacite = Capacite();
+  if (ATailleMinimale <= LCapacite) return;
+  // An empty buffer takes exactly what is asked (callers that know the whole
+  // size ask once); a buffer that has to grow again grows by half at least, so
+  // that writers announcing piece after piece, or writing byte by byte, copy
+  // the content a bounded number of times.
+  const Int64 LNouvelle = LCapacite == 0 ? ATailleMinimale : std::max(ATailleMinimale, LCapacite + LCapacite / 2 + 64);
+  FDonnees.reserve(static_cast<std::size_t>(LNouvelle));
+}
+
 Int64 TMemoryStream::Write(const void* ABuffer, Int64 ANombre) {
   if (ANombre <= 0) return 0;
+  const Byte* P = static_cast<const Byte*>(ABuffer);
+  const Int64 LTaille = Taille();
   const Int64 LFin = FPosition + ANombre;
-  if (LFin > Capacite()) {
-    // Grows by a quarter at least, so that byte-by-byte writers stay linear.
-    const Int64 LCapacite = std::max(LFin, Capacite() + Capacite() / 4 + 64);
-    FDonnees.resize(static_cast<std::size_t>(LCapacite));
+  if (LFin > LTaille) {
+    Reserver(LFin);
+    // Writing past the end leaves zeros in the gap.
+    if (FPosition > LTaille) FDonnees.resize(static_cast<std::size_t>(FPosition));
   }
-  std::memcpy(FDonnees.data() + FPosition, ABuffer, static_cast<std::size_t>(ANombre));
+  // The part over existing content is copied in place, the rest appended
+  // (appending copies the bytes in without clearing them first).
+  const Int64 LDedans = std::clamp<Int64>(LTaille - FPosition, 0, ANombre);
+  if (LDedans > 0) std::memcpy(FDonnees.data() + FPosition, P, static_cast<std::size_t>(LDedans));
+  if (LDedans < ANombre) FDonnees.insert(FDonnees.end(), P + LDedans, P + ANombre);
   FPosition = LFin;
-  if (LFin > FTaille) FTaille = LFin;
   return ANombre;
 }
 
@@ -85,7 +102,7 @@ Int64 TMemoryStream::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
   switch (AOrigine) {
     case soBeginning: FPosition = ADecalage; break;
     case soCurrent: FPosition += ADecalage; break;
-    case soEnd: FPosition = FTaille + ADecalage; break;
+    case soEnd: FPosition = Taille() + ADecalage; break;
   }
   if (FPosition < 0) FPosition = 0;
   return FPosition;
@@ -93,41 +110,45 @@ Int64 TMemoryStream::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
 
 void TMemoryStream::SetSize(Int64 ATaille) {
   if (ATaille < 0) ATaille = 0;
-  // Bytes past the old capacity come zeroed from the resize; only those between
-  // the old size and the old capacity (left by an earlier shrink) are cleared here.
-  const Int64 LAncienneCapacite = Capacite();
-  if (ATaille > LAncienneCapacite) FDonnees.resize(static_cast<std::size_t>(ATaille));
-  const Int64 LFinAEffacer = std::min(ATaille, LAncienneCapacite);
-  if (LFinAEffacer > FTaille)
-    std::memset(FDonnees.data() + FTaille, 0, static_cast<std::size_t>(LFinAEffacer - FTaille));
-  FTaille = ATaille;
-  if (FPosition > FTaille) FPosition = FTaille;
+  // The buffer holds only the content: bytes cut off by a shrink are gone, and
+  // those a larger size adds come zeroed.
+  if (ATaille > Capacite()) Reserver(ATaille);
+  FDonnees.resize(static_cast<std::size_t>(ATaille));
+  if (FPosition > ATaille) FPosition = ATaille;
 }
 
-void TMemoryStream::AjusterCapacite(Int64 ATailleMinimale) {
-  if (ATailleMinimale > Capacite()) FDonnees.resize(static_cast<std::size_t>(ATailleMinimale));
+void TMemoryStream::AjusterCapacite(Int64 ATailleMinimale) { Reserver(ATailleMinimale); }
+
+Int64 TMemoryStream::AjouterDepuis(TStream& ASource, Int64 ANombre) {
+  if (ANombre <= 0) return 0;
+  Reserver(Taille() + ANombre);
+  // A buffer small enough to stay in the cache: each piece is read into it,
+  // then appended, so the destination is written once.
+  Byte LTampon[65536];
+  Int64 LAjoutes = 0;
+  while (LAjoutes < ANombre) {
+    const Int64 N = ASource.Read(LTampon, std::min<Int64>(ANombre - LAjoutes, sizeof LTampon));
+    if (N <= 0) break;
+    FDonnees.insert(FDonnees.end(), LTampon, LTampon + N);
+    LAjoutes += N;
+  }
+  return LAjoutes;
 }
 
 void TMemoryStream::Clear() {
-  FDonnees.clear();
-  FTaille = 0;
+  TBytes().swap(FDonnees);
   FPosition = 0;
 }
 
 // ---- TBytesStream ---------------------------------------------------------------
 
-TBytesStream::TBytesStream(TBytes AOctets) {
-  FDonnees = std::move(AOctets);
-  FTaille = static_cast<Int64>(FDonnees.size());
-}
+TBytesStream::TBytesStream(TBytes AOctets) { FDonnees = std::move(AOctets); }
 
-TBytes TBytesStream::Bytes() const { return TBytes(FDonnees.begin(), FDonnees.begin() + FTaille); }
+TBytes TBytesStream::Bytes() const { return FDonnees; }
 
 TBytes TBytesStream::Extraire() {
-  FDonnees.resize(static_cast<std::size_t>(FTaille));
   TBytes R = std::move(FDonnees);
   FDonnees.clear();
-  FTaille = 0;
   FPosition = 0;
   return R;
 }

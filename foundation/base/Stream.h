@@ -34,7 +34,11 @@ class TStream : public TObject {
   Int64 CopyFrom(TStream& ASource, Int64 ANombre);
 };
 
-// A stream over a growable byte buffer.
+// A stream over a growable byte buffer. The buffer holds exactly the content
+// (its size is the stream's size); its capacity grows geometrically ahead of
+// writing, and bytes are only ever zeroed where the content asks for zeros
+// (a size raised by SetSize, a gap left by writing past the end), never ahead
+// of bytes that are about to be written.
 class TMemoryStream : public TStream {
   CY_CLASSE(TMemoryStream, TStream)
  public:
@@ -42,19 +46,32 @@ class TMemoryStream : public TStream {
   Int64 Read(void* ABuffer, Int64 ANombre) override;
   Int64 Write(const void* ABuffer, Int64 ANombre) override;
   Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
-  Int64 GetSize() override { return FTaille; }
+  Int64 GetSize() override { return Taille(); }
+  // Bytes added by a larger size read as zero.
   void SetSize(Int64 ATaille) override;
+  // The first call on an empty stream reserves exactly; later growth is
+  // geometric, so a writer that announces each section stays linear.
   void AjusterCapacite(Int64 ATailleMinimale) override;
+  // Appends up to ANombre bytes read from ASource's position, reserving
+  // ANombre at once and reading through a small buffer (the new bytes are not
+  // cleared first). Stops early at ASource's end; returns the count appended.
+  // The stream's position is left where it was.
+  Int64 AjouterDepuis(TStream& ASource, Int64 ANombre);
 
-  Int64 Capacite() const { return static_cast<Int64>(FDonnees.size()); }
+  Int64 Capacite() const { return static_cast<Int64>(FDonnees.capacity()); }
   Byte* Memory() { return FDonnees.data(); }
   const Byte* Memory() const { return FDonnees.data(); }
+  // Empties the stream and gives its buffer back.
   void Clear();
 
  protected:
-  TBytes FDonnees;  // capacity; the first FTaille bytes are the content
-  Int64 FTaille = 0;
+  TBytes FDonnees;  // the content; its capacity is the stream's
   Int64 FPosition = 0;
+
+ private:
+  // The content's size, whatever a derived stream makes GetSize say.
+  Int64 Taille() const { return static_cast<Int64>(FDonnees.size()); }
+  void Reserver(Int64 ATailleMinimale);
 };
 
 // A memory stream over a byte array (the default stream of the formatters).
