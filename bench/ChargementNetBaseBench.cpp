@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "dataengine/BaseXi.h"
+#include "dataengine/tests/BaseVingtTablesEssai.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/IndexXi.h"
 #include "dataengine/NetBase.h"
@@ -33,127 +34,6 @@
 #include "foundation/system/LanceurProcessus.h"
 
 namespace cy {
-
-#define CY_CHAMPS_TypeLigneBenchNB(C) \
-  C(Cardinal, Ident)                  \
-  C(String, Nom)                      \
-  C(Integer, Code)                    \
-  C(Double, Poids)                    \
-  C(Boolean, Actif)                   \
-  C(Cardinal, Parent)
-CY_DECLARER_LIGNE(TypeLigneBenchNB);
-CY_DEFINIR_RECORD(TypeLigneBenchNB)
-
-#define CY_CHAMPS_TypeNetLigneBenchNB(C) \
-  C(Cardinal, Ident)                     \
-  C(String, Nom)                         \
-  C(Integer, Code)                       \
-  C(Double, Poids)                       \
-  C(Boolean, Actif)                      \
-  C(Cardinal, Parent)
-CY_DECLARER_RECORD(TypeNetLigneBenchNB);
-CY_DEFINIR_RECORD(TypeNetLigneBenchNB)
-
-// The first table; the nineteen others refer to it by Ident.
-#define CY_TABLE_TTableBenchNB00(I, R, G) I(IndexCode, NonUnique, "", "Code")
-CY_DECLARER_TABLE_CS(TTableBenchNB00, TypeLigneBenchNB);
-CY_DEFINIR_TABLE_CS(TTableBenchNB00)
-#define CY_TABLE_BENCH_NB_FILLE(I, R, G) \
-  I(IndexCode, NonUnique, "", "Code")    \
-  R("Parent", TTableBenchNB00, NulAutorise, ParIdent)
-#define CY_TABLE_TTableBenchNB01(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB02(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB03(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB04(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB05(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB06(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB07(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB08(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB09(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB10(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB11(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB12(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB13(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB14(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB15(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB16(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB17(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB18(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_TABLE_TTableBenchNB19(I, R, G) CY_TABLE_BENCH_NB_FILLE(I, R, G)
-#define CY_BENCH_NB_TABLE(N)                              \
-  CY_DECLARER_TABLE_CS(TTableBenchNB##N, TypeLigneBenchNB); \
-  CY_DEFINIR_TABLE_CS(TTableBenchNB##N)
-#define CY_BENCH_NB_TABLES(X) \
-  X(01) X(02) X(03) X(04) X(05) X(06) X(07) X(08) X(09) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)
-CY_BENCH_NB_TABLES(CY_BENCH_NB_TABLE)
-
-class TBaseXiBenchNB : public TBaseXi {
-  CY_CLASSE(TBaseXiBenchNB, TBaseXi)
- public:
-  TBaseXiBenchNB() : TBaseXi(0) {}
-#define CY_BENCH_NB_AJOUTER(N) AjouterTable(Construire<TTableBenchNB##N>());
-  void CreerTables() override {
-    AjouterTable(Construire<TTableBenchNB00>());
-    CY_BENCH_NB_TABLES(CY_BENCH_NB_AJOUTER)
-  }
-#undef CY_BENCH_NB_AJOUTER
-};
-
-// The stored layout of every table: the same fields, the Parent by Ident.
-class TNetXiBenchNB : public TNetXi {
-  CY_CLASSE(TNetXiBenchNB, TNetXi)
- public:
-  using TNetXi::TNetXi;
-  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
-    return CreerSerialisateurEnregistrement(TypeInfo<TypeNetLigneBenchNB>(), 0);
-  }
-  IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* C, void* A, Integer) override {
-    const auto& S = *static_cast<const TypeNetLigneBenchNB*>(C->AdresseValeur());
-    auto& L = *static_cast<TypeLigneBenchNB*>(A);
-    L.Ident = S.Ident;
-    L.Nom = TChainePartagee(S.Nom);
-    L.Code = S.Code;
-    L.Poids = S.Poids;
-    L.Actif = S.Actif;
-    L.Parent = S.Parent;
-    return nullptr;
-  }
-  IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer, Cardinal) override {
-    const auto& L = *static_cast<const TypeLigneBenchNB*>(A);
-    auto& S = *static_cast<TypeNetLigneBenchNB*>(C->AdresseValeur());
-    S.Ident = L.Ident;
-    S.Nom = L.Nom.EnChaine();
-    S.Code = L.Code;
-    S.Poids = L.Poids;
-    S.Actif = L.Actif;
-    S.Parent = L.Parent;
-    return nullptr;
-  }
-  void EnregistrerCreation(Cardinal) override {}
-  void EnregistrerModification(Cardinal) override {}
-  void EnregistrerSuppression(const std::vector<Cardinal>&) override {}
-};
-
-TNetXi* FabriqueNetXiBenchNB(const TypeCreationNetXi& C) {
-  return Construire<TNetXiBenchNB>(C.NetBase, C.InfosNetBase, C.BaseXi, C.Xi, C.Nom, C.SignalModification,
-                                   C.PremiereVersion, C.TailleMoyenne, C.CacheServeur, C.ChiffreurBase,
-                                   C.PersistanceChiffree, C.Sensibilite);
-}
-
-class TNetBaseBenchNB : public TNetBase {
-  CY_CLASSE(TNetBaseBenchNB, TNetBase)
- public:
-  using TNetBase::TNetBase;
-  void CreerNetDonnees() override {
-    for (TXiClientServeur_* T : GetBaseXi()->Tables())
-      CreerNetDonnee(&FabriqueNetXiBenchNB, T->ClassType(), T->ClassName(), {1, 0}, 40, 0, false, SD_Normale);
-  }
-  Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
-                                   IPtr<IResultat>& AResultat) override {
-    const Integer R = TNetBase::VerifierVersionOuverture(ACode, AVersion, AProduit, AResultat);
-    return R != 0 ? R : (ACode == 1 ? 1 : 0);
-  }
-};
 
 // The secret's server side with fixed keys (a bench has no main server).
 class TServeurSecretBenchNB : public TObjetInterfacable,
@@ -252,18 +132,16 @@ using namespace cy;
 
 namespace bench_ChargementNetBaseBench {
 
-constexpr Integer kTablesNB = 20;
-constexpr Integer kLignesNB = 500000;
 
 // A base and its NetBase, freed with the holder.
 struct TBaseBenchNB {
   IPtr<TPersonnalisationBenchNB> Perso{Construire<TPersonnalisationBenchNB>()};
-  TBaseXiBenchNB* Base = Construire<TBaseXiBenchNB>();
-  TNetBaseBenchNB* N;
+  TBaseXiVingtTables* Base = Construire<TBaseXiVingtTables>();
+  TNetBaseVingtTables* N;
   TBaseBenchNB() {
     IPtr<IInformationApplication> I(Construire<TInformationApplication>(
         String(u"Bench"), PBV_CY, GAI_ServiceWeb, TypeVersion{2024, 1, 0, 0}, TypePlateforme{}, FRANCE, Byte(0)));
-    N = Construire<TNetBaseBenchNB>(1, Base, Byte(0), I.get(), Perso.get());
+    N = Construire<TNetBaseVingtTables>(1, Base, Byte(0), I.get(), Perso.get());
   }
   ~TBaseBenchNB() {
     N->Detruire();
@@ -282,27 +160,11 @@ std::string NomFichierNB() {
 // The raw bytes of the rows: their fixed fields and the UTF-8 of their texts.
 Int64 sOctetsBruts = 0;
 
-String NomLigneNB(Integer T, Integer I) { return u"Élément " + IntToStr(T) + u"-" + IntToStr(I); }
 
 void GenererDansCeProcessus() {
   TBaseBenchNB B;
   B.N->CreerBaseVide(nullptr, true, false);
-  const Integer LParTable = kLignesNB / kTablesNB;
-  std::vector<Cardinal> LParents;
-  for (Integer T = 0; T < kTablesNB; ++T) {
-    TXiClientServeur_* X = B.Base->GetTableIndice(T);
-    for (Integer I = 0; I < LParTable; ++I) {
-      TypeLigneBenchNB L;
-      const String LNom = NomLigneNB(T, I);
-      L.Nom = TChainePartagee(LNom);
-      L.Code = (I * 7919) % 100003;
-      L.Poids = I * 0.5;
-      L.Actif = (I % 3) != 0;
-      L.Parent = T == 0 || I % 4 == 0 ? 0 : LParents[static_cast<std::size_t>(I) % LParents.size()];
-      const Cardinal N = X->Creer(&L);
-      if (T == 0) LParents.push_back(X->NumeroEnIdent(N));
-    }
-  }
+  GenererVingtTables(B.Base);
   if (IPtr<IResultat> R = B.N->CreerBase(UTF8ToString(NomFichierNB()), {}, nullptr))
     std::fprintf(stderr, "creation: %s\n", UTF8Encode(TexteResultat(R.get())).c_str());
 }
@@ -330,9 +192,7 @@ void GenererFichierNB() {
   }
   int LStatut = 0;
   ::waitpid(P, &LStatut, 0);
-  for (Integer T = 0; T < kTablesNB; ++T)
-    for (Integer I = 0; I < kLignesNB / kTablesNB; ++I)
-      sOctetsBruts += 4 + 4 + static_cast<Int64>(UTF8Encode(NomLigneNB(T, I)).size()) + 4 + 8 + 1 + 4;
+  sOctetsBruts = OctetsBrutsVingtTables();
 }
 
 Int64 RssOctets() {
@@ -396,7 +256,7 @@ TMemoireNB MesurerMemoireNB() {
       for (THookXi* H : X->Hooks())
         if (auto* I = dynamic_cast<TIndexComparaison_*>(H)) M.Index += static_cast<Int64>(I->OctetsOccupes());
       X->EnumererNumeros([&](Cardinal N) {
-        M.Textes += OctetsTexteNB(static_cast<const TypeLigneBenchNB*>(X->GetPtrContenuNumero(N))->Nom);
+        M.Textes += OctetsTexteNB(static_cast<const TypeLigneVingtTables*>(X->GetPtrContenuNumero(N))->Nom);
       });
     }
     if (::write(LTube[1], &M, sizeof M) != sizeof M) ::_exit(1);
@@ -421,8 +281,8 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
     IPtr<IResultat> R;
     B->N->Ouvrir(R, UTF8ToString(NomFichierNB()), {cModeOuvertureLectureSeule}, nullptr);
     AEtat.PauseTiming();
-    if (R || B->Base->GetNombreTables() != kTablesNB || B->Base->GetTableIndice(kTablesNB - 1)->GetNombreArticles() !=
-                                                              static_cast<Cardinal>(kLignesNB / kTablesNB))
+    if (R || B->Base->GetNombreTables() != kTablesVingt || B->Base->GetTableIndice(kTablesVingt - 1)->GetNombreArticles() !=
+                                                              static_cast<Cardinal>(kLignesVingt / kTablesVingt))
       AEtat.SkipWithError("chargement incomplet");
     delete B;
     AEtat.ResumeTiming();
@@ -436,7 +296,7 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.counters["rss_sur_bruts"] = static_cast<double>(M.RssApres) / LBruts;
   AEtat.counters["base_seule_sur_bruts"] = static_cast<double>(M.RssApres - M.RssAvant) / LBruts;
   // The breakdown of the base's memory, per row of the base.
-  const double LLignes = static_cast<double>(kLignesNB);
+  const double LLignes = static_cast<double>(kLignesVingt);
   AEtat.counters["tas_par_ligne"] = static_cast<double>(M.TasApres - M.TasAvant) / LLignes;
   AEtat.counters["articles_par_ligne"] = static_cast<double>(M.Articles) / LLignes;
   AEtat.counters["index_par_ligne"] = static_cast<double>(M.Index) / LLignes;

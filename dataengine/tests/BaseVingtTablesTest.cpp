@@ -6,6 +6,7 @@
 // verification at the end of the reading, with its message, and corrected.
 #include <gtest/gtest.h>
 
+#include "BaseVingtTablesEssai.h"
 #include "FichierNetBaseEssai.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/CorrecteurArticle.h"
@@ -22,140 +23,10 @@
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
 
-namespace cy {
-
-#define CY_CHAMPS_TypeLigneVingtTables(C) \
-  C(Cardinal, Ident)                      \
-  C(String, Nom)                          \
-  C(Integer, Code)                        \
-  C(Double, Poids)                        \
-  C(Boolean, Actif)                       \
-  C(Cardinal, Parent)
-CY_DECLARER_LIGNE(TypeLigneVingtTables);
-CY_DEFINIR_RECORD(TypeLigneVingtTables)
-
-// The stored layout: the same fields, the texts in full.
-#define CY_CHAMPS_TypeNetLigneVingtTables(C) \
-  C(Cardinal, Ident)                         \
-  C(String, Nom)                             \
-  C(Integer, Code)                           \
-  C(Double, Poids)                           \
-  C(Boolean, Actif)                          \
-  C(Cardinal, Parent)
-CY_DECLARER_RECORD(TypeNetLigneVingtTables);
-CY_DEFINIR_RECORD(TypeNetLigneVingtTables)
-
-// The first table; the nineteen others refer to it by Ident.
-#define CY_TABLE_TTableVingtTables00(I, R, G) I(IndexCode, NonUnique, "", "Code")
-CY_DECLARER_TABLE_CS(TTableVingtTables00, TypeLigneVingtTables);
-CY_DEFINIR_TABLE_CS(TTableVingtTables00)
-#define CY_TABLE_VINGT_TABLES_FILLE(I, R, G) \
-  I(IndexCode, NonUnique, "", "Code")        \
-  R("Parent", TTableVingtTables00, NulAutorise, ParIdent)
-#define CY_TABLE_TTableVingtTables01(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables02(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables03(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables04(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables05(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables06(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables07(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables08(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables09(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables10(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables11(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables12(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables13(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables14(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables15(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables16(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables17(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables18(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_TABLE_TTableVingtTables19(I, R, G) CY_TABLE_VINGT_TABLES_FILLE(I, R, G)
-#define CY_VINGT_TABLES_TABLE(N)                                  \
-  CY_DECLARER_TABLE_CS(TTableVingtTables##N, TypeLigneVingtTables); \
-  CY_DEFINIR_TABLE_CS(TTableVingtTables##N)
-#define CY_VINGT_TABLES_FILLES(X) \
-  X(01) X(02) X(03) X(04) X(05) X(06) X(07) X(08) X(09) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)
-CY_VINGT_TABLES_FILLES(CY_VINGT_TABLES_TABLE)
-
-}  // namespace cy
-
-using namespace cy;
-
 namespace test_BaseVingtTablesTest {
 
-using namespace cy::test_FichierNetBaseEssai;
-
-constexpr Integer kTablesVingt = 20;
-constexpr Integer kLignesVingt = 500000;
-constexpr Integer kParTableVingt = kLignesVingt / kTablesVingt;
-
-class TBaseXiVingtTables : public TBaseXi {
-  CY_CLASSE(TBaseXiVingtTables, TBaseXi)
- public:
-  TBaseXiVingtTables() : TBaseXi(0) {}
-#define CY_VINGT_TABLES_AJOUTER(N) AjouterTable(Construire<TTableVingtTables##N>());
-  void CreerTables() override {
-    AjouterTable(Construire<TTableVingtTables00>());
-    CY_VINGT_TABLES_FILLES(CY_VINGT_TABLES_AJOUTER)
-  }
-#undef CY_VINGT_TABLES_AJOUTER
-};
-
-class TNetXiVingtTables : public TNetXi {
-  CY_CLASSE(TNetXiVingtTables, TNetXi)
- public:
-  using TNetXi::TNetXi;
-  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
-    return CreerSerialisateurEnregistrement(TypeInfo<TypeNetLigneVingtTables>(), 0);
-  }
-  IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* C, void* A, Integer) override {
-    const auto& S = *static_cast<const TypeNetLigneVingtTables*>(C->AdresseValeur());
-    auto& L = *static_cast<TypeLigneVingtTables*>(A);
-    L.Ident = S.Ident;
-    L.Nom = TChainePartagee(S.Nom);
-    L.Code = S.Code;
-    L.Poids = S.Poids;
-    L.Actif = S.Actif;
-    L.Parent = S.Parent;
-    return nullptr;
-  }
-  IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* A, TConteneurParametre* C, Integer, Cardinal) override {
-    const auto& L = *static_cast<const TypeLigneVingtTables*>(A);
-    auto& S = *static_cast<TypeNetLigneVingtTables*>(C->AdresseValeur());
-    S.Ident = L.Ident;
-    S.Nom = L.Nom.EnChaine();
-    S.Code = L.Code;
-    S.Poids = L.Poids;
-    S.Actif = L.Actif;
-    S.Parent = L.Parent;
-    return nullptr;
-  }
-  void EnregistrerCreation(Cardinal) override {}
-  void EnregistrerModification(Cardinal) override {}
-  void EnregistrerSuppression(const std::vector<Cardinal>&) override {}
-};
-
-TNetXi* FabriqueNetXiVingtTables(const TypeCreationNetXi& C) {
-  return Construire<TNetXiVingtTables>(C.NetBase, C.InfosNetBase, C.BaseXi, C.Xi, C.Nom, C.SignalModification,
-                                       C.PremiereVersion, C.TailleMoyenne, C.CacheServeur, C.ChiffreurBase,
-                                       C.PersistanceChiffree, C.Sensibilite);
-}
-
-class TNetBaseVingtTables : public TNetBase {
-  CY_CLASSE(TNetBaseVingtTables, TNetBase)
- public:
-  using TNetBase::TNetBase;
-  void CreerNetDonnees() override {
-    for (TXiClientServeur_* T : GetBaseXi()->Tables())
-      CreerNetDonnee(&FabriqueNetXiVingtTables, T->ClassType(), T->ClassName(), {1, 0}, 40, 0, false, SD_Normale);
-  }
-  Integer VerifierVersionOuverture(Integer ACode, const TypeVersion& AVersion, TypeProduitBrenva AProduit,
-                                   IPtr<IResultat>& AResultat) override {
-    const Integer R = TNetBase::VerifierVersionOuverture(ACode, AVersion, AProduit, AResultat);
-    return R != 0 ? R : (ACode == 1 ? 1 : 0);
-  }
-};
+using namespace ::cy;
+using namespace ::cy::test_FichierNetBaseEssai;
 
 // The verifier of the nineteen referring tables: a broken parent is cleared.
 class TVerificateurVingtTables : public TVerificateurBase {
@@ -227,25 +98,6 @@ struct TBaseVingtTables {
   }
 };
 
-String NomLigneVingtTables(Integer T, Integer I) { return u"Élément " + IntToStr(T) + u"-" + IntToStr(I); }
-
-void GenererVingtTables(TBaseVingtTables& B) {
-  std::vector<Cardinal> LParents;
-  for (Integer T = 0; T < kTablesVingt; ++T) {
-    TXiClientServeur_* X = B.Base->GetTableIndice(T);
-    for (Integer I = 0; I < kParTableVingt; ++I) {
-      TypeLigneVingtTables L;
-      L.Nom = TChainePartagee(NomLigneVingtTables(T, I));
-      L.Code = (I * 7919) % 100003;
-      L.Poids = I * 0.5;
-      L.Actif = (I % 3) != 0;
-      L.Parent = T == 0 || I % 4 == 0 ? 0 : LParents[static_cast<std::size_t>(I) % LParents.size()];
-      const Cardinal N = X->Creer(&L);
-      if (T == 0) LParents.push_back(X->NumeroEnIdent(N));
-    }
-  }
-}
-
 // Each table's rows by Ident, each row reduced to one digest of its fields.
 std::vector<std::vector<std::pair<Cardinal, UInt64>>> EmpreintesVingtTables(TBaseVingtTables& B) {
   std::vector<std::vector<std::pair<Cardinal, UInt64>>> R(kTablesVingt);
@@ -301,10 +153,6 @@ struct TBouclePrincipaleSimulee {
 
 std::string TexteResultatVingtTables(const IPtr<IResultat>& R) { return R ? UTF8Encode(TexteResultat(R.get(), false, u"\n")) : ""; }
 
-}  // namespace test_BaseVingtTablesTest
-
-using namespace test_BaseVingtTablesTest;
-
 TEST(BaseVingtTables, CreeeEnregistreeRouverteEgalePuisReferenceCasseeCorrigee) {
   TDossierEssai D;
   const String LNom = D.Nom("Generee.cyb");
@@ -312,7 +160,7 @@ TEST(BaseVingtTables, CreeeEnregistreeRouverteEgalePuisReferenceCasseeCorrigee) 
   {
     TBaseVingtTables B;
     ASSERT_FALSE(B.N->CreerBaseVide(nullptr, true, false));
-    GenererVingtTables(B);
+    GenererVingtTables(B.Base);
     LAvant = EmpreintesVingtTables(B);
     IPtr<IResultat> R = B.N->CreerBase(LNom, {}, nullptr);
     ASSERT_FALSE(R) << TexteResultatVingtTables(R);
@@ -378,3 +226,5 @@ TEST(BaseVingtTables, CreeeEnregistreeRouverteEgalePuisReferenceCasseeCorrigee) 
   EXPECT_EQ(B.Ligne(7, N)->Parent, 0u);
   EXPECT_FALSE(B.N->GetVerificateur()->VerifierFinLecture()) << TexteResultatVingtTables(B.N->GetVerificateur()->VerifierFinLecture());
 }
+
+}  // namespace test_BaseVingtTablesTest
