@@ -13,13 +13,7 @@
 
 namespace cy {
 
-// Frees a received object of the system.
-struct TLibererObjet {
-  void operator()(TObject* AObjet) const {
-    if (AObjet) AObjet->Free();
-  }
-};
-using TInfosFluxPossede = std::unique_ptr<TInfosFlux, TLibererObjet>;
+using TInfosFluxPossede = TObjetPossede<TInfosFlux>;
 
 // A stream that keeps no data: the size is only recorded, reads and writes
 // move the position (capped at the size) and copy nothing.

@@ -3,6 +3,7 @@
 // class name" work as in the rest of the system.
 #pragma once
 
+#include <memory>
 #include <type_traits>
 
 #include "foundation/base/Types.h"
@@ -75,6 +76,16 @@ class TObject {
   // Destroys the object: BeforeDestruction, then the destructor chain.
   void Free();
 };
+
+// Frees an object of the system that no reference count frees (owned by
+// whoever holds it): TObjetPossede<T> frees it on every path out of a scope.
+struct TLibererObjet {
+  void operator()(TObject* AObjet) const {
+    if (AObjet) AObjet->Free();
+  }
+};
+template <class T>
+using TObjetPossede = std::unique_ptr<T, TLibererObjet>;
 
 // Creates an object and completes its construction (AfterConstruction), as
 // every object of the system is created.

@@ -84,7 +84,9 @@ IPtr<IResultat> TNetFichierParametresUtilisateurs::LireParametres(IFormatter* AF
   if (!LNetBase || !AFormateur) return nullptr;
   const TypeVersion& LVersion = LNetBase->GetVersionFichierLu();
   if (LVersion < TypeVersion{10}) {
-    IPtr<TNetParametresSaisieMotsDePasseAvantV10> L(Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
+    // Parameter objects are not reference-counted: freed here, read or not.
+    const TObjetPossede<TNetParametresSaisieMotsDePasseAvantV10> L(
+        Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
     L->Lire(AFormateur, LNetBase->GetVersionBase());
   }
   return nullptr;

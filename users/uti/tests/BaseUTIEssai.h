@@ -18,10 +18,7 @@
 
 namespace cy::test_BaseUTIEssai {
 
-struct TLibererBase {
-  void operator()(TBaseXi* B) const { B->Free(); }
-};
-using TBaseUTITenue = std::unique_ptr<TBaseXiUTI, TLibererBase>;
+using TBaseUTITenue = TObjetPossede<TBaseXiUTI>;
 
 // As the web service creates its user base: option 2, group options 2.
 inline TBaseUTITenue NouvelleBaseUTI() { return TBaseUTITenue(Construire<TBaseXiUTI>(0, nullptr, nullptr, 2, 2)); }

@@ -216,7 +216,8 @@ TEST(NetBaseUTI, BlocSaisieMotsDePasseAncien) {
     }
     LFlux.SetPosition(0);
     IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
-    IPtr<TNetParametresSaisieMotsDePasseAvantV10> L(Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
+    const TObjetPossede<TNetParametresSaisieMotsDePasseAvantV10> L(
+      Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
     L->Lire(F.get(), C.Version);
     EXPECT_EQ(F->ReadInteger(), 0x7777) << UTF8Encode(C.Version.EnChaine());
   }
