@@ -32,47 +32,12 @@
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/InfoServiceInvocable.h"
 #include "foundation/system/LanceurProcessus.h"
+#include "dataengine/tests/ServeurSecretFixeEssai.h"
 
 namespace cy {
 
 // The secret's server side with fixed keys (a bench has no main server).
-class TServeurSecretBenchNB : public TObjetInterfacable,
-                              public virtual IGestionChiffrementAsymSecretChiffrementSymetrique {
-  CY_CLASSE(TServeurSecretBenchNB, TObjetInterfacable)
-  CY_INTERFACES(IGestionChiffrementAsymSecretChiffrementSymetrique)
- public:
-  TypeTableauChiffreurs FChiffreurs{CreerChiffreurAES(TBytes(16, 1), TBytes(16, 2)),
-                                    CreerChiffreurAES(TBytes(32, 3), TBytes(16, 2))};
-  void GetParametresRenouvellement(bool& AAutorise, Integer& AAge) override {
-    AAutorise = false;
-    AAge = 0;
-  }
-  void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, Integer, TypeStrategieCertificatChiffrement,
-                                          TBytes& AEmpreinte, TypeTableauChiffreurs& AChiffreurs, TBytes& ABlocClient,
-                                          TBytes& ABlocSAV) override {
-    AEmpreinte = TBytes(20, 0xAB);
-    AChiffreurs = FChiffreurs;
-    ABlocClient = {0xC1, 0xC2, 0xC3};
-    ABlocSAV.clear();
-  }
-  void DechiffrerBlocClient(Integer, const TBytes&, const TBytes&, const TypeTableauTailleCles&, Integer,
-                            TBytes& AEmpreinte, TDateTime& ADate, TypeTableauChiffreurs& AChiffreurs) override {
-    AEmpreinte = TBytes(20, 0xAB);
-    ADate = TDateTime(45000.0);
-    AChiffreurs = FChiffreurs;
-  }
-  void DechiffrerBlocSAV(Integer, const TBytes&, const TypeTableauTailleCles&, Integer, TypeTableauChiffreurs&) override {}
-  TBytes ChiffrerBlocSAVDureeLimitee(const TBytes&, const TypeTableauTailleCles&, Integer, TDateTime) override {
-    return {};
-  }
-  TBytes ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const TBytes& ABlocClient, const TBytes&,
-                            const TypeTableauTailleCles&, Integer, TBytes& AEmpreinte) override {
-    AEmpreinte = TBytes(20, 0xAB);
-    return ABlocClient;
-  }
-  bool StrategieNecessiteRechiffrement(const TBytes&, TypeStrategieCertificatChiffrement) override { return false; }
-  bool EstDansUnContexteEmploye() override { return false; }
-};
+using TServeurSecretBenchNB = test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;
 
 class TFormateurBenchNB : public TNetDatabaseFormatter {
   CY_CLASSE(TFormateurBenchNB, TNetDatabaseFormatter)

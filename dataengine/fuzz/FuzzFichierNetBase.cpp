@@ -17,48 +17,12 @@
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/FichierReseau.h"
+#include "dataengine/tests/ServeurSecretFixeEssai.h"
 
 namespace cy::fuzz_FichierNetBase {
 
 // The server side of the secret: accepts the client block C1 C2 C3.
-class TServeurFuzz : public TObjetInterfacable, public virtual IGestionChiffrementAsymSecretChiffrementSymetrique {
-  CY_CLASSE(TServeurFuzz, TObjetInterfacable)
-  CY_INTERFACES(IGestionChiffrementAsymSecretChiffrementSymetrique)
- public:
-  TypeTableauChiffreurs FChiffreurs{CreerChiffreurAES(TBytes(16, 1), TBytes(16, 2)),
-                                    CreerChiffreurAES(TBytes(32, 3), TBytes(16, 2))};
-  void GetParametresRenouvellement(bool& A, Integer& G) override {
-    A = false;
-    G = 0;
-  }
-  void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, Integer, TypeStrategieCertificatChiffrement,
-                                          TBytes& E, TypeTableauChiffreurs& C, TBytes& B, TBytes& S) override {
-    E = TBytes(20, 0xAB);
-    C = FChiffreurs;
-    B = {0xC1, 0xC2, 0xC3};
-    S.clear();
-  }
-  void DechiffrerBlocClient(Integer, const TBytes&, const TBytes& B, const TypeTableauTailleCles&, Integer, TBytes& E,
-                            TDateTime& D, TypeTableauChiffreurs& C) override {
-    if (B != TBytes{0xC1, 0xC2, 0xC3}) throw Exception(u"bloc inconnu");
-    E = TBytes(20, 0xAB);
-    D = TDateTime(45000.0);
-    C = FChiffreurs;
-  }
-  void DechiffrerBlocSAV(Integer, const TBytes&, const TypeTableauTailleCles&, Integer, TypeTableauChiffreurs&) override {
-    throw Exception(u"bloc SAV");
-  }
-  TBytes ChiffrerBlocSAVDureeLimitee(const TBytes&, const TypeTableauTailleCles&, Integer, TDateTime) override {
-    return {};
-  }
-  TBytes ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const TBytes& B, const TBytes&,
-                            const TypeTableauTailleCles&, Integer, TBytes& E) override {
-    E = TBytes(20, 0xAB);
-    return B;
-  }
-  bool StrategieNecessiteRechiffrement(const TBytes&, TypeStrategieCertificatChiffrement) override { return false; }
-  bool EstDansUnContexteEmploye() override { return false; }
-};
+using TServeurFuzz = test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;
 
 class TNetDonneeFuzz : public TCustomNetDonnee {
   CY_CLASSE(TNetDonneeFuzz, TCustomNetDonnee)

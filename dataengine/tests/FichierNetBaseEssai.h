@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dataengine/CommandeModification.h"
+#include "dataengine/tests/ServeurSecretFixeEssai.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/NetDatabaseFormatter.h"
 #include "dataengine/SqueletteNetFichier.h"
@@ -32,50 +33,7 @@
 
 namespace cy::test_FichierNetBaseEssai {
 
-// The server side of the secret: one fixed client block C1 C2 C3, fixed AES
-// keys; counts the decipherings so that tests see when it was asked.
-class TServeurFixeFichierEssai : public TObjetInterfacable,
-                                 public virtual IGestionChiffrementAsymSecretChiffrementSymetrique {
-  CY_CLASSE(TServeurFixeFichierEssai, TObjetInterfacable)
-  CY_INTERFACES(IGestionChiffrementAsymSecretChiffrementSymetrique)
- public:
-  TypeTableauChiffreurs FChiffreurs{CreerChiffreurAES(TBytes(16, 1), TBytes(16, 2)),
-                                    CreerChiffreurAES(TBytes(32, 3), TBytes(16, 2))};
-  Integer FNbDechiffrerClient = 0;
-  void GetParametresRenouvellement(bool& AAutorise, Integer& AAge) override {
-    AAutorise = false;
-    AAge = 0;
-  }
-  void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, Integer, TypeStrategieCertificatChiffrement,
-                                          TBytes& AEmpreinte, TypeTableauChiffreurs& AChiffreurs, TBytes& ABlocClient,
-                                          TBytes& ABlocSAV) override {
-    AEmpreinte = TBytes(20, 0xAB);
-    AChiffreurs = FChiffreurs;
-    ABlocClient = {0xC1, 0xC2, 0xC3};
-    ABlocSAV.clear();
-  }
-  void DechiffrerBlocClient(Integer, const TBytes&, const TBytes& ABlocClient, const TypeTableauTailleCles&, Integer,
-                            TBytes& AEmpreinte, TDateTime& ADate, TypeTableauChiffreurs& AChiffreurs) override {
-    ++FNbDechiffrerClient;
-    if (ABlocClient != TBytes{0xC1, 0xC2, 0xC3}) throw Exception(u"Le serveur ne peut déchiffrer ce bloc");
-    AEmpreinte = TBytes(20, 0xAB);
-    ADate = TDateTime(45000.0);
-    AChiffreurs = FChiffreurs;
-  }
-  void DechiffrerBlocSAV(Integer, const TBytes&, const TypeTableauTailleCles&, Integer, TypeTableauChiffreurs&) override {
-    throw Exception(u"bloc SAV inattendu");
-  }
-  TBytes ChiffrerBlocSAVDureeLimitee(const TBytes&, const TypeTableauTailleCles&, Integer, TDateTime) override {
-    return {0x5A, 0x5B};
-  }
-  TBytes ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const TBytes& ABlocClient, const TBytes&,
-                            const TypeTableauTailleCles&, Integer, TBytes& AEmpreinte) override {
-    AEmpreinte = TBytes(20, 0xAB);
-    return ABlocClient;
-  }
-  bool StrategieNecessiteRechiffrement(const TBytes&, TypeStrategieCertificatChiffrement) override { return false; }
-  bool EstDansUnContexteEmploye() override { return false; }
-};
+using test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;
 
 // The secret block of that server, by hand: version 1, support flag 0, client
 // block C1 C2 C3, empty support block, SHA-256 of those 16 bytes, filler of 0xEE.
