@@ -140,14 +140,26 @@ Integer TNetServeurDonneesAvant_8_0_3::LireBlocExecution(IFormatter* F) {
 
 // ---- Secondary servers ----------------------------------------------------------------------------
 
-IPtr<IResultat> TNetServeurSecondaire::ConvertirDepuisNet(const TypeNetServeurSecondaire& E,
-                                                          TypeServeurSecondaire& A) {
+namespace detail_NetTableUTI_ServeurDonnees {
+
+// The fields every stored layout of a secondary server shares; its data
+// server from its Ident (a missing one reported in the answer).
+template <class TNet, class TNetXiServeur>
+IPtr<IResultat> CopierServeurSecondaireDepuisNet(TNetXiServeur& ANetXi, const TNet& E, TypeServeurSecondaire& A) {
   IPtr<IResultat> R;
   A.Ident = E.Ident;
   A.GUID = TChainePartagee(E.GUID);
   A.NomPublie = TChainePartagee(E.NomPublie);
   A.Genre = E.Genre;
-  A.NumeroServeurDonnees = ConvertirIdentEnNumero(ServeursDonnees(*this), E.IdentServeurDonnees, true, this, R);
+  A.NumeroServeurDonnees = ConvertirIdentEnNumero(ServeursDonnees(ANetXi), E.IdentServeurDonnees, true, &ANetXi, R);
+  return R;
+}
+
+}  // namespace detail_NetTableUTI_ServeurDonnees
+
+IPtr<IResultat> TNetServeurSecondaire::ConvertirDepuisNet(const TypeNetServeurSecondaire& E,
+                                                          TypeServeurSecondaire& A) {
+  IPtr<IResultat> R = CopierServeurSecondaireDepuisNet(*this, E, A);
   A.ParametresPublication = E.ParametresPublication;
   return R;
 }
@@ -176,12 +188,7 @@ Integer TNetServeurSecondaire::LireBlocExecution(IFormatter* F) {
 
 IPtr<IResultat> TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisNet(const TypeNetServeurSecondaireAvant_8_0_3& E,
                                                                      TypeServeurSecondaire& A) {
-  IPtr<IResultat> R;
-  A.Ident = E.Ident;
-  A.GUID = TChainePartagee(E.GUID);
-  A.NomPublie = TChainePartagee(E.NomPublie);
-  A.Genre = E.Genre;
-  A.NumeroServeurDonnees = ConvertirIdentEnNumero(ServeursDonnees(*this), E.IdentServeurDonnees, true, this, R);
+  IPtr<IResultat> R = CopierServeurSecondaireDepuisNet(*this, E, A);
   A.ParametresPublication = ConvertirParametresPublicationV1(E.ParametresPublicationV1);
   return R;
 }
