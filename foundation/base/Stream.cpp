@@ -72,10 +72,10 @@ void TMemoryStream::Reserver(Int64 ATailleMinimale) {
   const Int64 LCapacite = Capacite();
   if (ATailleMinimale <= LCapacite) return;
   // An empty buffer takes exactly what is asked (callers that know the whole
-  // size ask once); a buffer that has to grow again grows by half at least, so
+  // size ask once); a buffer that has to grow again at least doubles, so
   // that writers announcing piece after piece, or writing byte by byte, copy
   // the content a bounded number of times.
-  const Int64 LNouvelle = LCapacite == 0 ? ATailleMinimale : std::max(ATailleMinimale, LCapacite + LCapacite / 2 + 64);
+  const Int64 LNouvelle = LCapacite == 0 ? ATailleMinimale : std::max(ATailleMinimale, 2 * LCapacite + 64);
   FDonnees.reserve(static_cast<std::size_t>(LNouvelle));
 }
 
