@@ -19,27 +19,13 @@
 #include "domain/ExtracteurArchive.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/system/BVZipFile.h"
+#include "domain/fuzz/NomsArchiveFuzz.h"
 
 namespace cy::fuzz_ExtracteurArchiveDescriptif {
 
 constexpr Int64 cLimiteEntree = 1 << 16;
 
-bool NomSur(String ANom, bool AVersDossier) {
-  if (AVersDossier && !ANom.empty() && ANom.back() == u'/') ANom.pop_back();
-  if (ANom.empty() || ANom[0] == u'/' || ANom.find(u'\\') != String::npos) return false;
-  if (ANom.size() >= 2 && ANom[1] == u':') return false;
-  std::size_t I = 0;
-  while (I <= ANom.size()) {
-    std::size_t J = ANom.find(u'/', I);
-    if (J == String::npos) J = ANom.size();
-    const String C = ANom.substr(I, J - I);
-    if (C.empty() || C == u"." || C == u"..") return false;
-    for (Char K : C)
-      if (K < 0x20 || K == 0x7F) return false;
-    I = J + 1;
-  }
-  return true;
-}
+using fuzz_NomsArchive::NomSur;
 
 class TPhysiqueMemoire : public TObjetInterfacable, public virtual IExtracteurItemPersistancePhysique {
   CY_CLASSE(TPhysiqueMemoire, TObjetInterfacable)

@@ -34,6 +34,7 @@
 #include "foundation/system/Hachage.h"
 #include "net/GestionCacheNetBase.h"
 #include "dataengine/tests/ServeurSecretFixeEssai.h"
+#include "net/tests/ChiffreurCacheEssai.h"
 
 namespace cy::fuzz_GestionCacheNetBase {
 
@@ -56,43 +57,7 @@ class TDossiersFuzz : public TObjetInterfacable, public virtual IDossierSpecial 
   String FDossier;
 };
 
-class TChiffreurFuzz : public TChiffreur {
-  CY_CLASSE(TChiffreurFuzz, TChiffreur)
- public:
-  using TChiffreur::Chiffrer;
-  using TChiffreur::TryDechiffrer;
-  TBytes Chiffrer(const void* ABuffer, Integer ALongueur) override {
-    TBytes R(static_cast<const Byte*>(ABuffer), static_cast<const Byte*>(ABuffer) + ALongueur);
-    for (Byte& B : R) B ^= 0xA5;
-    return R;
-  }
-  bool PeutDechiffrer() override { return true; }
-  bool TryDechiffrer(const void* ABuffer, Integer ALongueur, TBytes& AResultat) override {
-    AResultat = Chiffrer(ABuffer, ALongueur);
-    return true;
-  }
-};
-
-const TBytes cEmpreinte{0xAB, 0x01, 0xFE};
-const TBytes cCle{1, 2, 3, 4};
-
-// Unwraps only its own key.
-class TFournisseurFuzz : public TObjetInterfacable, public virtual IFournisseurChiffreurAESDepuisRSA {
-  CY_CLASSE(TFournisseurFuzz, TObjetInterfacable)
-  CY_INTERFACES(IFournisseurChiffreurAESDepuisRSA)
- public:
-  IPtr<IChiffreur> GetChiffreurDechiffrement(const TBytes& AEmpreinte, const TBytes& AInfos) override {
-    if (AEmpreinte != cEmpreinte || AInfos != cCle) return nullptr;
-    return IPtr<IChiffreur>(Chiffreur.get());
-  }
-  IPtr<IChiffreur> GetChiffreurDechiffrementPourDestinataire(const String&, const TBytes&) override { return nullptr; }
-  void GetInfosChiffrement(IPtr<IChiffreur>& AChiffreur, TBytes& AEmpreinte, TBytes& AInfos) override {
-    AChiffreur = IPtr<IChiffreur>(Chiffreur.get());
-    AEmpreinte = cEmpreinte;
-    AInfos = cCle;
-  }
-  IPtr<TChiffreurFuzz> Chiffreur{Construire<TChiffreurFuzz>()};
-};
+using TFournisseurFuzz = test_ChiffreurCacheEssai::TFournisseurEssai;
 
 // The server side of the secret of stored bases: one fixed client block.
 using TServeurFuzz = test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;

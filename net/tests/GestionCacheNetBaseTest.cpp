@@ -21,6 +21,7 @@
 #include "dataengine/NetSessionDeTravail.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
 #include "net/GestionCacheNetBase.h"
+#include "net/tests/ChiffreurCacheEssai.h"
 
 namespace cy {
 namespace test_GestionCacheNetBase {
@@ -49,47 +50,10 @@ class TDossiersEssai : public TObjetInterfacable, public virtual IDossierSpecial
   String FDossier;
 };
 
-// A cipher that XORs every byte with 0xA5: enough to see that the base is
-// enciphered and deciphered with the provider's cipher.
-class TChiffreurEssai : public TChiffreur {
-  CY_CLASSE(TChiffreurEssai, TChiffreur)
- public:
-  using TChiffreur::Chiffrer;
-  using TChiffreur::TryDechiffrer;
-  TBytes Chiffrer(const void* ABuffer, Integer ALongueur) override {
-    TBytes R(static_cast<const Byte*>(ABuffer), static_cast<const Byte*>(ABuffer) + ALongueur);
-    for (Byte& B : R) B ^= 0xA5;
-    return R;
-  }
-  bool PeutDechiffrer() override { return true; }
-  bool TryDechiffrer(const void* ABuffer, Integer ALongueur, TBytes& AResultat) override {
-    AResultat = Chiffrer(ABuffer, ALongueur);
-    return true;
-  }
-};
-
-const TBytes cEmpreinte{0xAB, 0x01, 0xFE};
-const TBytes cCle{1, 2, 3, 4};
-
-// Gives the cipher, its certificate digest and its wrapped key; unwraps only that key.
-class TFournisseurEssai : public TObjetInterfacable, public virtual IFournisseurChiffreurAESDepuisRSA {
-  CY_CLASSE(TFournisseurEssai, TObjetInterfacable)
-  CY_INTERFACES(IFournisseurChiffreurAESDepuisRSA)
- public:
-  IPtr<IChiffreur> GetChiffreurDechiffrement(const TBytes& AEmpreinte, const TBytes& AInfos) override {
-    ++Demandes;
-    if (AEmpreinte != cEmpreinte || AInfos != cCle) return nullptr;
-    return IPtr<IChiffreur>(Chiffreur.get());
-  }
-  IPtr<IChiffreur> GetChiffreurDechiffrementPourDestinataire(const String&, const TBytes&) override { return nullptr; }
-  void GetInfosChiffrement(IPtr<IChiffreur>& AChiffreur, TBytes& AEmpreinte, TBytes& AInfos) override {
-    AChiffreur = IPtr<IChiffreur>(Chiffreur.get());
-    AEmpreinte = cEmpreinte;
-    AInfos = cCle;
-  }
-  IPtr<TChiffreurEssai> Chiffreur{Construire<TChiffreurEssai>()};
-  int Demandes = 0;
-};
+using test_ChiffreurCacheEssai::cCle;
+using test_ChiffreurCacheEssai::cEmpreinte;
+using test_ChiffreurCacheEssai::TChiffreurEssai;
+using test_ChiffreurCacheEssai::TFournisseurEssai;
 
 TBytes Octets(const char* ATexte) { return TBytes(ATexte, ATexte + std::strlen(ATexte)); }
 TBytes Concat(std::initializer_list<TBytes> AParties) {

@@ -29,51 +29,14 @@
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/NetBaseUTI.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
-#include "dataengine/tests/ServeurSecretFixeEssai.h"
+#include "users/uti/tests/BaseUTIEssai.h"
 
 namespace cy::fuzz_FichierUtilisateurs {
 
 namespace fs = std::filesystem;
 
-// The server side of the secret of stored bases: one fixed client block.
-using TServeurFuzz = test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;
-
 // A user base stored in a file: the user base's file object and formatter classes.
-class TPersonnalisationFuzz : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationFuzz, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
- public:
-  IPtr<TServeurFuzz> Serveur{Construire<TServeurFuzz>()};
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
-  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
-    return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
-  }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
-    if (!Liste)
-      Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
-          static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
-    return Liste;
-  }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
-
- private:
-  IPtr<IListeNetFormatterClass> Liste;
-};
+using TPersonnalisationFuzz = test_BaseUTIEssai::TPersonnalisationUTIEssai;
 
 // A user base and its NetBase, as the web service makes them, freed together.
 struct TBaseFuzz {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dataengine/NetSessionDeTravail.h"
-#include "dataengine/tests/FichierNetBaseEssai.h"
+#include "dataengine/tests/ServeurSecretFixeEssai.h"
 #include "dataengine/tests/InterlocuteurEssai.h"
 #include "foundation/serialisation/ServiceInvocable.h"
 #include "users/uti/BaseXiUTI.h"
@@ -111,8 +111,8 @@ class TPersonnalisationUTIEssai : public TObjetInterfacable, public virtual IPer
   CY_CLASSE(TPersonnalisationUTIEssai, TObjetInterfacable)
   CY_INTERFACES(IPersonnalisationNetBase)
  public:
-  IPtr<test_FichierNetBaseEssai::TServeurFixeFichierEssai> Serveur{
-      Construire<test_FichierNetBaseEssai::TServeurFixeFichierEssai>()};
+  IPtr<test_ServeurSecretFixeEssai::TServeurFixeFichierEssai> Serveur{
+      Construire<test_ServeurSecretFixeEssai::TServeurFixeFichierEssai>()};
   IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
     return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
   }
