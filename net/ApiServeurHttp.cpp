@@ -27,6 +27,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/TableNoeudsRecycles.h"
 #include "net/AdressesIp.h"
 #include "net/AnalyseurRequeteHttp.h"
 #include "net/DecodeurMorceauxHttp.h"
@@ -47,18 +48,25 @@ using THorloge = std::chrono::steady_clock;
 
 class TConnexionBase;
 
-// One request read whole by a connection (its body too, unless the client
-// waits for a 100 Continue), handed to a request queue.
-struct TRequeteRecue {
-  UInt64 Id = 0;
-  TypeEnteteRequeteHttp Entete;
-  TBytes Corps;
-  Boolean CorpsLu = true;
+// What a connection's requests share: its ends and how it was reached.
+struct TInfosConnexion {
   Boolean Https = false;
   Word PortLocal = 0;
   String AdresseLocale;
   TypeAdresseSocketHttp Locale;
   TypeAdresseSocketHttp Distante;
+};
+
+// One request read whole by a connection (its body too, unless the client
+// waits for a 100 Continue), handed to a request queue.
+struct TRequeteRecue {
+  UInt64 Id = 0;
+  TypeEnteteRequeteHttp Entete;
+  // The Host header's name, without its port.
+  String Hote;
+  TBytes Corps;
+  Boolean CorpsLu = true;
+  std::shared_ptr<const TInfosConnexion> Infos;
   std::weak_ptr<TConnexionBase> Connexion;
 };
 
@@ -134,14 +142,15 @@ void RemplirEchange(TEchangeServeurHttp& E, const TRequeteRecue& R) {
   E.AffecterVerbe(VerbeHttpDeTexte(H.Methode));
   E.AffecterVersion(H.VersionMajeure, H.VersionMineure);
   for (const auto& [LNom, LValeur] : H.Entetes) E.AjouterEnteteRequete(LNom, LValeur);
-  E.AffecterAdresses(R.Locale, R.Distante);
+  const TInfosConnexion& C = *R.Infos;
+  E.AffecterAdresses(C.Locale, C.Distante);
   // The parts are given as decoded: a decoded path may hold "?" or "#",
   // which splitting the full URL again would take for its query.
   TypeUrlDecomposee U;
-  U.Https = R.Https;
-  U.Protocole = R.Https ? u"https" : u"http";
-  U.NomServeur = H.Hote.empty() ? R.AdresseLocale : HoteSansPort(H.Hote);
-  U.PortTcp = R.PortLocal;
+  U.Https = C.Https;
+  U.Protocole = C.Https ? u"https" : u"http";
+  U.NomServeur = H.Hote.empty() ? C.AdresseLocale : R.Hote;
+  U.PortTcp = C.PortLocal;
   U.ParamUrl = H.Chemin;
   U.ExtraInfo = AsciiToString(H.Requete);
   E.AffecterUrlDecomposee(U);
@@ -166,8 +175,8 @@ struct TFileRequetesHttp::TEtat {
   Boolean Annulee = false;
   std::deque<TOperation> Receptions;
   std::deque<std::shared_ptr<TRequeteRecue>> Pretes;
-  std::unordered_map<UInt64, std::shared_ptr<TRequeteRecue>> EnCours;
-  std::unordered_map<UInt64, TOperation> Operations;
+  TTableNoeudsRecycles<UInt64, std::shared_ptr<TRequeteRecue>> EnCours;
+  TTableNoeudsRecycles<UInt64, TOperation> Operations;
   std::vector<String> Prefixes;
 
   // From a connection: false when the queue no longer takes requests.
@@ -181,7 +190,7 @@ struct TFileRequetesHttp::TEtat {
     const TOperation Op = Receptions.front();
     Receptions.pop_front();
     RemplirEchange(*Op.Echange, *R);
-    EnCours[R->Id] = R;
+    EnCours.Affecter(R->Id, R);
     Op.Completer(0, 0);
     return true;
   }
@@ -328,11 +337,13 @@ class TConnexionHttp final : public TConnexionBase {
   }
 
   void Demarrer(const TypeAdresseSocketHttp& ALocale, const TypeAdresseSocketHttp& ADistante, Boolean AHttps) {
-    FLocale = ALocale;
-    FDistante = ADistante;
-    FHttps = AHttps;
-    FPortLocal = ALocale.Port;
-    FAdresseLocale = AdresseIpEnTexte(ALocale.Octets);
+    auto LInfos = std::make_shared<TInfosConnexion>();
+    LInfos->Https = AHttps;
+    LInfos->PortLocal = ALocale.Port;
+    LInfos->AdresseLocale = AdresseIpEnTexte(ALocale.Octets);
+    LInfos->Locale = ALocale;
+    LInfos->Distante = ADistante;
+    FInfos = std::move(LInfos);
     // The first request's head (the TLS handshake included) must arrive
     // within the head delay from the connection.
     Armer(FApi.Limites.DelaiEntetesMs);
@@ -555,15 +566,12 @@ class TConnexionHttp final : public TConnexionBase {
     auto R = std::make_shared<TRequeteRecue>();
     R->Id = ++GIdRequete;
     R->Entete = std::move(H);
-    R->Https = FHttps;
-    R->PortLocal = FPortLocal;
-    R->AdresseLocale = FAdresseLocale;
-    R->Locale = FLocale;
-    R->Distante = FDistante;
+    R->Infos = FInfos;
     R->Connexion = weak_from_this();
     const TypeEnteteRequeteHttp& E = R->Entete;
     const bool LAvecCorps = E.Cadrage != TypeCadrageCorpsHttp::Aucun;
-    FFile = FApi.TrouverFile(FHttps, FAdresseLocale, FPortLocal, HoteSansPort(E.Hote), E.Chemin);
+    R->Hote = HoteSansPort(E.Hote);
+    FFile = FApi.TrouverFile(FInfos->Https, FInfos->AdresseLocale, FInfos->PortLocal, R->Hote, E.Chemin);
     if (!FFile) return RepondreErreur(404, LAvecCorps || !E.GarderConnexion);
     if (E.Cadrage == TypeCadrageCorpsHttp::Taille && E.TailleCorps > FApi.Limites.TailleMaxCorps) {
       FFile.reset();
@@ -728,11 +736,7 @@ class TConnexionHttp final : public TConnexionBase {
   bool FInactif = false;
   bool FCorpsPourFile = false;
   bool FEcritureDirecte = false;
-  Boolean FHttps = false;
-  Word FPortLocal = 0;
-  String FAdresseLocale;
-  TypeAdresseSocketHttp FLocale;
-  TypeAdresseSocketHttp FDistante;
+  std::shared_ptr<const TInfosConnexion> FInfos;
   std::string FTampon;
   std::array<char, 16384> FLecture{};
   std::string FEnvoi;
@@ -1082,7 +1086,7 @@ void TFileRequetesHttp::Recevoir(TSequenceurOperationsOverlapped& ASequenceur, T
   std::shared_ptr<TRequeteRecue> R = std::move(FEtat->Pretes.front());
   FEtat->Pretes.pop_front();
   RemplirEchange(*AEchange, *R);
-  FEtat->EnCours[R->Id] = R;
+  FEtat->EnCours.Affecter(R->Id, R);
   Op.Completer(0, 0);
 }
 
@@ -1103,7 +1107,7 @@ void TFileRequetesHttp::RecevoirCorps(TSequenceurOperationsOverlapped& ASequence
       TBytes().swap(R->Corps);
       return Op.Completer(ERROR_HANDLE_EOF, LTaille);
     }
-    FEtat->Operations[AIdRequete] = Op;
+    FEtat->Operations.Affecter(AIdRequete, Op);
   }
   // The queue's owner runs the loop of its context: a connection of that
   // context is its own.
@@ -1121,7 +1125,7 @@ void TFileRequetesHttp::Envoyer(TSequenceurOperationsOverlapped& ASequenceur, Ty
     const auto It = FEtat->EnCours.find(AIdRequete);
     if (It == FEtat->EnCours.end()) return Op.Completer(ERROR_CONNECTION_INVALID, 0);
     R = It->second;
-    FEtat->Operations[AIdRequete] = Op;
+    FEtat->Operations.Affecter(AIdRequete, Op);
   }
   TypeReponseHttpPreparee P = AEchange.PreparerReponseHttp();
   // An exchange that was given no status was not handled: it is not

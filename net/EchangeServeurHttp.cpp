@@ -266,8 +266,6 @@ TypeReponseHttpPreparee TEchangeServeurHttp::PreparerReponseHttp() const {
 
 TEchangeConnexionHttp::TEchangeConnexionHttp(const String& ARacine, IGestionnaireErreurHttp* AGestionnaireErreur)
     : FNumero(GCompteurEchanges.fetch_add(1, std::memory_order_relaxed) + 1),
-      FObjets(Construire<TDictionnaireObjetParClasse>()),
-      FExtensions(Construire<TDictionnaireExtensions>()),
       FRacine(ARacine),
       FGestionnaireErreur(AGestionnaireErreur) {}
 
@@ -447,9 +445,20 @@ void TEchangeConnexionHttp::RepondreStatut(Word ACode, const String& ADetail) {
 
 void TEchangeConnexionHttp::RepondreErreurInterne(const String& AMessage) { RepondreStatut(500, AMessage); }
 
+// Made on first use: most exchanges never hold an object or an extension.
+TDictionnaireObjetParClasse& TEchangeConnexionHttp::GetObjets() {
+  if (!FObjets) FObjets = Construire<TDictionnaireObjetParClasse>();
+  return *FObjets;
+}
+
+TDictionnaireExtensions& TEchangeConnexionHttp::GetExtensions() {
+  if (!FExtensions) FExtensions = Construire<TDictionnaireExtensions>();
+  return *FExtensions;
+}
+
 void TEchangeConnexionHttp::LibererTraitementEnCours(Boolean AStatutAffecte) {
-  FExtensions->Vider();
-  FObjets->Vider();
+  if (FExtensions) FExtensions->Vider();
+  if (FObjets) FObjets->Vider();
   inherited::LibererTraitementEnCours(AStatutAffecte);
 }
 

@@ -330,8 +330,8 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp {
   // The exchange owns the stream from now on (the previous one is freed).
   void AffecterFluxReponse(TStream* AFlux);
   Cardinal GetNumero() const { return FNumero; }
-  TDictionnaireObjetParClasse& GetObjets() { return *FObjets; }
-  TDictionnaireExtensions& GetExtensions() { return *FExtensions; }
+  TDictionnaireObjetParClasse& GetObjets();
+  TDictionnaireExtensions& GetExtensions();
 
   void AutoriserCachePrive();
   // ADuree in days, as a date-time difference; sent in whole seconds.

@@ -25,11 +25,21 @@ bool EstTousHotesTexte(const String& AHote) {
 
 bool EstChiffre(char16_t C) { return C >= u'0' && C <= u'9'; }
 
+inline char16_t MajAscii(char16_t C) { return (C >= u'a' && C <= u'z') ? static_cast<char16_t>(C - 32) : C; }
+
+// A path and an upper-cased root agree on their first ANombre characters,
+// ignoring the path's case.
+bool DebutsEgauxMaj(std::u16string_view ARacineMaj, std::u16string_view AChemin, std::size_t ANombre) {
+  for (std::size_t I = 0; I < ANombre; ++I)
+    if (MajAscii(AChemin[I]) != ARacineMaj[I]) return false;
+  return true;
+}
+
 // The root begins the path at a segment boundary, ignoring case; the path
 // without the root's final slash matches too.
-bool RacineCouvre(const String& ARacine, const String& ACheminMaj) {
-  if (ACheminMaj.size() >= ARacine.size()) return ACheminMaj.compare(0, ARacine.size(), ARacine) == 0;
-  return ACheminMaj.size() + 1 == ARacine.size() && ARacine.compare(0, ACheminMaj.size(), ACheminMaj) == 0;
+bool RacineCouvre(std::u16string_view ARacineMaj, std::u16string_view AChemin) {
+  if (AChemin.size() >= ARacineMaj.size()) return DebutsEgauxMaj(ARacineMaj, AChemin, ARacineMaj.size());
+  return AChemin.size() + 1 == ARacineMaj.size() && DebutsEgauxMaj(ARacineMaj, AChemin, AChemin.size());
 }
 
 }  // namespace detail_ParametresPublication
@@ -150,14 +160,15 @@ Boolean TTablePrefixesUrl::Enlever(const String& APrefixe) {
 const TTablePrefixesUrl::TypeEntree* TTablePrefixesUrl::Trouver(Boolean AHttps, const String& AAdresseLocale,
                                                                  Word APort, const String& ANomHote,
                                                                  const String& AChemin) const {
-  const String LChemin = UpperCase(AChemin.empty() ? String(u"/") : AChemin);
-  const String LAdresse = LowerCase(AAdresseLocale);
-  const String LNomHote = LowerCase(ANomHote);
+  // Compared in place, ignoring case: a lookup per request allocates nothing.
+  const std::u16string_view LChemin = AChemin.empty() ? std::u16string_view(u"/") : std::u16string_view(AChemin);
   const TypeEntree* R = nullptr;
   for (const TypeEntree& E : FEntrees) {
     if (E.Prefixe.Https != AHttps || E.Prefixe.Port != APort) continue;
     const bool LTous = E.Prefixe.EstTousHotes();
-    if (!LTous && E.Prefixe.Hote != LAdresse && (LNomHote.empty() || E.Prefixe.Hote != LNomHote)) continue;
+    if (!LTous && !SameText(E.Prefixe.Hote, AAdresseLocale) &&
+        (ANomHote.empty() || !SameText(E.Prefixe.Hote, ANomHote)))
+      continue;
     if (!RacineCouvre(E.RacineMaj, LChemin)) continue;
     if (R == nullptr || E.Prefixe.Racine.size() > R->Prefixe.Racine.size() ||
         (E.Prefixe.Racine.size() == R->Prefixe.Racine.size() && R->Prefixe.EstTousHotes() && !LTous))

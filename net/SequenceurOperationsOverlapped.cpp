@@ -5,12 +5,16 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <thread>
+#include <utility>
 
+#include "foundation/base/TableNoeudsRecycles.h"
 #include "foundation/system/ErreursWindows.h"
 
 namespace cy {
@@ -21,6 +25,12 @@ struct TCompletion {
   TypeOverlapped* Ptr = nullptr;
   Cardinal Code = 0;
   Cardinal NbOctets = 0;
+};
+
+// A completion posted from another thread, waiting in the loop's inbox.
+struct TCompletionPostee {
+  TCompletion C;
+  TCompletionPostee* Suivant;
 };
 
 // Frees a served packet also when its handler raised.
@@ -39,7 +49,34 @@ struct TSequenceurOperationsOverlapped::TEtat {
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> Garde{Contexte.get_executor()};
   // Completions taken out of the context, in arrival order; loop thread only.
   std::deque<TCompletion> File;
-  std::unordered_map<TypeOverlapped*, TParamOperationOverlapped*> Operations;
+  TTableNoeudsRecycles<TypeOverlapped*, TParamOperationOverlapped*> Operations;
+  // The thread running Boucler, while it does.
+  std::atomic<std::thread::id> ThreadBoucle{};
+  // Completions posted from other threads, the last one first: pushed
+  // without a lock, taken all at once by the loop. The push that finds the
+  // inbox empty posts its delivery, so that a burst of completions costs the
+  // loop one wake-up.
+  std::atomic<TCompletionPostee*> Postees{nullptr};
+
+  ~TEtat() {
+    for (TCompletionPostee* P = Postees.exchange(nullptr); P;) delete std::exchange(P, P->Suivant);
+  }
+
+  // Loop thread: the inbox joins the queue, in the order it was filled.
+  void LivrerPostees() {
+    TCompletionPostee* P = Postees.exchange(nullptr, std::memory_order_acquire);
+    TCompletionPostee* LDansLOrdre = nullptr;
+    while (P) {
+      TCompletionPostee* LSuivant = P->Suivant;
+      P->Suivant = LDansLOrdre;
+      LDansLOrdre = P;
+      P = LSuivant;
+    }
+    while (LDansLOrdre) {
+      std::unique_ptr<TCompletionPostee> LPostee(std::exchange(LDansLOrdre, LDansLOrdre->Suivant));
+      File.push_back(LPostee->C);
+    }
+  }
 
   // Waits for one completion: 0 polls, a negative wait has no limit. False on
   // time-out.
@@ -79,7 +116,7 @@ void TSequenceurOperationsOverlapped::AttacherAPortTerminaison(int ADescripteur)
 }
 
 void TSequenceurOperationsOverlapped::AjouterParamOperation(TParamOperationOverlapped* AParam) {
-  FEtat->Operations[AParam->PtrOverlapped()] = AParam;
+  FEtat->Operations.Affecter(AParam->PtrOverlapped(), AParam);
 }
 
 void TSequenceurOperationsOverlapped::EnleverParamOperation(TParamOperationOverlapped* AParam) {
@@ -88,7 +125,20 @@ void TSequenceurOperationsOverlapped::EnleverParamOperation(TParamOperationOverl
 
 void TSequenceurOperationsOverlapped::PosterCompletion(TypeOverlapped* APtr, Cardinal ACode, Cardinal ANbOctets) {
   TEtat* E = FEtat.get();
-  boost::asio::post(E->Contexte, [E, APtr, ACode, ANbOctets] { E->File.push_back({APtr, ACode, ANbOctets}); });
+  // On the loop's own thread (a handler of the loop completing an operation
+  // at once) the completion is queued directly: no round through the context.
+  if (E->ThreadBoucle.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+    E->File.push_back({APtr, ACode, ANbOctets});
+    return;
+  }
+  auto* P = new TCompletionPostee{{APtr, ACode, ANbOctets}, nullptr};
+  TCompletionPostee* LTete = E->Postees.load(std::memory_order_relaxed);
+  do {
+    P->Suivant = LTete;
+  } while (!E->Postees.compare_exchange_weak(LTete, P, std::memory_order_release, std::memory_order_relaxed));
+  // The completion belongs to the loop once pushed: only the head seen
+  // before the push tells whether a delivery is already on its way.
+  if (LTete == nullptr) boost::asio::post(E->Contexte, [E] { E->LivrerPostees(); });
 }
 
 void TSequenceurOperationsOverlapped::SignalerPtrOverlapped(TypeOverlapped* APtr) { PosterCompletion(APtr, 0, 0); }
@@ -113,6 +163,11 @@ Integer TSequenceurOperationsOverlapped::NombreOperations() const noexcept {
 
 void TSequenceurOperationsOverlapped::Boucler() {
   TEtat& E = *FEtat;
+  E.ThreadBoucle.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  struct TFinBoucle {
+    TEtat& E;
+    ~TFinBoucle() { E.ThreadBoucle.store(std::thread::id(), std::memory_order_relaxed); }
+  } LFinBoucle{E};
   const Int64 LAttente = FAttenteMax > 0 ? FAttenteMax : -1;
   // Serves a registered packet: unregistered first, its handler unless it was
   // cancelled, then freed (also when the handler raised).

@@ -86,7 +86,9 @@ class TSequenceurOperationsOverlapped : public TObject {
   // Any thread: makes the loop run the command packet's Traiter.
   void SignalerCommandes();
   // Any thread: queue the completion of an operation with its final code and
-  // byte count (what the kernel queues on other platforms).
+  // byte count (what the kernel queues on other platforms). Completions
+  // posted from other threads in a burst reach the loop together, with one
+  // wake-up of its thread.
   void PosterCompletion(TypeOverlapped* APtr, Cardinal ACode, Cardinal ANbOctets);
 
   // Runs turns until no packet is registered (returns at once when none is).

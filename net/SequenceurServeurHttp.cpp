@@ -1,15 +1,11 @@
 #include "net/SequenceurServeurHttp.h"
 
-#include <atomic>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
 #include <cerrno>
 #include <deque>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
+#include "foundation/base/TableNoeudsRecycles.h"
 #include "foundation/system/ErreursWindows.h"
 #include "net/ApiServeurHttp.h"
 #include "net/EchangeServeurHttp.h"
@@ -27,11 +23,14 @@ enum class TypeEtatEchange : Byte {
   Parque        // its body arrived while every place was taken
 };
 
-// A record given back by the service side, waiting for the loop.
-struct TRetour {
-  TypeOverlapped* Ptr;
-  TRetour* Suivant;
+class TParamEcouteServeurHttp;
+
+// Every registered packet of a sequencer, linked through the packets
+// themselves, to cancel them on a stop.
+struct TListePaquets {
+  TParamEcouteServeurHttp* Premier = nullptr;
 };
+
 
 }  // namespace detail_SequenceurServeurHttp
 
@@ -46,21 +45,12 @@ struct TSequenceurServeurHttp::TEtat {
   std::unique_ptr<TApiServeurHttp> ApiSurBoucle;
   std::shared_ptr<TFileRequetesHttp> File;
   // Every exchange created and not given back, with where it stands.
-  std::unordered_map<TEchangeServeurHttp*, TypeEtatEchange> Echanges;
-  // Every registered packet of this sequencer, to cancel them on a stop.
-  std::unordered_set<TParamOperationOverlapped*> Paquets;
+  TTableNoeudsRecycles<TEchangeServeurHttp*, TypeEtatEchange> Echanges;
+  TListePaquets Paquets;
   std::deque<TEchangeServeurHttp*> CorpsParques;
   Integer Receptions = 0;
   Integer EnService = 0;
   Boolean Arret = false;
-  // Records given back from other threads, the last one first: pushed
-  // without a lock, taken all at once by the loop. The push that finds it
-  // empty posts the delivery.
-  std::atomic<TRetour*> Retours{nullptr};
-
-  ~TEtat() {
-    for (TRetour* R = Retours.exchange(nullptr); R;) delete std::exchange(R, R->Suivant);
-  }
 };
 
 namespace detail_SequenceurServeurHttp {
@@ -69,19 +59,29 @@ namespace detail_SequenceurServeurHttp {
 // loop frees it, run or cancelled.
 class TParamEcouteServeurHttp : public TParamOperationOverlapped {
  public:
-  TParamEcouteServeurHttp(TSequenceurServeurHttp* ASequenceur, std::unordered_set<TParamOperationOverlapped*>& APaquets,
-                          TEchangeServeurHttp* AEchange)
+  TParamEcouteServeurHttp(TSequenceurServeurHttp* ASequenceur, TListePaquets& APaquets, TEchangeServeurHttp* AEchange)
       : FSequenceur(ASequenceur), FPaquets(APaquets), FEchange(AEchange) {
     SetCodeDebut(static_cast<HRESULT>(ERROR_IO_PENDING));
-    FPaquets.insert(this);
+    FSuivant = FPaquets.Premier;
+    if (FSuivant) FSuivant->FPrecedent = this;
+    FPaquets.Premier = this;
   }
-  ~TParamEcouteServeurHttp() override { FPaquets.erase(this); }
+  ~TParamEcouteServeurHttp() override {
+    if (FPrecedent) FPrecedent->FSuivant = FSuivant;
+    else FPaquets.Premier = FSuivant;
+    if (FSuivant) FSuivant->FPrecedent = FPrecedent;
+  }
   TEchangeServeurHttp* Echange() const { return FEchange; }
+  TParamEcouteServeurHttp* Suivant() const { return FSuivant; }
 
  protected:
   TSequenceurServeurHttp* FSequenceur;
-  std::unordered_set<TParamOperationOverlapped*>& FPaquets;
+  TListePaquets& FPaquets;
   TEchangeServeurHttp* FEchange;
+
+ private:
+  TParamEcouteServeurHttp* FPrecedent = nullptr;
+  TParamEcouteServeurHttp* FSuivant = nullptr;
 };
 
 class TParamReceiveHttpRequest final : public TParamEcouteServeurHttp {
@@ -151,32 +151,7 @@ const String& TSequenceurServeurHttp::PrefixeUrl() const { return FEtat->Prefixe
 
 Integer TSequenceurServeurHttp::NombreEchangesEnCours() const { return FEtat->EnService; }
 
-void TSequenceurServeurHttp::RendrePtrOverlapped(TypeOverlapped* APtr) {
-  auto* R = new TRetour{APtr, nullptr};
-  TRetour* LTete = FEtat->Retours.load(std::memory_order_relaxed);
-  do {
-    R->Suivant = LTete;
-  } while (!FEtat->Retours.compare_exchange_weak(LTete, R, std::memory_order_release, std::memory_order_relaxed));
-  // The record belongs to the loop once pushed: only the head seen before
-  // the push tells whether a delivery is already on its way.
-  if (LTete == nullptr) boost::asio::post(PortTerminaison(), [this] { LivrerRetours(); });
-}
-
-// Loop thread: the records given back, in the order they were given.
-void TSequenceurServeurHttp::LivrerRetours() {
-  TRetour* R = FEtat->Retours.exchange(nullptr, std::memory_order_acquire);
-  TRetour* LDansLOrdre = nullptr;
-  while (R) {
-    TRetour* LSuivant = R->Suivant;
-    R->Suivant = LDansLOrdre;
-    LDansLOrdre = R;
-    R = LSuivant;
-  }
-  while (LDansLOrdre) {
-    std::unique_ptr<TRetour> LRetour(std::exchange(LDansLOrdre, LDansLOrdre->Suivant));
-    SignalerPtrOverlapped(LRetour->Ptr);
-  }
-}
+void TSequenceurServeurHttp::RendrePtrOverlapped(TypeOverlapped* APtr) { SignalerPtrOverlapped(APtr); }
 
 void TSequenceurServeurHttp::Erreur(Cardinal ACode, const char16_t* AFonction, const String& ASuite) {
   String LTexte = FormaterErreurWindowsRes(SErreurServeurHttp, ACode, AFonction);
@@ -210,7 +185,7 @@ void TSequenceurServeurHttp::DemanderArret() {
   FEtat->Arret = true;
   if (FEtat->File) FEtat->File->Annuler();
   FEtat->Gestion->AnnulerTraitementsEnCours();
-  for (TParamOperationOverlapped* P : FEtat->Paquets) P->SetOperationAnnulee(true);
+  for (TParamEcouteServeurHttp* P = FEtat->Paquets.Premier; P; P = P->Suivant()) P->SetOperationAnnulee(true);
 }
 
 void TSequenceurServeurHttp::TraiterOverlappedInconnu(TypeOverlapped*, Cardinal, Cardinal) {

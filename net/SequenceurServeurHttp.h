@@ -112,7 +112,6 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
   void TransmettreCorps(TEchangeServeurHttp* AEchange);
   void EnvoyerReponse(TEchangeServeurHttp* AEchange);
   void LibererEchange(TEchangeServeurHttp* AEchange);
-  void LivrerRetours();
   void Erreur(Cardinal ACode, const char16_t* AFonction, const String& ASuite = String());
 
   struct TEtat;

@@ -188,3 +188,35 @@ TEST(SequenceurOperationsOverlapped, LectureAsioSurLeContexteDeLaBoucle) {
   ::close(LPaire[1]);
   EXPECT_THROW(S.AttacherAPortTerminaison(-1), Exception);
 }
+
+TEST(SequenceurOperationsOverlapped, CompletionsDePlusieursThreadsToutesServiesDansLeurOrdre) {
+  // Completions posted from other threads in bursts reach the loop together:
+  // each is served once, those of one thread in the order it posted them.
+  TJournal J;
+  TSequenceurTest S(J);
+  constexpr int cThreads = 4;
+  constexpr int cParThread = 500;
+  std::vector<std::vector<TParamTest*>> LParams(cThreads);
+  for (int T = 0; T < cThreads; ++T)
+    for (int I = 0; I < cParThread; ++I)
+      LParams[T].push_back(Enregistrer(S, new TParamTest(J, "t" + std::to_string(T)),
+                                       static_cast<HRESULT>(ERROR_IO_PENDING)));
+  std::vector<std::thread> LThreads;
+  for (int T = 0; T < cThreads; ++T)
+    LThreads.emplace_back([&S, &LParams, T] {
+      for (int I = 0; I < cParThread; ++I) {
+        S.PosterCompletion(LParams[T][static_cast<std::size_t>(I)]->PtrOverlapped(), 0, static_cast<Cardinal>(I));
+        if (I % 50 == 0) std::this_thread::yield();
+      }
+    });
+  S.Boucler();
+  for (auto& L : LThreads) L.join();
+  ASSERT_EQ(J.Lignes.size(), static_cast<std::size_t>(cThreads * cParThread));
+  std::vector<int> LSuivant(cThreads, 0);
+  for (const std::string& L : J.Lignes) {
+    const int T = L[1] - '0';
+    ASSERT_EQ(L, "t" + std::to_string(T) + " 0 " + std::to_string(LSuivant[static_cast<std::size_t>(T)]));
+    ++LSuivant[static_cast<std::size_t>(T)];
+  }
+  EXPECT_EQ(J.Liberes, cThreads * cParThread);
+}
