@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
@@ -277,7 +278,8 @@ struct TApiServeurHttp::TEtat {
   std::atomic<unsigned> Suivant{0};
   std::atomic<Integer> NombreConnexions{0};
 
-  std::mutex M;
+  // Taken shared by the lookups of every request, exclusively to change.
+  std::shared_mutex M;
   TTablePrefixesUrl Table;
   std::unordered_map<UInt64, std::weak_ptr<TFileRequetesHttp::TEtat>> Files;
   UInt64 NumeroFile = 0;
@@ -295,7 +297,7 @@ struct TApiServeurHttp::TEtat {
 
   std::shared_ptr<TFileRequetesHttp::TEtat> TrouverFile(Boolean AHttps, const String& AAdresseLocale, Word APort,
                                                         const String& AHote, const String& AChemin) {
-    std::lock_guard L(M);
+    std::shared_lock L(M);
     const auto* LEntree = Table.Trouver(AHttps, AAdresseLocale, APort, AHote, AChemin);
     if (!LEntree) return nullptr;
     const auto It = Files.find(LEntree->Contexte);
@@ -897,7 +899,7 @@ void TApiServeurHttp::TEtat::NouvelleConnexion(const std::shared_ptr<TEcouteurHt
   const TypeAdresseSocketHttp LAdresseDistante = AdresseSocket(LDistante);
   TFiltreSocketHttp LFiltre;
   {
-    std::lock_guard L(M);
+    std::shared_lock L(M);
     LFiltre = Filtre;
   }
   // Refused peers and connections beyond the limit are closed before
