@@ -8,9 +8,14 @@
 #
 # Needs the Debian packages wrk and nginx (nginx-light is enough).
 # MODE_CY=separe runs our I/O threads apart from the server thread.
-# CPUS_SERVEURS and CPUS_WRK (taskset lists, e.g. "2,3" and "4,5") pin both
-# servers to the same cores and wrk to others, so that the two are compared
-# on equal terms on a busy machine.
+# CPUS_SERVEURS and CPUS_WRK (taskset lists of single cores, e.g. "2,3" and
+# "4,5") pin both servers to the same cores and wrk to others, so that the two
+# are compared on equal terms on a busy machine. Each worker is then held on
+# a core of its own, the same for both servers: nginx's n-th worker and our
+# n-th I/O thread (the server thread first) on the n-th core of the list; our
+# service thread may run on any of them. On a virtual machine whose cores do
+# not run at the same speed, this keeps a run from comparing a worker on a
+# fast core with one on a slow core.
 set -eu
 
 PROGRAMME=${1:?path of cy_bench_serveur_http}
@@ -62,9 +67,19 @@ assert len(text) == 2048, len(text)
 open(sys.argv[1], "w").write(text)
 EOF
 
+# The cores of the workers, in order, and nginx's affinity masks for them.
+COEURS=""
+AFFINITE_NGINX=""
+if [ -n "$CPUS_SERVEURS" ]; then
+  COEURS=$(echo "$CPUS_SERVEURS" | tr ',' ' ' | awk -v w="$WORKERS" '{ for (i = 1; i <= w && i <= NF; i++) printf "%s ", $i }')
+  MASQUES=$(for C in $COEURS; do awk -v c="$C" 'BEGIN { s = ""; for (i = 0; i <= c; i++) s = (i == c ? "1" : "0") s; printf "%s ", s }'; done)
+  AFFINITE_NGINX="worker_cpu_affinity $MASQUES;"
+fi
+
 mkdir -p "$DOSSIER/logs"
 cat > "$DOSSIER/nginx.conf" <<EOF
 worker_processes $WORKERS;
+$AFFINITE_NGINX
 pid $DOSSIER/nginx.pid;
 error_log $DOSSIER/logs/error.log;
 events { worker_connections 4096; }
@@ -92,6 +107,22 @@ PID_NGINX=$!
 $EPINGLER_SERVEURS "$PROGRAMME" "$PORT_CY" "$WORKERS" "$DOSSIER/corps.json" ${MODE_CY:-} 2>"$DOSSIER/cy.log" &
 PID_CY=$!
 sleep 1
+# Our workers on the same cores as nginx's: the server thread first, then the
+# I/O threads (unnamed threads other than the main thread, which is the
+# service thread).
+if [ -n "$COEURS" ]; then
+  FILS=$(for T in /proc/$PID_CY/task/*; do
+    N=$(basename "$T")
+    [ "$N" = "$PID_CY" ] && continue
+    if [ "$(cat "$T/comm")" = "ServeurHttp" ]; then echo "0 $N"; else echo "1 $N"; fi
+  done | sort -n -k1,1 -k2,2 | awk '{ print $2 }')
+  set -- $COEURS
+  for T in $FILS; do
+    [ $# -eq 0 ] && break
+    taskset -pc "$1" "$T" >/dev/null
+    shift
+  done
+fi
 
 # Both answer the same bytes.
 curl -sf "http://127.0.0.1:$PORT_NGINX/corps.json" | cmp -s - "$DOSSIER/corps.json" || { echo "nginx does not serve the body" >&2; exit 1; }
