@@ -148,6 +148,9 @@ TEST(PrefixesUrl, LaRacineLaPlusLongueChoisitLeService) {
       {false, u"10.0.0.1", 8080, u"", u"/svc/apiv2", 2},  // "api" is not a whole segment
       {false, u"10.0.0.1", 8080, u"", u"/Svc", 2},        // the root without its final slash
       {false, u"10.0.0.1", 8080, u"", u"/Svcx/", 1},
+      {false, u"10.0.0.1", 8080, u"", u"/sv", 1},          // shorter than a root
+      {false, u"10.0.0.1", 8080, u"", u"/sVC/API", 3},     // any case, root without its slash
+      {false, u"10.0.0.1", 8080, u"", u"/Svç/", 1},        // not ASCII: no case folding
       {false, u"10.0.0.1", 8080, u"", u"/", 1},
       {false, u"10.0.0.1", 8080, u"", u"", 1},
       {false, u"127.0.0.1", 8080, u"", u"/Svc/x", 4},     // named host before every host
