@@ -31,7 +31,6 @@ struct TListePaquets {
   TParamEcouteServeurHttp* Premier = nullptr;
 };
 
-
 }  // namespace detail_SequenceurServeurHttp
 
 using namespace detail_SequenceurServeurHttp;
