@@ -32,6 +32,7 @@
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/InfoServiceInvocable.h"
 #include "foundation/system/LanceurProcessus.h"
+#include "dataengine/tests/PersonnalisationNetBaseEssai.h"
 #include "dataengine/tests/ServeurSecretFixeEssai.h"
 
 namespace cy {
@@ -60,35 +61,14 @@ class TListeFormateursBenchNB : public TListeNetFormatterClass {
   }
 };
 
-class TPersonnalisationBenchNB : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationBenchNB, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
+class TPersonnalisationBenchNB : public test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai {
+  CY_CLASSE(TPersonnalisationBenchNB, test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai)
  public:
   IPtr<TServeurSecretBenchNB> Serveur{Construire<TServeurSecretBenchNB>()};
   IPtr<IListeNetFormatterClass> Liste{Construire<TListeFormateursBenchNB>(
       static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get())))};
 
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
-  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
-    return IPtr<IFichierNetBase>(Construire<TFichierNetBase>(static_cast<INetBaseFichier*>(N), String(u".cyb")));
-  }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
   IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return Liste; }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
 };
 
 }  // namespace cy

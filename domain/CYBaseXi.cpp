@@ -296,10 +296,7 @@ TXiClientServeur_* TBaseXiCY::TableNom(std::u16string_view AClasse) const {
 }
 
 TRequetesXi* TBaseXiCY::RequetesNom(std::u16string_view AClasse) const {
-  const Integer R = TypeRegistreBaseCY::Rang(FRegistre->Requetes, AClasse);
-  if (R >= 0) return RequetesRang(R);
-  const Integer V = TypeRegistreBaseCY::Rang(FRegistre->RequetesVisu, AClasse);
-  return V >= 0 ? RequetesRang(static_cast<Integer>(FRegistre->Requetes.size()) + V) : nullptr;
+  return RequetesRang(FRegistre->RangRequetes(AClasse));
 }
 
 // ---- Kinds ---------------------------------------------------------------------------------------------

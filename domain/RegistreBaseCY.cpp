@@ -37,6 +37,13 @@ Integer TypeRegistreBaseCY::Rang(std::span<const TypeEntreeRegistreBaseCY> AList
   return -1;
 }
 
+Integer TypeRegistreBaseCY::RangRequetes(std::u16string_view AClasse) const {
+  const Integer R = Rang(Requetes, AClasse);
+  if (R >= 0) return R;
+  const Integer V = Rang(RequetesVisu, AClasse);
+  return V >= 0 ? static_cast<Integer>(Requetes.size()) + V : -1;
+}
+
 Integer TypeRegistreBaseCY::NombreConstruites(std::span<const TypeEntreeRegistreBaseCY> AListe) {
   Integer N = 0;
   for (const TypeEntreeRegistreBaseCY& E : AListe) N += E.EstConstruite() ? 1 : 0;

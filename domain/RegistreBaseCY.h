@@ -103,6 +103,9 @@ struct TypeRegistreBaseCY {
   static Integer Rang(std::span<const TypeEntreeRegistreBaseCY> AListe, std::u16string_view AClasse);
   // How many entries of the list are built.
   static Integer NombreConstruites(std::span<const TypeEntreeRegistreBaseCY> AListe);
+  // The rank of a query class among the queries followed by the display
+  // queries (as a base holds them); -1 when none.
+  Integer RangRequetes(std::u16string_view AClasse) const;
 };
 
 // The product's registries.

@@ -127,7 +127,7 @@ void TSequenceurOperationsOverlapped::PosterCompletion(TypeOverlapped* APtr, Car
   TEtat* E = FEtat.get();
   // On the loop's own thread (a handler of the loop completing an operation
   // at once) the completion is queued directly: no round through the context.
-  if (E->ThreadBoucle.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+  if (SurThreadBoucle()) {
     E->File.push_back({APtr, ACode, ANbOctets});
     return;
   }
@@ -159,6 +159,10 @@ void TSequenceurOperationsOverlapped::DetruireParamCommandes() {
 
 Integer TSequenceurOperationsOverlapped::NombreOperations() const noexcept {
   return static_cast<Integer>(FEtat->Operations.size());
+}
+
+Boolean TSequenceurOperationsOverlapped::SurThreadBoucle() const noexcept {
+  return FEtat->ThreadBoucle.load(std::memory_order_relaxed) == std::this_thread::get_id();
 }
 
 void TSequenceurOperationsOverlapped::Boucler() {

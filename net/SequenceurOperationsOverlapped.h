@@ -93,6 +93,8 @@ class TSequenceurOperationsOverlapped : public TObject {
 
   // Runs turns until no packet is registered (returns at once when none is).
   void Boucler();
+  // Any thread: whether the caller is the thread running Boucler, now.
+  Boolean SurThreadBoucle() const noexcept;
 
   TParamOperationOverlapped* ParamCommandes() const noexcept { return FParamCommandes; }
   // The sequencer owns the command packet once assigned.

@@ -1,11 +1,9 @@
 #include "net/ThreadServeurHttp.h"
 
-#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ObjetInterfacable.h"
@@ -27,19 +25,18 @@ struct TPiles {
   TPileObjetsEmpilables Abonne;
   TPileObjetsEmpilables Gestion;
   TBVThread* Thread = nullptr;
-  // The loop's context and thread; the batch belongs to that thread alone.
-  asio::io_context* Contexte = nullptr;
-  std::atomic<std::thread::id> ThreadServeur{};
+  // The server thread's loop; the batch belongs to the thread running it.
+  TSequenceurOperationsOverlapped* Boucle = nullptr;
   TPileObjetsEmpilables LotAbonne;
   TPileObjetsEmpilables LotGestion;
   bool LivraisonPostee = false;
 
   void Empiler(bool AAbonne, TObjetEmpilable* AParam) {
-    if (Contexte && ThreadServeur.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+    if (Boucle && Boucle->SurThreadBoucle()) {
       (AAbonne ? LotAbonne : LotGestion).Empiler(AParam);
       if (!LivraisonPostee) {
         LivraisonPostee = true;
-        asio::post(*Contexte, [this] {
+        asio::post(Boucle->PortTerminaison(), [this] {
           LivraisonPostee = false;
           Livrer();
         });
@@ -231,7 +228,7 @@ TThreadServeurHttp::TThreadServeurHttp(IReveilThread* AReveil, const String& APr
   FEtat->Sequenceur = std::make_unique<TSequenceurServeurHttp>(APrefixeUrl, AFabrique, FEtat->ProxyAbonne.get(),
                                                                FEtat->ProxyGestion.get(), AApi);
   LProxyGestion->SetSequenceur(FEtat->Sequenceur.get());
-  FEtat->Piles.Contexte = &FEtat->Sequenceur->PortTerminaison();
+  FEtat->Piles.Boucle = FEtat->Sequenceur.get();
   FEtat->Sequenceur->SetParamCommandes(new D::TParamCommandeDemanderArret(FEtat->Sequenceur.get()));
 }
 
@@ -268,7 +265,6 @@ void TThreadServeurHttp::Execute() {
   NommerThread(u"ServeurHttp");
   TSequenceurServeurHttp& S = *FEtat->Sequenceur;
   detail_ThreadServeurHttp::TPiles& P = FEtat->Piles;
-  P.ThreadServeur.store(std::this_thread::get_id(), std::memory_order_relaxed);
   // Whatever the loop did not deliver yet (the packets of a failed start,
   // of the last turn) goes before the thread ends.
   try {

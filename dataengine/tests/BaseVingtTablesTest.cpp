@@ -8,6 +8,7 @@
 
 #include "BaseVingtTablesEssai.h"
 #include "FichierNetBaseEssai.h"
+#include "PersonnalisationNetBaseEssai.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/CorrecteurArticle.h"
 #include "dataengine/FichierNetBase.h"
@@ -42,9 +43,8 @@ class TVerificateurVingtTables : public TVerificateurBase {
   }
 };
 
-class TPersonnalisationVingtTables : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationVingtTables, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
+class TPersonnalisationVingtTables : public test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai {
+  CY_CLASSE(TPersonnalisationVingtTables, test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai)
  public:
   IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
   IPtr<IListeNetFormatterClass> Liste{Construire<TListeFormateursEssai>(
@@ -52,29 +52,11 @@ class TPersonnalisationVingtTables : public TObjetInterfacable, public virtual I
       false)};
   Boolean AvecVerif = false;
 
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
-  IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
-    return IPtr<IFichierNetBase>(Construire<TFichierNetBase>(static_cast<INetBaseFichier*>(N), String(u".cyb")));
-  }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
   IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return Liste; }
   TVerificateurBase* CreerVerificateur(TBaseXi* B) override {
     return Construire<TVerificateurVingtTables>(B, true, nullptr);
   }
   Boolean AvecVerificateur() override { return AvecVerif; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
 };
 
 // A base of the twenty tables and its NetBase, freed with the holder.

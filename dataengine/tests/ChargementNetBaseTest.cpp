@@ -7,6 +7,7 @@
 
 #include "BaseEssai.h"
 #include "FichierNetBaseEssai.h"
+#include "PersonnalisationNetBaseEssai.h"
 #include "dataengine/CompactageNetBase.h"
 #include "dataengine/CorrecteurArticle.h"
 #include "dataengine/ExceptionsNet.h"
@@ -33,9 +34,8 @@ TNetXi* FabriqueChargementEssai(const TypeCreationNetXi& C) {
                                  C.Sensibilite, C.TailleMoyenne, C.SignalModification);
 }
 
-class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationChargementEssai, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
+class TPersonnalisationChargementEssai : public test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai {
+  CY_CLASSE(TPersonnalisationChargementEssai, test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai)
  public:
   IPtr<TServeurFixeFichierEssai> Serveur{Construire<TServeurFixeFichierEssai>()};
   Boolean AvecVerif = false;
@@ -43,21 +43,10 @@ class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtu
   std::function<IPtr<IInterface>(TNetBase*)> Patcheurs;
   Integer VerrouillagesMAJ = 0;
 
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
   IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
     return IPtr<IFichierNetBase>(Construire<TFichierBaseEssai>(static_cast<INetBaseFichier*>(N), String(u".xnet")));
   }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
   IPtr<IInterface> GetPatcheurs(TNetBase* N) override { return Patcheurs ? Patcheurs(N) : nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
   IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
     if (!Liste)
       Liste = IPtr<IListeNetFormatterClass>(Construire<TListeFormateursEssai>(
@@ -67,8 +56,6 @@ class TPersonnalisationChargementEssai : public TObjetInterfacable, public virtu
   }
   TVerificateurBase* CreerVerificateur(TBaseXi* B) override;
   Boolean AvecVerificateur() override { return AvecVerif; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
   void ApresVerrouillageMAJ(TNetBase*) override { ++VerrouillagesMAJ; }
 
  private:

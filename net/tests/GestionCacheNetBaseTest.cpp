@@ -21,6 +21,7 @@
 #include "dataengine/NetSessionDeTravail.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
 #include "net/GestionCacheNetBase.h"
+#include "dataengine/tests/PersonnalisationNetBaseEssai.h"
 #include "net/tests/ChiffreurCacheEssai.h"
 
 namespace cy {
@@ -569,28 +570,15 @@ class TFichierCacheEssai : public TObjetInterfacable, public virtual IFichierNet
   int Ecritures = 0;
 };
 
-class TPersonnalisationCacheEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationCacheEssai, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
+class TPersonnalisationCacheEssai : public test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai {
+  CY_CLASSE(TPersonnalisationCacheEssai, test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai)
  public:
   IPtr<TFichierCacheEssai> Fichier{Construire<TFichierCacheEssai>(Octets("CB la base en m\xC3\xA9moire"))};
   IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override { return nullptr; }
   IPtr<IFichierNetBase> CreerFichier(TNetBase*) override { return IPtr<IFichierNetBase>(Fichier.get()); }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
   IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples*, TNetBase*) override {
     return nullptr;
   }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return nullptr; }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
 };
 
 // A cache with the reader classes above, and one stored base that it writes.

@@ -10,6 +10,7 @@
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/tests/ServeurSecretFixeEssai.h"
 #include "dataengine/tests/InterlocuteurEssai.h"
+#include "dataengine/tests/PersonnalisationNetBaseEssai.h"
 #include "foundation/serialisation/ServiceInvocable.h"
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/NetBaseUTI.h"
@@ -107,38 +108,20 @@ inline TypeServeurSecondaire ServeurSecondaire(const String& AGUID, Cardinal ASe
 
 // The customisation of a user base stored in a file: the user base's file
 // object and formatter classes over a fixed secret server.
-class TPersonnalisationUTIEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
-  CY_CLASSE(TPersonnalisationUTIEssai, TObjetInterfacable)
-  CY_INTERFACES(IPersonnalisationNetBase)
+class TPersonnalisationUTIEssai : public test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai {
+  CY_CLASSE(TPersonnalisationUTIEssai, test_PersonnalisationNetBaseEssai::TPersonnalisationNetBaseEssai)
  public:
   IPtr<test_ServeurSecretFixeEssai::TServeurFixeFichierEssai> Serveur{
       Construire<test_ServeurSecretFixeEssai::TServeurFixeFichierEssai>()};
-  IPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-    return IPtr<IContexteSerialisation>(Construire<TContexteSerialisation>());
-  }
   IPtr<IFichierNetBase> CreerFichier(TNetBase* N) override {
     return IPtr<IFichierNetBase>(Construire<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(N)));
   }
-  void GetModesOuverture(std::vector<Byte>& AModes, TNetBase*) override { AModes = {cModeOuvertureLectureEcriture}; }
-  IPtr<ISessionDeTravail> CreerSignalModification(TGestionnaireInvocateursMultiples* I, TNetBase* N) override {
-    return IPtr<ISessionDeTravail>(Construire<TNetSessionDeTravail>(N->GetBaseXi(), I, nullptr));
-  }
-  IPtr<IInterface> GetPatcheurs(TNetBase*) override { return nullptr; }
-  void AjouterProxies(TNetBase*) override {}
-  void ApresChargementDepuisFlux(TNetBase*, Boolean) override {}
-  void RetirerProxies(TNetBase*) override {}
-  void AvantFermeture(TNetBase*) override {}
   IPtr<IListeNetFormatterClass> GetListeFormateurs() override {
     if (!Liste)
       Liste = IPtr<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>(
           static_cast<IInterface*>(static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get()))));
     return Liste;
   }
-  TVerificateurBase* CreerVerificateur(TBaseXi*) override { return nullptr; }
-  Boolean AvecVerificateur() override { return false; }
-  void PreparerProxies(TNetBase*) override {}
-  IPtr<IObservateurFichierNetBase> GetObservateurFichier() override { return nullptr; }
-  void ApresVerrouillageMAJ(TNetBase*) override {}
 
  private:
   IPtr<IListeNetFormatterClass> Liste;
