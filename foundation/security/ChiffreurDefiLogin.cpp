@@ -55,7 +55,9 @@ void DefinirCleChiffrementUrlICal(const TBytes& ACle) {
 
 void ChargerCleChiffrementUrlICal(const String& AChemin) {
   std::vector<TBytes> LValeurs =
-      LireFichierSecretDeploiement(AChemin, {u"cle"}, {SCleICalIntrouvable, SCleICalNonProtegee, SCleICalMalFormee});
+      LireFichierSecretDeploiement(AChemin, {u"cle"},
+                                   {SCleICalIntrouvable, SCleICalNonProtegee, SCleICalMalFormee, SCleICalNonOrdinaire,
+                                    SCleICalProprietaire});
   TBytes& LCle = LValeurs[0];
   if (!TailleCleValide(LCle.size())) {
     EffacerEtVider(LCle);

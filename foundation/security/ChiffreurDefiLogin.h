@@ -41,6 +41,10 @@ CY_RESOURCESTRING(ChiffreurDefiLogin, SCleICalIntrouvable,
                   u"Le fichier de clé des liens de calendrier \"%s\" est introuvable.");
 CY_RESOURCESTRING(ChiffreurDefiLogin, SCleICalNonProtegee,
                   u"Le fichier de clé des liens de calendrier \"%s\" doit n'être accessible qu'à son propriétaire (mode 0600).");
+CY_RESOURCESTRING(ChiffreurDefiLogin, SCleICalNonOrdinaire,
+                  u"Le fichier de clé des liens de calendrier \"%s\" doit être un fichier ordinaire (ni lien, ni tube, ni périphérique, ni dossier).");
+CY_RESOURCESTRING(ChiffreurDefiLogin, SCleICalProprietaire,
+                  u"Le fichier de clé des liens de calendrier \"%0:s\" appartient à l'uid %1:d : il doit appartenir à root ou au compte du service (uid %2:d).");
 CY_RESOURCESTRING(ChiffreurDefiLogin, SCleICalMalFormee,
                   u"Le fichier de clé des liens de calendrier \"%s\" est mal formé : il doit donner \"cle=\" en hexadécimal (16, 24 ou 32 octets).");
 

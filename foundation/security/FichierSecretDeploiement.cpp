@@ -20,30 +20,41 @@ namespace detail_FichierSecretDeploiement {
 // A secret file is a few lines; anything large is not one.
 constexpr off_t cTailleMaximale = 4096;
 
+// Closes the descriptor whatever leaves the reading.
+struct TDescripteur {
+  int D;
+  ~TDescripteur() {
+    if (D >= 0) ::close(D);
+  }
+};
+
 std::string LireContenu(const String& AChemin, const TypeMessagesSecretDeploiement& AMessages) {
-  const int D = ::open(UTF8Encode(AChemin).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (D < 0) {
-    if (errno == ELOOP) throw Exception(AMessages.NonProtege, AChemin);
+  // A pipe put in the file's place must not hang start-up waiting for a
+  // writer (O_NONBLOCK), a link is not followed, a terminal does not become
+  // the process's own, and no child inherits the descriptor.
+  const TDescripteur D{::open(UTF8Encode(AChemin).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
+  if (D.D < 0) {
+    // A link (ELOOP), or a socket or device with nothing behind it (ENXIO).
+    if (errno == ELOOP || errno == ENXIO) throw Exception(AMessages.NonOrdinaire, AChemin);
     throw Exception(AMessages.Introuvable, AChemin);
   }
+  // Checked on the descriptor that is read, not on the path, so that nothing
+  // can be swapped in between.
   struct stat S {};
-  if (::fstat(D, &S) != 0 || !S_ISREG(S.st_mode) || (S.st_mode & 077) != 0) {
-    ::close(D);
-    throw Exception(AMessages.NonProtege, AChemin);
-  }
-  if (S.st_size > cTailleMaximale) {
-    ::close(D);
-    throw Exception(AMessages.MalForme, AChemin);
-  }
+  if (::fstat(D.D, &S) != 0 || !S_ISREG(S.st_mode)) throw Exception(AMessages.NonOrdinaire, AChemin);
+  const uid_t LService = ::geteuid();
+  if (S.st_uid != 0 && S.st_uid != LService)
+    throw Exception(AMessages.Proprietaire, AChemin, static_cast<Int64>(S.st_uid), static_cast<Int64>(LService));
+  if ((S.st_mode & 077) != 0) throw Exception(AMessages.NonProtege, AChemin);
+  if (S.st_size > cTailleMaximale) throw Exception(AMessages.MalForme, AChemin);
   std::string R(static_cast<std::size_t>(S.st_size), '\0');
   std::size_t LLu = 0;
   while (LLu < R.size()) {
-    const ssize_t N = ::read(D, R.data() + LLu, R.size() - LLu);
+    const ssize_t N = ::read(D.D, R.data() + LLu, R.size() - LLu);
     if (N < 0 && errno == EINTR) continue;
     if (N <= 0) break;
     LLu += static_cast<std::size_t>(N);
   }
-  ::close(D);
   R.resize(LLu);
   return R;
 }

@@ -60,7 +60,8 @@ void LireSecretDeploiement(TBytes& ACleOffusquee, TBytes& AVIOffusque) {
   if (LChemin.empty()) throw Exception(SSecretDeploiementNonConfigure);
   std::vector<TBytes> LValeurs = LireFichierSecretDeploiement(
       LChemin, {u"cle", u"vi"},
-      {SSecretDeploiementIntrouvable, SSecretDeploiementNonProtege, SSecretDeploiementMalForme});
+      {SSecretDeploiementIntrouvable, SSecretDeploiementNonProtege, SSecretDeploiementMalForme,
+       SSecretDeploiementNonOrdinaire, SSecretDeploiementProprietaire});
   TBytes& LCle = LValeurs[0];
   TBytes& LVI = LValeurs[1];
   // AES-128, -192 or -256 keys; a 16-byte initial vector.

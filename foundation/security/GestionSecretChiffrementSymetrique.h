@@ -53,6 +53,10 @@ CY_RESOURCESTRING(GestionSecretChiffrementSymetrique, SSecretDeploiementIntrouva
                   u"Cette base d'un format ancien ne peut être ouverte : le fichier de secret de déploiement \"%s\" est introuvable");
 CY_RESOURCESTRING(GestionSecretChiffrementSymetrique, SSecretDeploiementNonProtege,
                   u"Le fichier de secret de déploiement \"%s\" doit n'être accessible qu'à son propriétaire (mode 0600).");
+CY_RESOURCESTRING(GestionSecretChiffrementSymetrique, SSecretDeploiementNonOrdinaire,
+                  u"Le fichier de secret de déploiement \"%s\" doit être un fichier ordinaire (ni lien, ni tube, ni périphérique, ni dossier).");
+CY_RESOURCESTRING(GestionSecretChiffrementSymetrique, SSecretDeploiementProprietaire,
+                  u"Le fichier de secret de déploiement \"%0:s\" appartient à l'uid %1:d : il doit appartenir à root ou au compte du service (uid %2:d).");
 CY_RESOURCESTRING(GestionSecretChiffrementSymetrique, SSecretDeploiementMalForme,
                   u"Le fichier de secret de déploiement \"%s\" est mal formé : il doit donner \"cle=\" et \"vi=\" en hexadécimal");
 
