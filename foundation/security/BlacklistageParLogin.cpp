@@ -1,12 +1,17 @@
 #include "foundation/security/BlacklistageParLogin.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <mutex>
-#include <vector>
+#include <set>
+#include <utility>
 
 #include "foundation/base/DateUtils.h"
 #include "foundation/base/Format.h"
 #include "foundation/base/Hexadecimal.h"
 #include "foundation/security/SecretAuthentification.h"
+#include "foundation/system/Hachage.h"
 
 namespace cy {
 
@@ -42,43 +47,107 @@ String EchapperPourJournal(const String& ATexte) {
   return R;
 }
 
+namespace detail_blacklistage {
+
+using TEmpreinte = std::array<Byte, 32>;
+
+// The digest of the folded identifier; computed before taking the lock, since
+// hashing is the longest step of every operation.
+TEmpreinte Empreinte(const TypeLoginOffusque& ALogin) {
+  TBytes LOctets = CalculerEmpreinteEmpreinteLogin(ALogin);
+  if (LOctets.size() != std::tuple_size_v<TEmpreinte>) throw ErreurTailleHachage();
+  TEmpreinte R;
+  std::copy(LOctets.begin(), LOctets.end(), R.begin());
+  return R;
+}
+
+struct TEntree {
+  Integer Points = 0;  // failures still allowed; 0 or less: suspended
+  Int64 TickCountAmnistie = 0;
+};
+
+}  // namespace detail_blacklistage
+
+using namespace detail_blacklistage;
+
 struct TBlacklistageParLogin::TEtat {
   IPtr<IJournalEvenements> Journal;
   Integer NombreTentatives;
   Int64 DelaiAmnistie;
   Int64 DureeBlacklistage;
   TFonctionTickCount Horloge;
-  // Sorted by digest. Reports may come from several request threads at once:
-  // every operation runs under this lock, so that no failure is lost.
-  std::vector<TypeElementBlacklistage> Elements;
+  std::size_t NombreMaxIdentifiants;
+  // Reports come from several request threads at once: every operation runs
+  // under this lock, so that no failure is lost and no test runs unreserved.
   mutable std::mutex Verrou;
+  // Entries by digest, in an ordered tree: digests are public functions of
+  // the identifiers, so a hashed table could be flooded into one bucket.
+  std::map<TEmpreinte, TEntree> Elements;
+  // The same entries by end of amnesty, counting and suspended apart: the
+  // purge takes expired entries from the front of each, and the bound frees
+  // the counting entry nearest its end without walking the suspended ones.
+  std::set<std::pair<Int64, TEmpreinte>> EcheancesComptage;
+  std::set<std::pair<Int64, TEmpreinte>> EcheancesSuspension;
+  // Password tests allowed by EstAutorise and not yet reported, by digest;
+  // as many entries as attempts in flight at most.
+  std::map<TEmpreinte, Integer> TestsEnCours;
 
   Int64 Maintenant() const { return Horloge ? Horloge() : TickCount64(); }
 
+  std::set<std::pair<Int64, TEmpreinte>>& Echeances(const TEntree& AEntree) {
+    return AEntree.Points > 0 ? EcheancesComptage : EcheancesSuspension;
+  }
+
+  // Entries whose amnesty ended strictly before now, each removed once.
   void Purger() {
     if (Elements.empty()) return;
     const Int64 LMaintenant = Maintenant();
-    for (std::size_t I = Elements.size(); I-- > 0;)
-      if (Elements[I].TickCountAmnistie < LMaintenant) Elements.erase(Elements.begin() + static_cast<std::ptrdiff_t>(I));
+    for (auto* LEcheances : {&EcheancesComptage, &EcheancesSuspension})
+      while (!LEcheances->empty() && LEcheances->begin()->first < LMaintenant) {
+        Elements.erase(LEcheances->begin()->second);
+        LEcheances->erase(LEcheances->begin());
+      }
   }
 
-  // Dichotomic search; AIndice: the element or where it would be inserted.
-  bool Chercher(const TypeElementBlacklistage& ACle, std::size_t& AIndice) const {
-    std::size_t LBas = 0, LHaut = Elements.size();
-    while (LBas < LHaut) {
-      const std::size_t LMilieu = LBas + (LHaut - LBas) / 2;
-      const Integer R = TComparateurElementsBlacklistage::Comparer(Elements[LMilieu], ACle);
-      if (R == 0) {
-        AIndice = LMilieu;
-        return true;
-      }
-      if (R < 0)
-        LBas = LMilieu + 1;
-      else
-        LHaut = LMilieu;
-    }
-    AIndice = LBas;
-    return false;
+  void Supprimer(std::map<TEmpreinte, TEntree>::iterator AElement) {
+    Echeances(AElement->second).erase({AElement->second.TickCountAmnistie, AElement->first});
+    Elements.erase(AElement);
+  }
+
+  // Sets the entry's points and amnesty, keeping its place in the end orders.
+  void Modifier(std::map<TEmpreinte, TEntree>::iterator AElement, Integer APoints, Int64 ATickCountAmnistie) {
+    Echeances(AElement->second).erase({AElement->second.TickCountAmnistie, AElement->first});
+    AElement->second.Points = APoints;
+    AElement->second.TickCountAmnistie = ATickCountAmnistie;
+    Echeances(AElement->second).insert({ATickCountAmnistie, AElement->first});
+  }
+
+  void Ajouter(const TEmpreinte& AEmpreinte, Integer APoints, Int64 ATickCountAmnistie) {
+    if (Elements.size() >= NombreMaxIdentifiants && !EcheancesComptage.empty())
+      Supprimer(Elements.find(EcheancesComptage.begin()->second));
+    const auto LElement = Elements.emplace(AEmpreinte, TEntree{APoints, ATickCountAmnistie}).first;
+    Echeances(LElement->second).insert({ATickCountAmnistie, AEmpreinte});
+  }
+
+  // Reserves one test when the identifier has a failure left beyond the
+  // tests already running.
+  bool Reserver(const TEmpreinte& AEmpreinte) {
+    const auto LElement = Elements.find(AEmpreinte);
+    // Without an entry, every failure is left (at least one attempt, as
+    // without this reservation).
+    const Integer LRestants =
+        LElement != Elements.end() ? LElement->second.Points : std::max<Integer>(NombreTentatives, 1);
+    if (LRestants <= 0) return false;
+    const auto [LEnCours, LNouveau] = TestsEnCours.try_emplace(AEmpreinte, 0);
+    if (LEnCours->second >= LRestants) return false;
+    ++LEnCours->second;
+    return true;
+  }
+
+  void Liberer(const TEmpreinte& AEmpreinte) {
+    const auto LEnCours = TestsEnCours.find(AEmpreinte);
+    if (LEnCours == TestsEnCours.end()) return;
+    if (--LEnCours->second <= 0) TestsEnCours.erase(LEnCours);
   }
 
   void Journaliser(Integer AStatut, const String& ATexte) {
@@ -101,69 +170,97 @@ struct TBlacklistageParLogin::TEtat {
 
 TBlacklistageParLogin::TBlacklistageParLogin(IJournalEvenements* AJournal, Integer ANombreTentatives,
                                              Int64 ADelaiAmnistie, Int64 ADureeBlacklistage,
-                                             TFonctionTickCount AHorloge)
-    : FEtat(new TEtat{AJournal, ANombreTentatives, ADelaiAmnistie, ADureeBlacklistage, AHorloge, {}, {}}) {}
+                                             TFonctionTickCount AHorloge, Integer ANombreMaxIdentifiants)
+    : FEtat(new TEtat{AJournal, ANombreTentatives, ADelaiAmnistie, ADureeBlacklistage, AHorloge,
+                      static_cast<std::size_t>(std::max<Integer>(ANombreMaxIdentifiants, 1)), {}, {}, {}, {}, {}}) {}
 
 TBlacklistageParLogin::~TBlacklistageParLogin() = default;
 
-IPtr<IBlacklistageParLogin> TBlacklistageParLogin::CreerPourServiceWeb() {
-  return IPtr<IBlacklistageParLogin>(Construire<TBlacklistageParLogin>(nullptr, 3, 900000, 900000));
+IPtr<IBlacklistageParLogin> TBlacklistageParLogin::CreerPourServiceWeb(Integer ANombreMaxIdentifiants) {
+  return IPtr<IBlacklistageParLogin>(
+      Construire<TBlacklistageParLogin>(nullptr, 3, 900000, 900000, nullptr, ANombreMaxIdentifiants));
 }
 
 bool TBlacklistageParLogin::EstAutorise(const TypeLoginOffusque& ALogin) {
+  const TEmpreinte LEmpreinte = Empreinte(ALogin);
   std::lock_guard LVerrou(FEtat->Verrou);
   FEtat->Purger();
-  if (FEtat->Elements.empty()) return true;
-  TypeElementBlacklistage LCle;
-  LCle.EmpreinteEmpreinteLogin = CalculerEmpreinteEmpreinteLogin(ALogin);
-  std::size_t I = 0;
-  if (!FEtat->Chercher(LCle, I)) return true;
-  return FEtat->Elements[I].Points > 0;
+  return FEtat->Reserver(LEmpreinte);
 }
 
 void TBlacklistageParLogin::SignalerReussite(const TypeLoginOffusque& ALogin) {
+  const TEmpreinte LEmpreinte = Empreinte(ALogin);
   std::lock_guard LVerrou(FEtat->Verrou);
+  FEtat->Liberer(LEmpreinte);
   FEtat->Purger();
   if (FEtat->Journal)
     FEtat->Journaliser(0, Format(LoadResString(SReussiteAuthentification), FEtat->IdentifiantPourJournal(ALogin)));
-  if (FEtat->Elements.empty()) return;
-  TypeElementBlacklistage LCle;
-  LCle.EmpreinteEmpreinteLogin = CalculerEmpreinteEmpreinteLogin(ALogin);
-  std::size_t I = 0;
-  if (FEtat->Chercher(LCle, I)) FEtat->Elements.erase(FEtat->Elements.begin() + static_cast<std::ptrdiff_t>(I));
+  const auto LElement = FEtat->Elements.find(LEmpreinte);
+  if (LElement != FEtat->Elements.end()) FEtat->Supprimer(LElement);
 }
 
 void TBlacklistageParLogin::SignalerEchec(const TypeLoginOffusque& ALogin, Int64& ADureeBlacklistage) {
   ADureeBlacklistage = 0;
+  const TEmpreinte LEmpreinte = Empreinte(ALogin);
   std::lock_guard LVerrou(FEtat->Verrou);
+  FEtat->Liberer(LEmpreinte);
   FEtat->Purger();
   if (FEtat->Journal)
     FEtat->Journaliser(1, Format(LoadResString(SEchecAuthentification), FEtat->IdentifiantPourJournal(ALogin)));
-  TypeElementBlacklistage LCle;
-  LCle.EmpreinteEmpreinteLogin = CalculerEmpreinteEmpreinteLogin(ALogin);
-  std::size_t I = 0;
-  if (FEtat->Chercher(LCle, I)) {
-    TypeElementBlacklistage& E = FEtat->Elements[I];
-    --E.Points;
-    if (E.Points != 0) {
-      E.TickCountAmnistie = FEtat->Maintenant() + FEtat->DelaiAmnistie;
-    } else {
-      if (FEtat->Journal)
-        FEtat->Journaliser(2, Format(LoadResString(SBlacklistage), FEtat->IdentifiantPourJournal(ALogin),
-                                     static_cast<Integer>(FEtat->DureeBlacklistage / 60000)));
-      E.TickCountAmnistie = FEtat->Maintenant() + FEtat->DureeBlacklistage;
-      ADureeBlacklistage = FEtat->DureeBlacklistage;
-    }
-  } else {
-    LCle.Points = FEtat->NombreTentatives - 1;
-    LCle.TickCountAmnistie = FEtat->Maintenant() + FEtat->DelaiAmnistie;
-    FEtat->Elements.insert(FEtat->Elements.begin() + static_cast<std::ptrdiff_t>(I), std::move(LCle));
+  const auto LElement = FEtat->Elements.find(LEmpreinte);
+  if (LElement == FEtat->Elements.end()) {
+    FEtat->Ajouter(LEmpreinte, FEtat->NombreTentatives - 1, FEtat->Maintenant() + FEtat->DelaiAmnistie);
+    return;
   }
+  const Integer LPoints = LElement->second.Points - 1;
+  if (LPoints != 0) {
+    FEtat->Modifier(LElement, LPoints, FEtat->Maintenant() + FEtat->DelaiAmnistie);
+    return;
+  }
+  if (FEtat->Journal)
+    FEtat->Journaliser(2, Format(LoadResString(SBlacklistage), FEtat->IdentifiantPourJournal(ALogin),
+                                 static_cast<Integer>(FEtat->DureeBlacklistage / 60000)));
+  FEtat->Modifier(LElement, LPoints, FEtat->Maintenant() + FEtat->DureeBlacklistage);
+  ADureeBlacklistage = FEtat->DureeBlacklistage;
+}
+
+void TBlacklistageParLogin::AbandonnerTentative(const TypeLoginOffusque& ALogin) {
+  const TEmpreinte LEmpreinte = Empreinte(ALogin);
+  std::lock_guard LVerrou(FEtat->Verrou);
+  FEtat->Liberer(LEmpreinte);
 }
 
 Integer TBlacklistageParLogin::NombreElements() const {
   std::lock_guard LVerrou(FEtat->Verrou);
   return static_cast<Integer>(FEtat->Elements.size());
+}
+
+// ---- One attempt ----
+
+TTentativeAuthentification::TTentativeAuthentification(IBlacklistageParLogin& ABlacklistage,
+                                                       const TypeLoginOffusque& ALogin)
+    : FBlacklistage(&ABlacklistage), FLogin(ALogin), FReservee(ABlacklistage.EstAutorise(ALogin)) {}
+
+TTentativeAuthentification::~TTentativeAuthentification() {
+  if (!FReservee) return;
+  try {
+    FBlacklistage->AbandonnerTentative(FLogin);
+  } catch (...) {
+    // Only the digest can raise, and it did not when the attempt was checked.
+  }
+}
+
+void TTentativeAuthentification::SignalerReussite() {
+  if (!FReservee) return;
+  FReservee = false;
+  FBlacklistage->SignalerReussite(FLogin);
+}
+
+void TTentativeAuthentification::SignalerEchec(Int64& ADureeBlacklistage) {
+  ADureeBlacklistage = 0;
+  if (!FReservee) return;
+  FReservee = false;
+  FBlacklistage->SignalerEchec(FLogin, ADureeBlacklistage);
 }
 
 }  // namespace cy
