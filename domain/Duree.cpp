@@ -41,15 +41,23 @@ Double EntierSiProche(Double AUnites) {
 
 using namespace detail_duree;
 
-Int64 TypeDuree::ArrondiEnUnites(Integer AUnitesParJour) const noexcept {
+Boolean TypeDuree::TryArrondiEnUnites(Integer AUnitesParJour, Int64& AUnites) const noexcept {
   // Rounding down is floor, whatever the processor's rounding mode: the mode
   // is left alone (it belongs to the thread, and other code relies on it).
   const Double X = Valeur * AUnitesParJour;
   const Double F = std::floor(X + CDecalageArrondi + CFuzzArrondi);
-  // What the processor's conversion gives for a value it cannot represent,
-  // without the undefined conversion of such a value in C++.
-  if (!(F >= -9223372036854775808.0 && F < 9223372036854775808.0)) return std::numeric_limits<Int64>::min();
-  return static_cast<Int64>(F);
+  // Tested before converting: the conversion of a value out of range is
+  // undefined in C++.
+  if (!(F >= -9223372036854775808.0 && F < 9223372036854775808.0)) return false;
+  AUnites = static_cast<Int64>(F);
+  return true;
+}
+
+Int64 TypeDuree::ArrondiEnUnites(Integer AUnitesParJour) const noexcept {
+  // What the processor's conversion gives for a value it cannot represent.
+  Int64 R = std::numeric_limits<Int64>::min();
+  TryArrondiEnUnites(AUnitesParJour, R);
+  return R;
 }
 
 TypeDuree TypeDuree::EnDureeCentiemes() const noexcept {

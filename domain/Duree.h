@@ -37,6 +37,9 @@ struct TypeDuree {
   // The duration in units rounded half up: floor(x + 0.5 + 1e-12). A value
   // that is not a number or beyond the 64-bit range gives the lowest Int64.
   Int64 ArrondiEnUnites(Integer AUnitesParJour) const noexcept;
+  // The same rounding; false (AUnites untouched) when it gives no 64-bit
+  // integer, so that a display cannot take the lowest Int64 for a count.
+  Boolean TryArrondiEnUnites(Integer AUnitesParJour, Int64& AUnites) const noexcept;
   // The duration := ANombre / AUnitesParJour.
   template <std::integral N>
   constexpr void AffecterEnUnites(N ANombre, Integer AUnitesParJour) noexcept {

@@ -139,8 +139,12 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(const String&
       FMasqueSeparateurMilliers(fd::MajusculesLocale(ASeparateurMilliers) + AnsiLowerCase(ASeparateurMilliers)) {}
 
 String TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree) const {
-  if (ADuree.EstIndefinie() || ADuree.EstInfinie()) return String();
-  const Int64 LMinutesSignees = ADuree.ArrondiEnUnites(TypeDuree::CMinutesParJour);
+  // Minutes beyond the 64-bit range have no text either: the sentinel of the
+  // rounding would show as some 153722867280912930 hours.
+  Int64 LMinutesSignees = 0;
+  if (ADuree.EstIndefinie() || ADuree.EstInfinie() ||
+      !ADuree.TryArrondiEnUnites(TypeDuree::CMinutesParJour, LMinutesSignees))
+    return String();
   // The magnitude as unsigned: the lowest Int64 has no signed opposite.
   const UInt64 LMinutes = LMinutesSignees < 0 ? UInt64(0) - static_cast<UInt64>(LMinutesSignees)
                                               : static_cast<UInt64>(LMinutesSignees);

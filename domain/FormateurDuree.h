@@ -52,7 +52,8 @@ class TCustomFormateurDuree {
 };
 
 // 1:05, 1h05 or 1h05min: the hour unit between hours and minutes, the minute
-// unit (possibly empty) after them; thousands separators in the hours.
+// unit (possibly empty) after them; thousands separators in the hours. A
+// duration whose minutes leave the 64-bit range is written as the empty text.
 class TFormateurDureeEnHeuresEtMinutes : public TCustomFormateurDuree {
  public:
   TFormateurDureeEnHeuresEtMinutes(const String& AUniteHeures, const String& AUniteMinutes,

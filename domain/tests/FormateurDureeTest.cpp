@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 #include "domain/FormateurDuree.h"
@@ -69,8 +70,37 @@ TEST(FormateurDuree, HoursAndMinutesWithTimeSeparatorWrites) {
   EXPECT_EQ(F.DureeEnChaine(TypeDuree::Vide()), u"");
   EXPECT_EQ(F.DureeEnChaine(TypeDuree(std::numeric_limits<Double>::infinity())), u"");
   EXPECT_EQ(F.DureeEnChaine(TypeDuree(-std::numeric_limits<Double>::infinity())), u"");
-  // Beyond the 64-bit range of minutes: a text, no undefined negation.
-  EXPECT_FALSE(F.DureeEnChaine(TypeDuree(-1e300)).empty());
+}
+
+TEST(FormateurDuree, HoursAndMinutesAtTheEdgesOfThe64BitRangeOfMinutes) {
+  TFormateurDureeEnHeuresEtMinutes F(u":", u"", u"");
+  // Days whose rounded minutes sit on either side of -2^63 and 2^63.
+  struct Cas {
+    Double Jours;
+    const char16_t* Texte;
+  };
+  const Cas LCas[] = {
+      {6.4e15, u"153600000000000000:00"},
+      {-6.4e15, u"- 153600000000000000:00"},
+      {6405119470038038.0, u"153722867280912913:04"},      // 2^63 - 1024 minutes, the last below
+      {6405119470038039.0, u""},                           // 2^63 minutes
+      {-6405119470038039.0, u"- 153722867280912930:08"},  // -2^63 minutes: still a 64-bit count
+      {-6405119470038040.0, u""},                          // the next one down
+      {6.5e15, u""},
+      {1e300, u""},
+      {-1e300, u""},
+      {std::numeric_limits<Double>::max(), u""},
+  };
+  for (const Cas& C : LCas) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << C.Jours);
+    EXPECT_EQ(UTF8Encode(F.DureeEnChaine(TypeDuree(C.Jours))), UTF8Encode(C.Texte));
+  }
+  Int64 LMinutes = 7;
+  EXPECT_FALSE(TypeDuree(6405119470038039.0).TryArrondiEnUnites(TypeDuree::CMinutesParJour, LMinutes));
+  EXPECT_FALSE(TypeDuree::Vide().TryArrondiEnUnites(TypeDuree::CMinutesParJour, LMinutes));
+  EXPECT_EQ(LMinutes, 7);
+  ASSERT_TRUE(TypeDuree(-6405119470038039.0).TryArrondiEnUnites(TypeDuree::CMinutesParJour, LMinutes));
+  EXPECT_EQ(LMinutes, std::numeric_limits<Int64>::min());
 }
 
 TEST(FormateurDuree, HoursAndMinutesWithTimeSeparatorReads) {
