@@ -38,6 +38,12 @@ TypeModeArrondi ModeArrondi(TypeArrondi AArrondi) noexcept {
 }
 
 Double Arrondir(Double AValeur, TypeArrondi AArrondi) {
+  // Only numbers are rounded. The marks the domain names come back as they
+  // are; anything else that is no number (a stray NaN, an infinity) is no
+  // mark, and gives the empty mark rather than the clamp's +-2147483647.
+  const TypeNote LNote(AValeur);
+  if (!LNote.EstNumerique())
+    return LNote.EstNoteSpeciale() || LNote.Est(TypeNote::kBitsGrilleSaisie) ? AValeur : NoteVide.Valeur;
   const Integer N = InvPrecision(AArrondi);
   if (AArrondi == PasDArrondi || N == 0) return AValeur;
   return TMethodesMathematique::ArrondirPrecision(AValeur, N, ModeArrondi(AArrondi));

@@ -26,7 +26,9 @@ Boolean EstArrondiSuperieur(TypeArrondi AArrondi) noexcept;
 // Up for the modes that round up, nearest for every other value.
 TypeModeArrondi ModeArrondi(TypeArrondi AArrondi) noexcept;
 // The value taken to a multiple of 1 / InvPrecision in the mode's direction;
-// unchanged without rounding.
+// unchanged without rounding. What is no number is not rounded: a special
+// mark or the entry grid's placeholder is returned as it is, any other NaN or
+// an infinity gives the empty mark (0xFFF8000000000000), whatever the mode.
 Double Arrondir(Double AValeur, TypeArrondi AArrondi);
 
 // ---- Coefficients -------------------------------------------------------------

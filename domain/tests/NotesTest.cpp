@@ -252,6 +252,23 @@ TEST(Notes, Rounding) {
   }
   EXPECT_EQ(InvPrecision(static_cast<TypeArrondi>(9)), 0);
   EXPECT_EQ(TypeInfo<TypeArrondi>()->NomValeur(2), u"QuartPointSuperieur");
+}
+
+TEST(Notes, RoundingWhatIsNoNumber) {
+  // A NaN or an infinity is no mark: the empty mark, never a clamped number.
+  const UInt64 kSansNote[] = {0x7FF8000000000000ULL, 0x7FF0000000000001ULL, 0xFFF8000000000099ULL,
+                              0x7FF0000000000000ULL, 0xFFF0000000000000ULL, TypeNote::kBitsVide};
+  // The marks the domain names stay as they are.
+  const UInt64 kNommees[] = {TypeNote::kBitsGrilleSaisie, TypeNote::kBitsAbsent,      TypeNote::kBitsNonNotee,
+                             TypeNote::kBitsAbsentZero,   TypeNote::kBitsNonRendueZero, TypeNote::kBitsFelicitations};
+  for (Integer I = 0; I <= PointLePlusProche; ++I) {
+    const auto A = static_cast<TypeArrondi>(I);
+    for (const UInt64 B : kSansNote)
+      EXPECT_EQ(TypeNote(Arrondir(TypeNote::DepuisBits(B).Valeur, A)).Bits(), TypeNote::kBitsVide)
+          << std::hex << B << " " << std::dec << I;
+    for (const UInt64 B : kNommees)
+      EXPECT_EQ(TypeNote(Arrondir(TypeNote::DepuisBits(B).Valeur, A)).Bits(), B) << std::hex << B << " " << std::dec << I;
+  }
   EXPECT_EQ(TypeInfo<TypeNote>()->Kind, tkFloat);
   EXPECT_EQ(TypeInfo<TypeNote>()->Taille, 8u);
 }
