@@ -138,7 +138,7 @@ struct TBlacklistageParLogin::TEtat {
     const Integer LRestants =
         LElement != Elements.end() ? LElement->second.Points : std::max<Integer>(NombreTentatives, 1);
     if (LRestants <= 0) return false;
-    const auto [LEnCours, LNouveau] = TestsEnCours.try_emplace(AEmpreinte, 0);
+    const auto LEnCours = TestsEnCours.try_emplace(AEmpreinte, 0).first;
     if (LEnCours->second >= LRestants) return false;
     ++LEnCours->second;
     return true;
