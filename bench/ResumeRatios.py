@@ -103,9 +103,14 @@ UNITES_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 def temps(b):
     """The time of a result in ns, and as printed in its own unit."""
-    cle = "real_time" if b["name"].endswith("/real_time") else "cpu_time"
+    cle = "real_time" if "real_time" in b["name"].split("/") else "cpu_time"
     unite = b.get("time_unit", "ns")
     return b[cle] * UNITES_NS[unite], "%.4g %s" % (b[cle], unite)
+
+
+def rapport(r):
+    """Two decimals, or three significant digits below 0.1 (a hundredfold speed-up stays readable)."""
+    return "%.2f" % r if r >= 0.1 else "%.3g" % r
 
 
 def trouver(regles, nom):
@@ -147,7 +152,7 @@ def main(argv):
         if base is not None:
             if base in resultats:
                 ns_base, texte_base = temps(resultats[base])
-                ratio = "%.2fx %s" % (ns / ns_base, libelle) if ns_base > 0 else "-"
+                ratio = "%sx %s" % (rapport(ns / ns_base), libelle) if ns_base > 0 else "-"
                 print("%-*s  %12s  %-45s  %s" % (largeur, nom, texte, "%s: %s" % (libelle, texte_base), ratio))
             else:
                 print("%-*s  %12s  %-45s  %s" % (largeur, nom, texte, base, "baseline not run"))
