@@ -220,6 +220,51 @@ void BM_StdUnorderedMapFind(benchmark::State& S) {
   S.SetItemsProcessed(S.iterations() * int64_t(cles.size()));
 }
 
+// ---- Baselines of the operations std::set lacks: rank and n-th element in a
+// sorted std::vector (the floor: a static array, no insertion cost), and the
+// removal of every element then its reinsertion in a std::set (what a
+// rollback does without a journal).
+
+void BM_VecteurTrieRang(benchmark::State& S) {
+  const auto& cles = Cles(static_cast<std::size_t>(S.range(0)));
+  const auto ordre = Melange(cles);
+  std::vector<cy::Cardinal> v(cles);
+  std::sort(v.begin(), v.end());
+  for (auto _ : S) {
+    int64_t n = 0;
+    for (cy::Cardinal k : ordre) n += std::lower_bound(v.begin(), v.end(), k) - v.begin() + 1;
+    benchmark::DoNotOptimize(n);
+  }
+  S.SetItemsProcessed(S.iterations() * int64_t(cles.size()));
+}
+
+void BM_VecteurTrieNieme(benchmark::State& S) {
+  const auto& cles = Cles(static_cast<std::size_t>(S.range(0)));
+  std::vector<cy::Cardinal> v(cles);
+  std::sort(v.begin(), v.end());
+  std::vector<cy::Integer> rangs(cles.size());
+  std::mt19937 rng(3);
+  for (auto& r : rangs) r = cy::Integer(rng() % cles.size()) + 1;
+  for (auto _ : S) {
+    cy::Cardinal n = 0;
+    for (cy::Integer r : rangs) n += v[static_cast<std::size_t>(r - 1)];
+    benchmark::DoNotOptimize(n);
+  }
+  S.SetItemsProcessed(S.iterations() * int64_t(cles.size()));
+}
+
+void BM_StdSetRetraitPuisRemise(benchmark::State& S) {
+  const auto& cles = Cles(static_cast<std::size_t>(S.range(0)));
+  const auto ordre = Melange(cles);
+  std::set<cy::Cardinal> T(cles.begin(), cles.end());
+  for (auto _ : S) {
+    for (cy::Cardinal k : ordre) T.erase(k);
+    for (cy::Cardinal k : ordre) T.insert(k);
+    benchmark::DoNotOptimize(T.size());
+  }
+  S.SetItemsProcessed(S.iterations() * int64_t(cles.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_BTreeInsert)->ArgsProduct({{100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -229,6 +274,9 @@ BENCHMARK(BM_StdSetFind)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_BTreeRank)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BTreeNthElement)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BTreeRemoveRollback)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VecteurTrieRang)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VecteurTrieNieme)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdSetRetraitPuisRemise)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HashMapInsert)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdUnorderedMapInsert)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HashMapFind)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 // as the stored bases and remote calls carry them.
 #include <benchmark/benchmark.h>
 
+#include "foundation/base/Chaine.h"
+#include "foundation/base/CodageLE.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 
@@ -118,5 +120,71 @@ void BM_BinaireLectureTable(benchmark::State& AEtat) {
 
 BENCHMARK(BM_BinaireEcritureTable)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BinaireLectureTable)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// ---- Baselines: the same rows written and read by hand, field by field, in
+// little-endian with UTF-8 texts (what a writer that knows the row type at
+// compile time costs), against the formatter driven by the type descriptors.
+
+TBytes EcrireManuel(const std::vector<TypeLigneBench>& ALignes) {
+  TBytes R;
+  R.reserve(ALignes.size() * 48);
+  AjouterLE<Integer>(R, static_cast<Integer>(ALignes.size()));
+  for (const TypeLigneBench& L : ALignes) {
+    AjouterLE<Cardinal>(R, L.FNumero);
+    AjouterLE<Integer>(R, L.FQuantite);
+    AjouterLE<Double>(R, L.FMontant);
+    AjouterLE<Double>(R, L.FDate.Valeur);
+    const std::string U = UTF8Encode(L.FLibelle);
+    AjouterLE<Integer>(R, static_cast<Integer>(U.size()));
+    R.insert(R.end(), U.begin(), U.end());
+    R.push_back(static_cast<Byte>(L.FEtat));
+    R.insert(R.end(), std::begin(L.FDrapeaux.Octets), std::end(L.FDrapeaux.Octets));
+  }
+  return R;
+}
+
+void BM_ManuelEcritureTable(benchmark::State& AEtat) {
+  const int N = static_cast<int>(AEtat.range(0));
+  TTableBench* T = NouvelleTable(N);
+  Int64 LOctets = 0;
+  for (auto _ : AEtat) {
+    const TBytes B = EcrireManuel(T->FLignes);
+    LOctets = static_cast<Int64>(B.size());
+    benchmark::DoNotOptimize(B.data());
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * N);
+  AEtat.SetBytesProcessed(AEtat.iterations() * LOctets);
+  T->Free();
+}
+
+void BM_ManuelLectureTable(benchmark::State& AEtat) {
+  const int N = static_cast<int>(AEtat.range(0));
+  TTableBench* T = NouvelleTable(N);
+  const TBytes B = EcrireManuel(T->FLignes);
+  T->Free();
+  for (auto _ : AEtat) {
+    const Byte* P = B.data();
+    std::vector<TypeLigneBench> LLignes(static_cast<std::size_t>(LireLE<Integer>(P)));
+    P += 4;
+    for (TypeLigneBench& L : LLignes) {
+      L.FNumero = LireLE<Cardinal>(P);
+      L.FQuantite = LireLE<Integer>(P + 4);
+      L.FMontant = LireLE<Double>(P + 8);
+      L.FDate = TDateTime(LireLE<Double>(P + 16));
+      const Integer LTaille = LireLE<Integer>(P + 24);
+      P += 28;
+      L.FLibelle = UTF8ToString(P, static_cast<std::size_t>(LTaille));
+      P += LTaille;
+      L.FEtat = static_cast<TypeEtatBench>(*P++);
+      for (Byte& O : L.FDrapeaux.Octets) O = *P++;
+    }
+    benchmark::DoNotOptimize(LLignes.data());
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * N);
+  AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<Int64>(B.size()));
+}
+
+BENCHMARK(BM_ManuelEcritureTable)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManuelLectureTable)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,10 +2,15 @@
 // load of a program text through the translation dictionary.
 #include <benchmark/benchmark.h>
 
+#include <unicode/ucol.h>
+
 #include <algorithm>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ComparaisonLocale.h"
 #include "foundation/serialisation/InfosChamps.h"
 #include "foundation/system/DictionnaireTraductions.h"
 #include "foundation/system/LanguesPreferees.h"
@@ -82,5 +87,62 @@ void BM_LoadResString_Dictionnaire(benchmark::State& S) {
   DefinirLanguesPrefereesThread({});
 }
 BENCHMARK(BM_LoadResString_Dictionnaire);
+
+// ---- Baselines: the same comparisons written by hand for the row type (what
+// the comparers driven by field descriptors add to), the locale's order
+// through the same ICU collator at the same strength; and a text looked up by
+// its key in a hash map (what the dictionary's languages and loading add to).
+
+int ComparerManuel(const TypeLigneBench& A, const TypeLigneBench& B) {
+  if (A.Numero != B.Numero) return A.Numero < B.Numero ? -1 : 1;
+  if (A.Date.Valeur != B.Date.Valeur) return A.Date.Valeur > B.Date.Valeur ? -1 : 1;
+  return 0;
+}
+
+void BM_ComparerManuel_EntierDate(benchmark::State& S) {
+  const auto L = Lignes(1024);
+  std::size_t K = 0;
+  for (auto _ : S) {
+    benchmark::DoNotOptimize(ComparerManuel(L[K & 1023], L[(K + 1) & 1023]));
+    ++K;
+  }
+}
+BENCHMARK(BM_ComparerManuel_EntierDate);
+
+void BM_TrierManuel_TexteEntier(benchmark::State& S) {
+  UErrorCode E = U_ZERO_ERROR;
+  UCollator* C = ucol_open(UTF8Encode(LocaleComparaison()).c_str(), &E);
+  ucol_setStrength(C, UCOL_SECONDARY);
+  const auto LSource = Lignes(10000);
+  for (auto _ : S) {
+    auto L = LSource;
+    std::sort(L.begin(), L.end(), [&](const TypeLigneBench& A, const TypeLigneBench& B) {
+      const String& NA = A.Nom;
+      const String& NB = B.Nom;
+      const UCollationResult R =
+          NA == NB ? UCOL_EQUAL
+                   : ucol_strcoll(C, reinterpret_cast<const UChar*>(NA.data()), static_cast<int32_t>(NA.size()),
+                                  reinterpret_cast<const UChar*>(NB.data()), static_cast<int32_t>(NB.size()));
+      if (R != UCOL_EQUAL) return R == UCOL_LESS;
+      return A.Numero < B.Numero;
+    });
+    benchmark::DoNotOptimize(L.data());
+  }
+  ucol_close(C);
+  S.SetItemsProcessed(S.iterations() * 10000);
+}
+BENCHMARK(BM_TrierManuel_TexteEntier)->Unit(benchmark::kMillisecond);
+
+void BM_ChaineDepuisTableHachee(benchmark::State& S) {
+  std::unordered_map<std::string, String> LTextes;
+  for (int I = 0; I < 2000; ++I) LTextes["ChampsEtTraductionsBench_S" + std::to_string(I)] = u"Texte " + IntToStr(I);
+  LTextes["ChampsEtTraductionsBench_SMessage"] = u"Measure message %s";
+  const std::string LCle = "ChampsEtTraductionsBench_SMessage";
+  for (auto _ : S) {
+    String L = LTextes.find(LCle)->second;
+    benchmark::DoNotOptimize(L.data());
+  }
+}
+BENCHMARK(BM_ChaineDepuisTableHachee);
 
 }  // namespace

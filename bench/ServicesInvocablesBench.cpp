@@ -107,4 +107,33 @@ void BM_DescriptionService(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_DescriptionService);
 
+// ---- Baselines: the same operations called directly on the service object
+// (one virtual call, no marshalling), what the machinery adds to.
+
+void BM_AppelDirect(benchmark::State& AEtat) {
+  TListeProxiesServicesInvocables LServeur;
+  IServiceBench* LService = Construire<TServiceBench>(&LServeur);
+  const String LNom = u"réservation";
+  Double LValeur = 1;
+  for (auto _ : AEtat) {
+    if (LValeur > 1e300) LValeur = 1;
+    benchmark::DoNotOptimize(LService->Calculer(42, LNom, LValeur));
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations());
+}
+BENCHMARK(BM_AppelDirect);
+
+void BM_AppelDirectTableaux(benchmark::State& AEtat) {
+  TListeProxiesServicesInvocables LServeur;
+  IServiceBench* LService = Construire<TServiceBench>(&LServeur);
+  const TArray<Integer> LEntiers(100, 7);
+  TArray<String> LTextes;
+  for (auto _ : AEtat) {
+    LService->Lister(LEntiers, LTextes);
+    benchmark::DoNotOptimize(LTextes.data());
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations());
+}
+BENCHMARK(BM_AppelDirectTableaux);
+
 }  // namespace

@@ -2,6 +2,8 @@
 // entry, and deflate writing and checked reading throughput.
 #include <benchmark/benchmark.h>
 
+#include <zlib.h>
+
 #include "foundation/base/Chaine.h"
 #include "foundation/system/BVZipFile.h"
 
@@ -84,5 +86,52 @@ void BM_ZipLectureVerifiee8Mio(benchmark::State& S) {
   S.SetBytesProcessed(static_cast<int64_t>(S.iterations()) * static_cast<int64_t>(D.size()));
 }
 BENCHMARK(BM_ZipLectureVerifiee8Mio)->Unit(benchmark::kMillisecond);
+
+// ---- Baselines: zlib itself, raw deflate at the archive's settings, with the
+// CRC-32 the archive computes; the floor of the archive's own cost.
+
+TBytes DeflateBrut(const TBytes& AClair) {
+  z_stream Z{};
+  deflateInit2(&Z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  TBytes R(deflateBound(&Z, static_cast<uLong>(AClair.size())));
+  Z.next_in = const_cast<Bytef*>(AClair.data());
+  Z.avail_in = static_cast<uInt>(AClair.size());
+  Z.next_out = R.data();
+  Z.avail_out = static_cast<uInt>(R.size());
+  deflate(&Z, Z_FINISH);
+  R.resize(Z.total_out);
+  deflateEnd(&Z);
+  return R;
+}
+
+void BM_ZlibDeflate8Mio(benchmark::State& S) {
+  const TBytes D = Donnees();
+  for (auto _ : S) {
+    benchmark::DoNotOptimize(crc32(0, D.data(), static_cast<uInt>(D.size())));
+    benchmark::DoNotOptimize(DeflateBrut(D).size());
+  }
+  S.SetBytesProcessed(static_cast<int64_t>(S.iterations()) * static_cast<int64_t>(D.size()));
+}
+BENCHMARK(BM_ZlibDeflate8Mio)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibInflate8Mio(benchmark::State& S) {
+  const TBytes D = Donnees();
+  const TBytes C = DeflateBrut(D);
+  for (auto _ : S) {
+    TBytes Sortie(D.size());
+    z_stream Z{};
+    inflateInit2(&Z, -MAX_WBITS);
+    Z.next_in = const_cast<Bytef*>(C.data());
+    Z.avail_in = static_cast<uInt>(C.size());
+    Z.next_out = Sortie.data();
+    Z.avail_out = static_cast<uInt>(Sortie.size());
+    inflate(&Z, Z_FINISH);
+    inflateEnd(&Z);
+    if (crc32(0, Sortie.data(), static_cast<uInt>(Sortie.size())) != crc32(0, D.data(), static_cast<uInt>(D.size())))
+      S.SkipWithError("crc");
+  }
+  S.SetBytesProcessed(static_cast<int64_t>(S.iterations()) * static_cast<int64_t>(D.size()));
+}
+BENCHMARK(BM_ZlibInflate8Mio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,55 @@
 // libFuzzer target: any bytes read as a letter stream give a header and the
 // document, or a read error, never a crash; what reads back writes back to
 // the same header bytes.
+//
+// With CY_FUZZ_SEMENCES=<folder> in the environment, the program writes a few
+// valid letter streams, made by the letter writer, into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "domain/Type_StructureCourrier.h"
 #include "foundation/base/Exception.h"
+
+namespace {
+
+void EcrireSemences(const char* ADossier) {
+  using namespace cy;
+  std::vector<TBytes> L;
+  const std::string LRtf = "{\\rtf1\\ansi Madame, Monsieur,\\par Veuillez trouver ci-joint le bulletin.}";
+  const std::string LPdf = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+  for (const auto& [LGenre, LDocument] : {std::pair{RTF, LRtf}, std::pair{PDF, LPdf}}) {
+    TypeStructureCourrier S;
+    S.Produit = 1;
+    S.Libelle = LGenre == RTF ? u"Convocation à l'examen" : u"Bulletin du semestre";
+    S._GenreDestinataire = 2;
+    S._Categorie = 3;
+    S.MiseEnPage.AvecNumeroPages = true;
+    S.MiseEnPage.EstEnveloppeAFenetre = LGenre == PDF;
+    S.DateCreation = TDateTime(46000.5);
+    S.EstModifiable = LGenre == RTF;
+    TBytesStream LCourrier(TBytes(LDocument.begin(), LDocument.end()));
+    TBytesStream LSortie;
+    if (!TUtilitaireStructureCourrier::EcrireCourrier(S, LGenre, &LCourrier, &LSortie)) std::abort();
+    L.push_back(LSortie.Bytes());
+  }
+  for (std::size_t I = 0; I < L.size(); ++I) {
+    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
+    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
+    EcrireSemences(D);
+    std::exit(0);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATaille) {
   using namespace cy;

@@ -2,8 +2,15 @@
 // is read and refreshed in place, and as a bare secret block. Every outcome
 // must be a block read or an exception of the system, never a crash, a leak
 // or an allocation beyond what the bytes hold; a refresh keeps the size.
+//
+// With CY_FUZZ_SEMENCES=<folder> in the environment, the program writes a few
+// valid inputs (blocks written by the secret's own writer, alone and inside a
+// file image after the canary) into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "foundation/base/Stream.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
@@ -61,8 +68,46 @@ class TServeurFuzz : public TObjetInterfacable, public virtual IGestionChiffreme
   }
 };
 
+// A file image: some header bytes, the canary, the block with its length, the rest.
+TBytes Image(const TBytes& ABloc) {
+  TBytes R{'N', 'E', 'T', 'B', 'A', 'S', 'E', 0, 1, 0};
+  const TGUID& G = cCanaryChiffrement;
+  for (int I = 0; I < 4; ++I) R.push_back(static_cast<Byte>(G.D1 >> (8 * I)));
+  for (int I = 0; I < 2; ++I) R.push_back(static_cast<Byte>(G.D2 >> (8 * I)));
+  for (int I = 0; I < 2; ++I) R.push_back(static_cast<Byte>(G.D3 >> (8 * I)));
+  R.insert(R.end(), std::begin(G.D4), std::end(G.D4));
+  const Cardinal N = static_cast<Cardinal>(ABloc.size());
+  for (int I = 0; I < 4; ++I) R.push_back(static_cast<Byte>(N >> (8 * I)));
+  R.insert(R.end(), ABloc.begin(), ABloc.end());
+  for (Byte B : {'s', 'u', 'i', 't', 'e'}) R.push_back(B);
+  return R;
+}
+
+void EcrireSemences(const char* ADossier) {
+  IPtr<IGestionChiffrementAsymSecretChiffrementSymetrique> LServeur(Construire<TServeurFuzz>());
+  std::vector<TBytes> L;
+  for (const TDateTime LFin : {TDateTime(0.0), TDateTime(45000.0)}) {
+    auto LSecret = TGestionSecretChiffrementSymetrique::CreateNouveau(LServeur, SCC_CertificatConfigure);
+    const TBytes LBloc = LSecret->EcrireBlocSecret(LFin, SCC_CertificatConfigure, 0);
+    L.push_back(LBloc);
+    L.push_back(Image(LBloc));
+  }
+  for (std::size_t I = 0; I < L.size(); ++I) {
+    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
+    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
+  }
+}
+
 }  // namespace
 }  // namespace cy
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
+    cy::EcrireSemences(D);
+    std::exit(0);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATaille) {
   using namespace cy;

@@ -1,8 +1,15 @@
 // libFuzzer target: arbitrary bytes read through the binary form, as an
 // object, an exception or typed values. Every outcome must be a value or an
 // exception of the system, never a crash, a leak or a huge allocation.
+//
+// With CY_FUZZ_SEMENCES=<folder> in the environment, the program writes a few
+// valid inputs, made by the binary formatter itself, into that folder and stops.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "foundation/base/Exception.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -45,7 +52,69 @@ void LireTypes(TBinaryFormatter& F, Byte AOptions) {
   F.ReadClass();
 }
 
+// ---- Seeds: one input per reading mode, written by the formatter ----------------------------------
+
+TBytes Ecrire(Byte AMode, const std::function<void(TBinaryFormatter&)>& AEcriture) {
+  TBytesStream LFlux;
+  TBinaryFormatter* F = Construire<TBinaryFormatter>(nullptr, &LFlux, false);
+  AEcriture(*F);
+  F->Free();
+  TBytes R{AMode};
+  const TBytes& B = LFlux.Bytes();
+  R.insert(R.end(), B.begin(), B.end());
+  return R;
+}
+
+IPtr<IResultat> ResultatImbrique() {
+  IPtr<IResultat> R(static_cast<IResultat*>(Construire<TResultat>()));
+  R->AjouterResultat(CreerErreur(u"Salle occupée").get());
+  R->AjouterResultat(CreerErreur(u"Droits insuffisants").get());
+  return R;
+}
+
+void EcrireSemences(const char* ADossier) {
+  std::vector<TBytes> L;
+  L.push_back(Ecrire(0, [](TBinaryFormatter& F) { F.WriteObjet(ResultatImbrique().get(), TFSTout::Classe()); }));
+  L.push_back(Ecrire(1, [](TBinaryFormatter& F) { F.WriteObjet(ResultatImbrique().get(), TFSElements::Classe()); }));
+  L.push_back(Ecrire(0, [](TBinaryFormatter& F) {
+    // An array is not freed by its last reference: its owner frees it.
+    TArrayOfString* T = Construire<TArrayOfString>();
+    T->Ajouter(u"premier");
+    T->Ajouter(u"");
+    T->Ajouter(u"été");
+    F.WriteObjet(static_cast<IInterface*>(T), TFSTout::Classe());
+    T->Free();
+  }));
+  L.push_back(Ecrire(2, [](TBinaryFormatter& F) { EcrireException(&F, EResultat(ResultatImbrique().get())); }));
+  L.push_back(Ecrire(2, [](TBinaryFormatter& F) { EcrireException(&F, Exception(u"Erreur interne")); }));
+  for (Byte LOptions = 0; LOptions < 4; ++LOptions) {
+    L.push_back(Ecrire(static_cast<Byte>(3 | (LOptions << 2)), [LOptions](TBinaryFormatter& F) {
+      EcrireValeur(&F, TArray<TArray<String>>{{u"a", u"été"}, {}, {u"z"}}, LOptions);
+      EcrireValeur(&F, TSet<TypeFuzzCouleur>{fcRouge, fcBleu}, LOptions);
+      EcrireValeur(&F, TArray<TypeFuzzCouleur>{fcVert, fcBleu}, LOptions);
+      F.WriteTableauCardinal({1, 2, 4294967295u});
+      F.WriteGUID(TGUID{});
+      F.WriteBytes(TBytes{1, 2, 3});
+      TBytesStream LSource(TBytes{9, 8, 7});
+      F.WriteStream(&LSource);
+      F.WriteClass(&TErreur::ClassInfo());
+    }));
+  }
+  for (std::size_t I = 0; I < L.size(); ++I) {
+    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
+    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
+    EcrireSemences(D);
+    std::exit(0);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATaille) {
   if (ATaille == 0) return 0;
