@@ -487,7 +487,13 @@ void TFichierNetBase::MettreDeCoteCommandeTronquee(Boolean ACouper) {
   const Int64 LLus = S->Read(LOctets.data(), static_cast<Int64>(LOctets.size()));
   S->SetPosition(LPosition);
   if (LLus != static_cast<Int64>(LOctets.size())) Echec(LoadResString(STailleEcriteNonValide));
-  // The copy is on disk, synced with its folder, before a byte leaves the file.
+  // The copy is on disk, synced with its folder, before a byte leaves the
+  // file. A file of no name (a content in memory) has no folder to keep it.
+  if (FNomFichier.empty()) {
+    if (ACouper) S->SetSize(FPositionCommandeTronquee);
+    FPositionCommandeTronquee = -1;
+    return;
+  }
   Byte LAlea[4];
   RemplirAleatoire(LAlea, sizeof LAlea);
   const String LCopie = FNomFichier + u".commandes-tronquees-" + IntToStr(FPositionCommandeTronquee) + u"-" +
@@ -507,7 +513,11 @@ void TFichierNetBase::MettreDeCoteCommandeTronquee(Boolean ACouper) {
   }
   FNomCopieCommandeTronquee = LCopie;
   if (ACouper) {
-    S->SetSize(FPositionCommandeTronquee);
+    try {
+      S->SetSize(FPositionCommandeTronquee);
+    } catch (const std::exception& E) {
+      throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(TexteException(E));
+    }
     if (TFluxDescripteur* D = detail_FichierNetBase::FluxDe(FFichierOuvert); D && ::fsync(D->Descripteur()) != 0)
       throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(LoadResString(SErreurFlush));
   }

@@ -239,6 +239,16 @@ TEST(FichierNetBase, DerniereSectionDeCommandesTronquee) {
     EXPECT_EQ(B.Fichier->GetPositionCommandeTronquee(), static_cast<Int64>(LDebutC2));
     EXPECT_EQ(B.Table(1)->Octets, (TBytes{0x53, 0x41, 0x4C}));
   }
+  // A content in memory (no file name) is cut too, and kept nowhere.
+  {
+    TBaseEssai M;
+    TBytesStream* S = M.SurMemoire(TBytes(LComplet.begin(), LComplet.end() - 3));
+    IPtr<IResultat> R;
+    M.Fichier->Lire(R, 0, nullptr, nullptr);
+    ASSERT_FALSE(M.Fichier->EcrireCommandes({{C1, static_cast<Byte>(1u << ACS_EcritureDansFichier)}}));
+    EXPECT_EQ(S->Bytes(), Concatener(FichierCourantFixe(false), C1, C1));
+    EXPECT_TRUE(M.Fichier->GetNomCopieCommandeTronquee().empty());
+  }
   // A whole file has none.
   TBaseEssai B;
   B.SurMemoire(LComplet);
