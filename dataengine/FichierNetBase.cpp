@@ -477,50 +477,60 @@ void TFichierNetBase::MettreDeCoteCommandeTronquee(Boolean ACouper) {
     FPositionCommandeTronquee = -1;
     return;
   }
-  auto Echec = [&](const String& ACause) {
-    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(
-        Format(LoadResString(SCopieCommandeTronqueeImpossible), FNomFichier, ACause));
-  };
-  TBytes LOctets(static_cast<std::size_t>(LTaille - FPositionCommandeTronquee));
-  const Int64 LPosition = S->GetPosition();
-  S->SetPosition(FPositionCommandeTronquee);
-  const Int64 LLus = S->Read(LOctets.data(), static_cast<Int64>(LOctets.size()));
-  S->SetPosition(LPosition);
-  if (LLus != static_cast<Int64>(LOctets.size())) Echec(LoadResString(STailleEcriteNonValide));
   // The copy is on disk, synced with its folder, before a byte leaves the
-  // file. A file of no name (a content in memory) has no folder to keep it.
-  if (FNomFichier.empty()) {
-    if (ACouper) S->SetSize(FPositionCommandeTronquee);
-    FPositionCommandeTronquee = -1;
-    return;
-  }
-  Byte LAlea[4];
-  RemplirAleatoire(LAlea, sizeof LAlea);
-  const String LCopie = FNomFichier + u".commandes-tronquees-" + IntToStr(FPositionCommandeTronquee) + u"-" +
-                        BufferEnHexa(LAlea, sizeof LAlea);
-  const int LFd = ::open(UTF8Encode(LCopie).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (LFd < 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
-  {
-    TFluxDescripteur LFlux(LFd);
-    if (LFlux.Write(LOctets.data(), static_cast<Int64>(LOctets.size())) != static_cast<Int64>(LOctets.size()))
-      Echec(MessageErreurSysteme(static_cast<Cardinal>(LFlux.DerniereErreur())));
-    if (::fsync(LFd) != 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
-  }
-  try {
-    detail_FichierNetBase::SynchroniserDossier(TPath::GetDirectoryName(FNomFichier));
-  } catch (const std::exception& E) {
-    Echec(TexteException(E));
-  }
-  FNomCopieCommandeTronquee = LCopie;
-  if (ACouper) {
-    try {
-      S->SetSize(FPositionCommandeTronquee);
-    } catch (const std::exception& E) {
-      throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(TexteException(E));
+  // file; made once, whatever the number of saves that fail after it. A
+  // file of no name (a content in memory) has no folder to keep it.
+  if (!FCommandeTronqueeCopiee && !FNomFichier.empty()) {
+    Byte LAlea[4];
+    RemplirAleatoire(LAlea, sizeof LAlea);
+    const String LCopie = FNomFichier + u".commandes-tronquees-" + IntToStr(FPositionCommandeTronquee) + u"-" +
+                          BufferEnHexa(LAlea, sizeof LAlea);
+    const std::string LNomCopie = UTF8Encode(LCopie);
+    int LFd = -1;
+    auto Echec = [&](const String& ACause) {
+      if (LFd >= 0) {
+        ::close(LFd);
+        ::unlink(LNomCopie.c_str());
+      }
+      throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(
+          Format(LoadResString(SCopieCommandeTronqueeImpossible), FNomFichier, ACause));
+    };
+    TBytes LOctets(static_cast<std::size_t>(LTaille - FPositionCommandeTronquee));
+    const Int64 LPosition = S->GetPosition();
+    S->SetPosition(FPositionCommandeTronquee);
+    const Int64 LLus = S->Read(LOctets.data(), static_cast<Int64>(LOctets.size()));
+    S->SetPosition(LPosition);
+    if (LLus != static_cast<Int64>(LOctets.size())) Echec(LoadResString(STailleEcriteNonValide));
+    LFd = ::open(LNomCopie.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (LFd < 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
+    Int64 LEcrits = 0;
+    while (LEcrits < static_cast<Int64>(LOctets.size())) {
+      const ssize_t N = ::write(LFd, LOctets.data() + LEcrits, static_cast<std::size_t>(static_cast<Int64>(LOctets.size()) - LEcrits));
+      if (N < 0 && errno == EINTR) continue;
+      if (N <= 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(N < 0 ? errno : ENOSPC)));
+      LEcrits += N;
     }
-    if (TFluxDescripteur* D = detail_FichierNetBase::FluxDe(FFichierOuvert); D && ::fsync(D->Descripteur()) != 0)
-      throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(LoadResString(SErreurFlush));
+    if (::fsync(LFd) != 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
+    ::close(LFd);
+    LFd = -1;
+    try {
+      detail_FichierNetBase::SynchroniserDossier(TPath::GetDirectoryName(FNomFichier));
+    } catch (const std::exception& E) {
+      Echec(TexteException(E));
+    }
+    FNomCopieCommandeTronquee = LCopie;
+    FCommandeTronqueeCopiee = true;
   }
+  // A save keeps the torn bytes in the file until its new content replaces
+  // it (which forgets the position): a failed save leaves them to be cut.
+  if (!ACouper) return;
+  try {
+    S->SetSize(FPositionCommandeTronquee);
+  } catch (const std::exception& E) {
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(TexteException(E));
+  }
+  if (TFluxDescripteur* D = detail_FichierNetBase::FluxDe(FFichierOuvert); D && ::fsync(D->Descripteur()) != 0)
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(LoadResString(SErreurFlush));
   FPositionCommandeTronquee = -1;
 }
 
@@ -666,6 +676,7 @@ IPtr<IResultat> TFichierNetBase::LireCommandes() {
   auto Tronquee = [&](Int64 APosition) {
     FPositionCommandeTronquee = APosition;
     FTailleLueAvecTronquee = S->GetSize();
+    FCommandeTronqueeCopiee = false;
     AjouterErreur(CreerErreur(Format(LoadResString(SCommandeTronquee), FNomFichier, APosition)).get(), R, LTexte);
   };
   Boolean LPremiere = true;

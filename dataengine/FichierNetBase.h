@@ -235,6 +235,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   Int64 FPositionCommandeTronquee = -1;
   Int64 FTailleLueAvecTronquee = -1;  // the size of the file when the torn section was found
   String FNomCopieCommandeTronquee;
+  Boolean FCommandeTronqueeCopiee = false;  // the torn section of the last read is kept aside already
   // Seen by the deletion events of the netdonnees, which may outlive the file.
   std::shared_ptr<TFichierNetBase*> FVivant = std::make_shared<TFichierNetBase*>(this);
 };

@@ -622,7 +622,8 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
   std::mt19937 LAlea(20261217);
   const auto LDebut = std::chrono::steady_clock::now();
   int LEssais = 0, LAvecA = 0, LAvecB = 0;
-  while (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8)) {
+  // At least 20 kills however slow the machine, more while time allows.
+  while (LEssais < 20 || (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8))) {
     ++LEssais;
     const pid_t P = ::fork();
     ASSERT_GE(P, 0);
