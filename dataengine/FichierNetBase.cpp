@@ -2,13 +2,16 @@
 // saving, appending commands, flushing.
 #include "dataengine/FichierNetBase.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "dataengine/CommandeModification.h"
@@ -24,6 +27,7 @@
 #include "foundation/serialisation/FichierReseau.h"
 #include "foundation/system/BVFile.h"
 #include "foundation/system/BVPath.h"
+#include "foundation/system/CompresseurZip.h"
 
 namespace cy {
 
@@ -269,6 +273,7 @@ void TFichierNetBase::OuvrirAvecVerrou(Byte AMode) {
   }
   SetFichierOuvert(Construire<TFichierReseau>(LFlux, true));
   FModeOuvert = AMode;
+  if (detail_FichierNetBase::ModeEcrit(AMode)) RetirerTemporairesAbandonnes();
 }
 
 IPtr<IResultat> TFichierNetBase::Ouvrir(Byte AMode, Boolean AAttendre) {
@@ -302,6 +307,7 @@ void TFichierNetBase::Fermer() { SetFichierOuvert(nullptr); }
 void TFichierNetBase::RemplacerParContenu(const TBytes& AContenu, Byte AMode) {
   const std::string LNom = UTF8Encode(FNomFichier);
   const String LDossier = TPath::GetDirectoryName(FNomFichier);
+  const bool LCreation = !FFichierOuvert;
   // A file that another program holds in a conflicting mode is not replaced
   // under it (its own opening is checked, not only ours).
   if (!FFichierOuvert && TFile::Exists(FNomFichier)) {
@@ -339,7 +345,10 @@ void TFichierNetBase::RemplacerParContenu(const TBytes& AContenu, Byte AMode) {
   TFichierReseau* LNouveau = Construire<TFichierReseau>(LFlux, true);
   SetFichierOuvert(LNouveau);
   FModeOuvert = AMode;
+  FPositionCommandeTronquee = -1;
   LFlux->SetPosition(0);
+  // A creation is an opening for writing: what earlier saves left goes.
+  if (LCreation && detail_FichierNetBase::ModeEcrit(AMode)) RetirerTemporairesAbandonnes();
   try {
     detail_FichierNetBase::SynchroniserDossier(LDossier);
   } catch (const std::exception& E) {
@@ -426,6 +435,139 @@ void TFichierNetBase::CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux)
   if (LOuvertIci) Fermer();
 }
 
+Boolean TFichierNetBase::Archiver(TCompresseurZip* AArchiveur, ITransformateurArchivageFichier* ATransformateur,
+                                  Integer AOption, Double AValeur, const String& ANom) {
+  if (!AArchiveur || !Existe() || !FFichierOuvert) return false;
+  TStream* S = GetFormateurOuvert()->GetFlux();
+  TypeInformationsArchiveStream LInfos;
+  if (!ANom.empty()) LInfos.SetBaseDirectory(ANom);
+  const Int64 LPosition = S->GetPosition();
+  struct TRetour {
+    TStream* S;
+    Int64 P;
+    ~TRetour() { S->SetPosition(P); }
+  } LRetour{S, LPosition};
+  if (ATransformateur && (ATransformateur->TransformationDemandee(AOption) || AValeur != 0)) {
+    S->SetPosition(0);
+    TStream* LCopie = ATransformateur->Transformer(S, AOption, AValeur);
+    if (!LCopie) return true;
+    std::unique_ptr<TStream, void (*)(TStream*)> LGarde(LCopie, [](TStream* P) { P->Free(); });
+    LCopie->SetPosition(0);
+    AArchiveur->AjouterFichierDepuisStream(FNomFichier, LCopie, LInfos);
+    return true;
+  }
+  // The file itself, dated from its descriptor.
+  if (TFluxDescripteur* F = detail_FichierNetBase::FluxDe(FFichierOuvert)) {
+    LInfos.SetDerniereModificationDepuisDescripteur(F->Descripteur());
+    S->SetPosition(0);
+    AArchiveur->AjouterFichierDepuisStream(FNomFichier, S, LInfos);
+  }
+  return true;
+}
+
+// ---- Torn command section, stale temporary files -----------------------------------------------
+
+void TFichierNetBase::MettreDeCoteCommandeTronquee(Boolean ACouper) {
+  IFormatter* F = GetFormateurOuvert();
+  if (FPositionCommandeTronquee < 0 || !F) return;
+  TStream* S = F->GetFlux();
+  const Int64 LTaille = S->GetSize();
+  // Another content than the one read (reopened, replaced): its end is not torn.
+  if (LTaille != FTailleLueAvecTronquee || FPositionCommandeTronquee >= LTaille) {
+    FPositionCommandeTronquee = -1;
+    return;
+  }
+  // The copy is on disk, synced with its folder, before a byte leaves the
+  // file; made once, whatever the number of saves that fail after it. A
+  // file of no name (a content in memory) has no folder to keep it.
+  if (!FCommandeTronqueeCopiee && !FNomFichier.empty()) {
+    Byte LAlea[4];
+    RemplirAleatoire(LAlea, sizeof LAlea);
+    const String LCopie = FNomFichier + u".commandes-tronquees-" + IntToStr(FPositionCommandeTronquee) + u"-" +
+                          BufferEnHexa(LAlea, sizeof LAlea);
+    const std::string LNomCopie = UTF8Encode(LCopie);
+    int LFd = -1;
+    auto Echec = [&](const String& ACause) {
+      if (LFd >= 0) {
+        ::close(LFd);
+        ::unlink(LNomCopie.c_str());
+      }
+      throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(
+          Format(LoadResString(SCopieCommandeTronqueeImpossible), FNomFichier, ACause));
+    };
+    TBytes LOctets(static_cast<std::size_t>(LTaille - FPositionCommandeTronquee));
+    const Int64 LPosition = S->GetPosition();
+    S->SetPosition(FPositionCommandeTronquee);
+    const Int64 LLus = S->Read(LOctets.data(), static_cast<Int64>(LOctets.size()));
+    S->SetPosition(LPosition);
+    if (LLus != static_cast<Int64>(LOctets.size())) Echec(LoadResString(STailleEcriteNonValide));
+    LFd = ::open(LNomCopie.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (LFd < 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
+    Int64 LEcrits = 0;
+    while (LEcrits < static_cast<Int64>(LOctets.size())) {
+      const ssize_t N = ::write(LFd, LOctets.data() + LEcrits, static_cast<std::size_t>(static_cast<Int64>(LOctets.size()) - LEcrits));
+      if (N < 0 && errno == EINTR) continue;
+      if (N <= 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(N < 0 ? errno : ENOSPC)));
+      LEcrits += N;
+    }
+    if (::fsync(LFd) != 0) Echec(MessageErreurSysteme(static_cast<Cardinal>(errno)));
+    ::close(LFd);
+    LFd = -1;
+    try {
+      detail_FichierNetBase::SynchroniserDossier(TPath::GetDirectoryName(FNomFichier));
+    } catch (const std::exception& E) {
+      Echec(TexteException(E));
+    }
+    FNomCopieCommandeTronquee = LCopie;
+    FCommandeTronqueeCopiee = true;
+  }
+  // A save keeps the torn bytes in the file until its new content replaces
+  // it (which forgets the position): a failed save leaves them to be cut.
+  if (!ACouper) return;
+  try {
+    S->SetSize(FPositionCommandeTronquee);
+  } catch (const std::exception& E) {
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(TexteException(E));
+  }
+  if (TFluxDescripteur* D = detail_FichierNetBase::FluxDe(FFichierOuvert); D && ::fsync(D->Descripteur()) != 0)
+    throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(LoadResString(SErreurFlush));
+  FPositionCommandeTronquee = -1;
+}
+
+void TFichierNetBase::RetirerTemporairesAbandonnes() noexcept {
+  // The name a save gives its temporary file: "." + file name + "." + 16
+  // hexadecimal digits + ".tmp" (see RemplacerParContenu).
+  const std::string LPrefixe = "." + UTF8Encode(TPath::GetFileName(FNomFichier)) + ".";
+  const std::string LSuffixe = ".tmp";
+  const String LDossier = TPath::GetDirectoryName(FNomFichier);
+  DIR* D = ::opendir(UTF8Encode(LDossier.empty() ? String(u".") : LDossier).c_str());
+  if (!D) return;
+  const int LDossierFd = ::dirfd(D);
+  while (const dirent* E = ::readdir(D)) {
+    const std::string_view N(E->d_name);
+    if (N.size() != LPrefixe.size() + 16 + LSuffixe.size() || N.substr(0, LPrefixe.size()) != LPrefixe ||
+        N.substr(N.size() - LSuffixe.size()) != LSuffixe)
+      continue;
+    const std::string_view LHexa = N.substr(LPrefixe.size(), 16);
+    if (!std::all_of(LHexa.begin(), LHexa.end(), [](char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }))
+      continue;
+    const int LFd = ::openat(LDossierFd, E->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (LFd < 0) continue;
+    struct stat S;
+    // A save in progress holds its temporary file locked from its creation on.
+    struct flock F {};
+    F.l_type = F_WRLCK;
+    F.l_whence = SEEK_SET;
+    F.l_start = 0;
+    F.l_len = 0;
+    const bool LLibre = ::fstat(LFd, &S) == 0 && S_ISREG(S.st_mode) && S.st_uid == ::geteuid() &&
+                        ::fcntl(LFd, F_OFD_GETLK, &F) == 0 && F.l_type == F_UNLCK;
+    ::close(LFd);
+    if (LLibre) ::unlinkat(LDossierFd, E->d_name, 0);
+  }
+  ::closedir(D);
+}
+
 // ---- Netdonnees --------------------------------------------------------------------------------
 
 Integer TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
@@ -464,6 +606,9 @@ IPtr<IResultat> TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeS
   TBytes LContenu;
   for (const TypeCommandeSerialisee& C : ACommandes)
     if (C.Contient(ACS_EcritureDansFichier)) LContenu.insert(LContenu.end(), C.Flux.begin(), C.Flux.end());
+  // Appended after torn bytes, the commands would make the whole file
+  // unreadable: the torn section goes first.
+  if (FPositionCommandeTronquee >= 0) MettreDeCoteCommandeTronquee(true);
   TStream* S = GetFormateurOuvert()->GetFlux();
   const Int64 LTaille = S->Seek(0, soEnd);
   Int64 LEcrits = 0;
@@ -530,6 +675,8 @@ IPtr<IResultat> TFichierNetBase::LireCommandes() {
   TStream* S = FFormateurLecture->GetFlux();
   auto Tronquee = [&](Int64 APosition) {
     FPositionCommandeTronquee = APosition;
+    FTailleLueAvecTronquee = S->GetSize();
+    FCommandeTronqueeCopiee = false;
     AjouterErreur(CreerErreur(Format(LoadResString(SCommandeTronquee), FNomFichier, APosition)).get(), R, LTexte);
   };
   Boolean LPremiere = true;
@@ -709,6 +856,8 @@ void TFichierNetBase::Ecrire(IPtr<IResultat>& AResultat, IFormatter* ACible, Byt
         if (detail_FichierNetBase::FluxDe(FFichierOuvert) && !detail_FichierNetBase::ModeEcrit(FModeOuvert))
           throw ExceptionNetAvecErreur<EExceptionEcritureFichierPhysique>(
               Format(LoadResString(SFichierEnLectureSeule), FNomFichier));
+        // The new content leaves the torn section out: its bytes are kept aside first.
+        if (FPositionCommandeTronquee >= 0) MettreDeCoteCommandeTronquee(false);
         RemplacerParContenu(LContenu, FModeOuvert);
         if (AObserverApres && FObservateur) {
           LMemoire->SetPosition(0);

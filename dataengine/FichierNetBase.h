@@ -15,6 +15,7 @@ namespace cy {
 
 class TFichierReseau;
 class TStream;
+class TCompresseurZip;
 class TCustomNetDonnee;
 struct IProgression;
 
@@ -37,6 +38,16 @@ struct IObservateurFichierNetBase : virtual IInterface {
   virtual void TailleApresCommandes(Int64 ATaille) = 0;
 };
 
+// Makes the copy of a base file that goes into an archive in place of the
+// file itself, for the archiving options that ask for one.
+struct ITransformateurArchivageFichier : virtual IInterface {
+  CY_INTERFACE(ITransformateurArchivageFichier, "{0B6E4F2A-8C1D-5E37-9A40-6F2D1C8B3E75}")
+  virtual Boolean TransformationDemandee(Integer AOption) = 0;
+  // A new stream, freed by the caller, holding the copy made from the whole
+  // of AFlux (read from position 0).
+  virtual TStream* Transformer(TStream* AFlux, Integer AOption, Double AValeur) = 0;
+};
+
 struct IFichierNetBase : virtual IInterface {
   CY_INTERFACE(IFichierNetBase, "{2383A4CD-9EA5-4F6E-8BBD-B02975A063AF}")
   virtual void SetExtension(const String& AExtension) = 0;
@@ -57,6 +68,12 @@ struct IFichierNetBase : virtual IInterface {
   // ADonnerFlux: the content as one sized block of ACible (Int32 count, then
   // the bytes); otherwise the bytes unchanged into ACible's stream.
   virtual void CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux) = 0;
+  // Adds the open file to AArchiveur under its full name, relative to the
+  // folder ANom (none: the full name): the transformed copy when
+  // ATransformateur asks for one for AOption or AValeur is not 0, else the
+  // file itself with its date. False when the file is missing or not open.
+  virtual Boolean Archiver(TCompresseurZip* AArchiveur, ITransformateurArchivageFichier* ATransformateur, Integer AOption,
+                           Double AValeur, const String& ANom) = 0;
   virtual IPtr<IResultat> Creer(Byte AMode) = 0;
   virtual IPtr<IResultat> Ouvrir(Byte AMode, Boolean AAttendre) = 0;
   virtual void Fermer() = 0;
@@ -103,7 +120,9 @@ CY_RESOURCESTRING(FichierNetBase, STailleEcriteNonValide, u"Taille écrite non v
 CY_RESOURCESTRING(FichierNetBase, SErreurFlush, u"Erreur Flush");
 CY_RESOURCESTRING(FichierNetBase, SCommandeTronquee,
                   u"La dernière section de commandes du fichier %s est tronquée (position %d) : la base est ouverte "
-                  u"sans elle ; enregistrez ou réparez la base pour la retirer du fichier");
+                  u"sans elle ; elle sera retirée du fichier, et gardée à côté de lui, avant la prochaine écriture");
+CY_RESOURCESTRING(FichierNetBase, SCopieCommandeTronqueeImpossible,
+                  u"Impossible de garder à part la section de commandes tronquée du fichier %s : %s");
 CY_RESOURCESTRING(FichierNetBase, SFichierEnLectureSeule, u"Le fichier %s est ouvert en lecture seule : il ne peut être enregistré");
 CY_RESOURCESTRING(FichierNetBase, SFichierVerrouille,
                   u"Le fichier %s est déjà ouvert par un autre programme dans un mode incompatible");
@@ -140,6 +159,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   void PreparerCible(const String& ANomCible) override;
   void CopierVers(const String& ANomCible, Boolean ADepuisDisque) override;
   void CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux) override;
+  Boolean Archiver(TCompresseurZip* AArchiveur, ITransformateurArchivageFichier* ATransformateur, Integer AOption,
+                   Double AValeur, const String& ANom) override;
   IPtr<IResultat> Creer(Byte AMode) override;
   IPtr<IResultat> Ouvrir(Byte AMode, Boolean AAttendre) override;
   void Fermer() override;
@@ -173,8 +194,12 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   const std::vector<TCustomNetDonnee*>& GetNetDonnees() const noexcept { return FNetDonnees; }
   // The mode the file is open in (meaningful while open).
   Byte GetModeOuvert() const noexcept { return FModeOuvert; }
-  // Where the torn last command section of the last read starts; -1 for none.
+  // Where the torn last command section of the last read starts; -1 for
+  // none, or once it was cut from the file.
   Int64 GetPositionCommandeTronquee() const noexcept { return FPositionCommandeTronquee; }
+  // The file that keeps the bytes of a torn command section cut from the
+  // base file ("" before any cut).
+  const String& GetNomCopieCommandeTronquee() const noexcept { return FNomCopieCommandeTronquee; }
 
  private:
   // Opens the existing file in AMode and takes its share lock.
@@ -184,6 +209,14 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   // synced and renamed over the file, the folder synced; the temporary
   // file's descriptor becomes the open file (the old one is closed).
   void RemplacerParContenu(const TBytes& AContenu, Byte AMode);
+  // The torn command section found by the last read is written to a file of
+  // its own beside the base (owner only, synced), then, with ACouper, cut
+  // from the open file, so that what is appended next follows the last
+  // whole section. Nothing when the open file is no longer the one read.
+  void MettreDeCoteCommandeTronquee(Boolean ACouper);
+  // Removes the temporary files that saves of this file stopped part-way
+  // left in its folder, those that no opening holds locked.
+  void RetirerTemporairesAbandonnes() noexcept;
   void LibererFormateurs();
 
   Boolean FEnvoiPartiel = false;
@@ -200,6 +233,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   TFichierReseau* FFichierOuvert = nullptr;
   Byte FModeOuvert = cModeOuvertureAucun;
   Int64 FPositionCommandeTronquee = -1;
+  Int64 FTailleLueAvecTronquee = -1;  // the size of the file when the torn section was found
+  String FNomCopieCommandeTronquee;
+  Boolean FCommandeTronqueeCopiee = false;  // the torn section of the last read is kept aside already
   // Seen by the deletion events of the netdonnees, which may outlive the file.
   std::shared_ptr<TFichierNetBase*> FVivant = std::make_shared<TFichierNetBase*>(this);
 };

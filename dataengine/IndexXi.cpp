@@ -397,7 +397,8 @@ void TIndexComparaison_::RendreNonUnique() {
 }
 
 // The first string key field gets "_dupl" before its last "." (or at its
-// end) until no article has the same key, five attempts at most.
+// end) until no article has the same key, five attempts at most. A row that
+// stays a duplicate gets its value back: the caller reports the row it gave.
 Boolean TIndexComparaison_::RendreContenuUnique(void* ALigne) {
   TInfoChamp* LChamp = nullptr;
   for (TInfoChamp* C : ChampsCle())
@@ -408,17 +409,32 @@ Boolean TIndexComparaison_::RendreContenuUnique(void* ALigne) {
   if (!LChamp) return false;
   void* LValeur = static_cast<Byte*>(ALigne) + LChamp->Offset();
   const bool LPartagee = LChamp->TypeKind() == tkChainePartagee;
-  String V = LPartagee ? static_cast<TChainePartagee*>(LValeur)->EnChaine() : *static_cast<String*>(LValeur);
+  const String LOrigine =
+      LPartagee ? static_cast<TChainePartagee*>(LValeur)->EnChaine() : *static_cast<String*>(LValeur);
+  auto Ecrire = [&](const String& AValeur) {
+    if (LPartagee)
+      *static_cast<TChainePartagee*>(LValeur) = TChainePartagee(AValeur);
+    else
+      *static_cast<String*>(LValeur) = AValeur;
+  };
+  String V = LOrigine;
   for (Integer I = 0; I < 5; ++I) {
     const std::size_t P = V.rfind(u'.');
-    V.insert(P == String::npos ? V.size() : P, u"_dupl");
-    if (LPartagee)
-      *static_cast<TChainePartagee*>(LValeur) = TChainePartagee(V);
-    else
-      *static_cast<String*>(LValeur) = V;
+    V.insert(P == String::npos ? V.size() : P, cMarqueDuplication);
+    Ecrire(V);
     if (GetPremierNumero(ALigne, 0) == 0) return true;
   }
+  Ecrire(LOrigine);
   return false;
+}
+
+Boolean RetirerMarqueDuplication(String& AValeur) {
+  const std::size_t P = AValeur.rfind(u'.');
+  const std::size_t LFin = P == String::npos ? AValeur.size() : P;
+  const std::size_t LLongueur = cMarqueDuplication.size();
+  if (LFin < LLongueur || AValeur.compare(LFin - LLongueur, LLongueur, cMarqueDuplication) != 0) return false;
+  AValeur.erase(LFin - LLongueur, LLongueur);
+  return true;
 }
 
 TModeIndex CreerFiltreChampBooleen(const TCustomXi& ATable, const String& AChamp, Boolean AUnique) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "dataengine/Xi.h"
@@ -58,6 +59,15 @@ struct TModeIndex {
 // left out; a leading "!" swaps the two. An unknown or non-Boolean field
 // raises EExceptionErreurCreationIndex.
 TModeIndex CreerFiltreChampBooleen(const TCustomXi& ATable, const String& AChamp, Boolean AUnique);
+
+// The mark that RendreContenuUnique puts into a key value, before its last
+// "." or at its end ("plan.doc" becomes "plan_dupl.doc").
+inline constexpr std::u16string_view cMarqueDuplication = u"_dupl";
+
+// Takes one mark of duplication away from AValeur where RendreContenuUnique
+// puts it ("plan_dupl_dupl.doc" becomes "plan_dupl.doc", "liste_dupl"
+// becomes "liste"); False, AValeur unchanged, when it ends with no mark there.
+Boolean RetirerMarqueDuplication(String& AValeur);
 
 class TIndexComparaison_;
 

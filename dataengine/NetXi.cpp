@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/DictionnaireConvertisseurs.h"
@@ -405,7 +404,10 @@ IPtr<IResultat> TNetXi::ModifierArticle(Cardinal ANumero, void* AContenu) {
   return nullptr;
 }
 
-IPtr<IResultat> TNetXi::SupprimerArticles(const std::vector<Cardinal>& ANumeros) {
+IPtr<IResultat> TNetXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus) {
+  // A number given twice is recorded and deleted once.
+  std::vector<Cardinal> LCopie;
+  const std::vector<Cardinal>& ANumeros = NumerosDistincts(ANumerosRecus, LCopie);
   // A failing before-hook does not keep the deletion from running.
   std::exception_ptr LEchec;
   try {
@@ -503,12 +505,9 @@ IPtr<IResultat> TNetXi::AppliquerCommandeArticle(TConteneurParametre* AConteneur
 
 IPtr<IResultat> TNetXi::AppliquerCommandeSuppression(const std::vector<Cardinal>& ANumerosRecus) {
   if (!FXi) return nullptr;
-  // The table deletes distinct numbers only: a number given twice counts once.
-  std::vector<Cardinal> ANumeros;
-  ANumeros.reserve(ANumerosRecus.size());
-  std::unordered_set<Cardinal> LVus;
-  for (Cardinal N : ANumerosRecus)
-    if (LVus.insert(N).second) ANumeros.push_back(N);
+  // A number given twice counts once, for the hooks as for the table.
+  std::vector<Cardinal> LCopie;
+  const std::vector<Cardinal>& ANumeros = NumerosDistincts(ANumerosRecus, LCopie);
   const Boolean LLecture = LectureFichierEnCours();
   if (!LLecture) {
     try {

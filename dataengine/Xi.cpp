@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "foundation/base/AllocateurParBloc.h"
 #include "foundation/base/CollectionTransactionnelle.h"
@@ -31,6 +32,27 @@ Cardinal TranslationNouvelleTable() {
 }
 
 }  // namespace detail_xi
+
+const std::vector<Cardinal>& NumerosDistincts(const std::vector<Cardinal>& ANumeros, std::vector<Cardinal>& ACopie) {
+  // The usual call repeats nothing and must not pay for a copy it keeps.
+  bool LRepete = false;
+  if (ANumeros.size() <= 16) {
+    for (std::size_t I = 1; I < ANumeros.size() && !LRepete; ++I)
+      LRepete = std::find(ANumeros.begin(), ANumeros.begin() + static_cast<std::ptrdiff_t>(I), ANumeros[I]) !=
+                ANumeros.begin() + static_cast<std::ptrdiff_t>(I);
+  } else {
+    std::vector<Cardinal> LTries(ANumeros);
+    std::sort(LTries.begin(), LTries.end());
+    LRepete = std::adjacent_find(LTries.begin(), LTries.end()) != LTries.end();
+  }
+  if (!LRepete) return ANumeros;
+  ACopie.clear();
+  ACopie.reserve(ANumeros.size());
+  std::unordered_set<Cardinal> LVus;
+  for (Cardinal N : ANumeros)
+    if (LVus.insert(N).second) ACopie.push_back(N);
+  return ACopie;
+}
 
 // Only touched while tables are built, by the thread that builds them.
 Cardinal& CompteurDecalageNumeros() {
@@ -506,7 +528,10 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
   return true;
 }
 
-Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumeros) {
+Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus) {
+  // A repeated number would free its article twice and count twice.
+  std::vector<Cardinal> LCopie;
+  const std::vector<Cardinal>& ANumeros = NumerosDistincts(ANumerosRecus, LCopie);
   FDernierResultat = cXiFait;
   FHookRefus = nullptr;
   if (ANumeros.empty()) return true;

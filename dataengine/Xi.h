@@ -40,6 +40,10 @@ class EExceptionArticleInexistant : public Exception {
   Cardinal FNumero = 0;
 };
 
+// ANumeros without its repeats, each number kept at its first place:
+// ANumeros itself when it repeats none, else ACopie, filled here.
+const std::vector<Cardinal>& NumerosDistincts(const std::vector<Cardinal>& ANumeros, std::vector<Cardinal>& ACopie);
+
 // The holder of one row: a 16-byte header, the row right after it.
 struct TArticleXi_ {
   // 0 created outside any transaction, -2 committed at the outermost level,
@@ -157,8 +161,8 @@ class TCustomXi : public TObjetInterfacable {
   // The new number, or 0 when a hook refused (DernierResultat -2, HookRefus).
   Cardinal CreerArticle(const void* ALigne);
   virtual Boolean ModifierArticle(Cardinal ANumero, const void* ALigne);
-  // Nothing is deleted when one number designates no article (-3). The
-  // numbers of one call are distinct.
+  // Nothing is deleted when one number designates no article (-3). A
+  // number given twice is deleted once: the hooks see each number once.
   virtual Boolean SupprimerArticles(const std::vector<Cardinal>& ANumeros);
   Boolean SupprimerArticle(Cardinal ANumero) { return SupprimerArticles({ANumero}); }
   virtual void Vider();

@@ -329,7 +329,10 @@ Boolean TXiClientServeur_::ModifierArticleControle(Cardinal ANumero, const void*
   return TCustomXi::ModifierArticle(ANumero, ALigne);
 }
 
-void TXiClientServeur_::Supprimer(const std::vector<Cardinal>& ANumeros) {
+void TXiClientServeur_::Supprimer(const std::vector<Cardinal>& ANumerosRecus) {
+  // A number given twice is checked, recorded and deleted once.
+  std::vector<Cardinal> LCopie;
+  const std::vector<Cardinal>& ANumeros = NumerosDistincts(ANumerosRecus, LCopie);
   VerifierReferencesSuppression(ANumeros);
   if (FPersistance)
     FPersistance->Supprimer(ANumeros);

@@ -3,141 +3,40 @@
 // the whole file is read into a base of two tables (header, parameters, data
 // sections, command sections), and the file's skeleton is built and written
 // back. Every outcome must be a read error or a result, never a crash, a leak
-// or an allocation beyond what the input announces and holds.
+// or an allocation beyond what the input announces and holds. A file read
+// with a torn last command section then gets a command appended, and must
+// read again, in a base of its own, with whole sections only.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 
-#include "dataengine/CommandeModification.h"
-#include "dataengine/FichierNetBase.h"
-#include "dataengine/NetDatabaseFormatter.h"
+#include "dataengine/fuzz/FuzzFichierNetBase.h"
 #include "dataengine/SqueletteNetFichier.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FichierReseau.h"
-#include "dataengine/tests/ServeurSecretFixeEssai.h"
 
 namespace cy::fuzz_FichierNetBase {
-
-// The server side of the secret: accepts the client block C1 C2 C3.
-using TServeurFuzz = test_ServeurSecretFixeEssai::TServeurFixeFichierEssai;
-
-class TNetDonneeFuzz : public TCustomNetDonnee {
-  CY_CLASSE(TNetDonneeFuzz, TCustomNetDonnee)
- public:
-  using TCustomNetDonnee::TCustomNetDonnee;
-  TBytes Octets;
-  IPtr<IResultat> LireEntete(IFormatter* F) override {
-    return F->ReadByte() == 1 ? nullptr : CreerErreur(u"entête");
-  }
-  IPtr<IResultat> LireDonnee(IFormatter* F, IContexteSerialisation*) override {
-    Octets = F->ReadBytes();
-    return nullptr;
-  }
-  IPtr<IResultat> EcrireEntete(IFormatter* F) override {
-    F->WriteByte(1);
-    return nullptr;
-  }
-  IPtr<IResultat> EcrireDonnee(IFormatter* F, IContexteSerialisation*) override {
-    F->WriteBytes(Octets);
-    return nullptr;
-  }
-};
-
-class TFormateurFuzz : public TNetDatabaseFormatter {
-  CY_CLASSE(TFormateurFuzz, TNetDatabaseFormatter)
- public:
-  using TNetDatabaseFormatter::TNetDatabaseFormatter;
-  static Word GetSignatureFichier() { return 2120; }
-  static TypeProduitBrenva GetProduitFichier() { return PBV_CY; }
-};
-
-class TListeFuzz : public TListeNetFormatterClass {
-  CY_CLASSE(TListeFuzz, TListeNetFormatterClass)
- public:
-  using TListeNetFormatterClass::TListeNetFormatterClass;
-
- protected:
-  void DeclarerClasses() override {
-    FClasseEcriture = ClasseNetFormatter<TFormateurFuzz>();
-    FClassesLecture = {FClasseEcriture};
-  }
-};
-
-class TNetBaseFuzz : public TObjetInterfacable, public virtual INetBaseFichier {
-  CY_CLASSE(TNetBaseFuzz, TObjetInterfacable)
-  CY_INTERFACES(INetBaseFichier)
- public:
-  IPtr<IListeNetFormatterClass> Liste;
-  IPtr<TContexteSerialisation> Contexte{Construire<TContexteSerialisation>()};
-  TNetDonneeFuzz* Tables[2] = {};
-  IPtr<IGestionSecretChiffrementSymetrique> Secret;
-  Cardinal Etats = 0;
-  TNetBaseFuzz() {
-    const char16_t* Noms[2] = {u"MATIERES", u"SALLES"};
-    for (int I = 0; I < 2; ++I) {
-      Tables[I] = Construire<TNetDonneeFuzz>(nullptr, Noms[I]);
-      Contexte->SetValeur(Noms[I], Tables[I]);
-    }
-  }
-  ~TNetBaseFuzz() override {
-    for (TNetDonneeFuzz* T : Tables) T->Free();
-  }
-  IPtr<IListeNetFormatterClass> GetListeFormateurs() override { return Liste; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override {
-    return IPtr<IContexteSerialisation>(Contexte.get());
-  }
-  TCustomNetDonnee* ChercherNetDonneeFichier(const String& N) override {
-    for (TNetDonneeFuzz* T : Tables)
-      if (T->GetNom() == N) return T;
-    return nullptr;
-  }
-  void SetFormateurTraduction(TNetFormatter*) override {}
-  Integer GetNombreNetDonnees() override { return 2; }
-  String GetIdentifiantBase() override { return u"FUZZ"; }
-  void SetIdentifiantBase(const String&) override {}
-  Cardinal GetOptionsBase() override { return 1; }
-  void SetOptionsBase(Cardinal) override {}
-  TypeProduitBrenva GetProduit() override { return PBV_CY; }
-  void SetProduit(TypeProduitBrenva) override {}
-  TypeGenreApplicationBrenva GetGenreApplication() override { return GAI_ServiceWeb; }
-  TypePaysDistribution GetPaysDistribution() override { return FRANCE; }
-  void SetPaysDistribution(TypePaysDistribution) override {}
-  TypeVersion GetVersionApplication() override { return TypeVersion{2024, 1, 0}; }
-  IPtr<IGestionSecretChiffrementSymetrique> GetGestionSecret() override { return Secret; }
-  void SetGestionSecret(IGestionSecretChiffrementSymetrique* A) override { Secret = A; }
-  Cardinal GetEtats() override { return Etats; }
-  void AjouterEtat(Byte A) override { Etats |= 1u << A; }
-  void PreparerConversion(const TypeVersion&, Boolean) override {}
-  void ApresLectureEntete() override {}
-  Boolean CommandesSurConversionPermises() override { return true; }
-  void FinLectureParametresBase() override {}
-  Byte GetModeOuverture() override { return cModeOuvertureLectureSeule; }
-  IPtr<IResultat> ExecuterCommandeLue(TCommandeModification*) override { return nullptr; }
-};
-
-class TFichierFuzz : public TFichierNetBase {
-  CY_CLASSE(TFichierFuzz, TFichierNetBase)
- public:
-  using TFichierNetBase::TFichierNetBase;
-  IPtr<IResultat> LireParametres(IFormatter* F) override {
-    F->ReadString();
-    F->ReadInteger();
-    return nullptr;
-  }
-};
 
 void Executer(const uint8_t* AData, std::size_t ATaille) {
   const TBytes LOctets(AData, AData + ATaille);
   IPtr<TServeurFuzz> Serveur(Construire<TServeurFuzz>());
   IInterface* Source = static_cast<IGestionChiffrementAsymSecretChiffrementSymetrique*>(Serveur.get());
-  IPtr<TNetBaseFuzz> N(Construire<TNetBaseFuzz>());
-  N->Liste = IPtr<IListeNetFormatterClass>(Construire<TListeFuzz>(Source));
-  IPtr<TFichierFuzz> F(Construire<TFichierFuzz>(N.get(), u".xnet"));
-  for (TNetDonneeFuzz* T : N->Tables) F->AjouterNetDonnee(T);
-  F->SetFichierOuvert(Construire<TFichierReseau>(Construire<TBytesStream>(LOctets), true));
+  // A base of its own over a content in memory.
+  auto Ouvrir = [&](const TBytes& AContenu, IPtr<TNetBaseFuzz>& AN, IPtr<TFichierFuzz>& AF) {
+    AN = IPtr<TNetBaseFuzz>(Construire<TNetBaseFuzz>());
+    AN->Liste = IPtr<IListeNetFormatterClass>(Construire<TListeFuzz>(Source));
+    AF = IPtr<TFichierFuzz>(Construire<TFichierFuzz>(AN.get(), u".xnet"));
+    for (TNetDonneeFuzz* T : AN->Tables) AF->AjouterNetDonnee(T);
+    AF->SetFichierOuvert(Construire<TFichierReseau>(Construire<TBytesStream>(AContenu), true));
+  };
+  IPtr<TNetBaseFuzz> N;
+  IPtr<TFichierFuzz> F;
+  Ouvrir(LOctets, N, F);
 
   // Header information, without loading.
   TNetFormatterClass C = nullptr;
@@ -148,9 +47,41 @@ void Executer(const uint8_t* AData, std::size_t ATaille) {
 
   // The whole file.
   IPtr<IResultat> R;
+  bool LLu = false;
   try {
     F->Lire(R, 0, nullptr, nullptr);
+    LLu = true;
   } catch (const EExceptionNet&) {
+  }
+
+  // A torn last command section is cut before a command is appended: read
+  // again, the file holds whole sections only.
+  if (LLu && F->GetPositionCommandeTronquee() >= 0) {
+    TCommandeNotification* C = Construire<TCommandeNotification>(N->Tables[1]);
+    C->FNumeroMethode = 3;
+    TBytesStream LSection;
+    {
+      IPtr<IFormatter> F0 = CreerFormateurBinaire(&LSection, false);
+      TNetFormatter* W = ClasseNetFormatter<TFormateurFuzz>()->CreerSurFormateur(F0.get(), nullptr);
+      W->EcrireCommande(C);
+      W->Free();
+    }
+    C->Free();
+    F->EcrireCommandes({{LSection.Bytes(), static_cast<Byte>(1u << ACS_EcritureDansFichier)}});
+    TStream* S = F->GetFormateurOuvert()->GetFlux();
+    TBytes LApres(static_cast<std::size_t>(S->GetSize()));
+    S->SetPosition(0);
+    S->ReadBuffer(LApres.data(), static_cast<Int64>(LApres.size()));
+    IPtr<TNetBaseFuzz> N2;
+    IPtr<TFichierFuzz> F2;
+    Ouvrir(LApres, N2, F2);
+    IPtr<IResultat> R2;
+    try {
+      F2->Lire(R2, 0, nullptr, nullptr);
+    } catch (const EExceptionNet&) {
+      std::abort();  // the file that was read stopped opening
+    }
+    if (F2->GetPositionCommandeTronquee() >= 0) std::abort();
   }
 
   // The skeleton, and the file written again from it.

@@ -1,13 +1,17 @@
 // The base file: names, opening with share locks, saving (never a half-written
 // file, even when the process is killed while it saves), appending commands,
 // flushing, copies, and a torn last command section.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 
 #include "FichierNetBaseEssai.h"
+#include "foundation/system/CompresseurZipper.h"
 
 namespace cy::test_FichierNetBaseTest {
 
@@ -235,6 +239,16 @@ TEST(FichierNetBase, DerniereSectionDeCommandesTronquee) {
     EXPECT_EQ(B.Fichier->GetPositionCommandeTronquee(), static_cast<Int64>(LDebutC2));
     EXPECT_EQ(B.Table(1)->Octets, (TBytes{0x53, 0x41, 0x4C}));
   }
+  // A content in memory (no file name) is cut too, and kept nowhere.
+  {
+    TBaseEssai M;
+    TBytesStream* S = M.SurMemoire(TBytes(LComplet.begin(), LComplet.end() - 3));
+    IPtr<IResultat> R;
+    M.Fichier->Lire(R, 0, nullptr, nullptr);
+    ASSERT_FALSE(M.Fichier->EcrireCommandes({{C1, static_cast<Byte>(1u << ACS_EcritureDansFichier)}}));
+    EXPECT_EQ(S->Bytes(), Concatener(FichierCourantFixe(false), C1, C1));
+    EXPECT_TRUE(M.Fichier->GetNomCopieCommandeTronquee().empty());
+  }
   // A whole file has none.
   TBaseEssai B;
   B.SurMemoire(LComplet);
@@ -248,6 +262,229 @@ TEST(FichierNetBase, DerniereSectionDeCommandesTronquee) {
   TBaseEssai A;
   A.SurMemoire(LAbime);
   EXPECT_THROW(A.Fichier->Lire(R, 0, nullptr, nullptr), EExceptionLectureFichier);
+}
+
+// The files of the folder other than the base itself.
+std::vector<std::string> AutresFichiers(const TDossierEssai& D, const std::string& ABase = "base.xnet") {
+  std::vector<std::string> R;
+  for (const auto& E : std::filesystem::directory_iterator(D.Chemin))
+    if (E.path().filename().string() != ABase) R.push_back(E.path().filename().string());
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+// A torn last section, then commands appended, then the base opened again:
+// the torn bytes were cut before the append and kept in a file of their own
+// beside the base; the next opening reads every whole command.
+TEST(FichierNetBase, SectionTronqueeCoupeeAvantLAjoutSuivant) {
+  TBaseEssai Source;
+  const TBytes C1 = SectionCommande(Source.Table(0), 1), C2 = SectionCommande(Source.Table(1), 2),
+               C3 = SectionCommande(Source.Table(1), 3);
+  const TBytes LEntier = Concatener(FichierCourantFixe(false), C1);
+  // Cut inside the tag, inside the size, inside the body.
+  for (std::size_t LGarde : {std::size_t{2}, std::size_t{5}, C2.size() - 1}) {
+    SCOPED_TRACE(LGarde);
+    TBaseSurDisque F;
+    const TBytes LTronque(C2.begin(), C2.begin() + static_cast<std::ptrdiff_t>(LGarde));
+    EcrireFichier(F.Nom, Concatener(LEntier, LTronque));
+    {
+      TBaseEssai B(F.Nom);
+      ASSERT_FALSE(B.Fichier->Ouvrir(cModeOuvertureLectureEcriture, false));
+      IPtr<IResultat> R;
+      B.Fichier->Lire(R, 0, nullptr, nullptr);
+      ASSERT_TRUE(R);
+      EXPECT_EQ(B.Fichier->GetPositionCommandeTronquee(), static_cast<Int64>(LEntier.size()));
+      EXPECT_TRUE(AutresFichiers(F.D).empty()) << "reading alone changes nothing";
+      ASSERT_FALSE(B.Fichier->EcrireCommandes({{C3, static_cast<Byte>(1u << ACS_EcritureDansFichier)}}));
+      EXPECT_EQ(B.Fichier->GetPositionCommandeTronquee(), -1);
+      EXPECT_EQ(LireFichier(F.Nom), Concatener(LEntier, C3));
+      const String LCopie = B.Fichier->GetNomCopieCommandeTronquee();
+      ASSERT_FALSE(LCopie.empty());
+      EXPECT_EQ(TPath::GetDirectoryName(LCopie), TPath::GetDirectoryName(F.Nom));
+      EXPECT_EQ(LireFichier(LCopie), LTronque);
+      struct stat S;
+      ASSERT_EQ(::stat(UTF8Encode(LCopie).c_str(), &S), 0);
+      EXPECT_EQ(S.st_mode & 0777, 0600u);
+      // A second append goes on after the first.
+      ASSERT_FALSE(B.Fichier->EcrireCommandes({{C1, static_cast<Byte>(1u << ACS_EcritureDansFichier)}}));
+      EXPECT_EQ(LireFichier(F.Nom), Concatener(LEntier, C3, C1));
+      EXPECT_EQ(AutresFichiers(F.D).size(), 1u);
+    }
+    TBaseEssai Relu(F.Nom);
+    ASSERT_FALSE(Relu.Fichier->Ouvrir(cModeOuvertureLectureSeule, false));
+    IPtr<IResultat> R;
+    ASSERT_NO_THROW(Relu.Fichier->Lire(R, 0, nullptr, nullptr));
+    EXPECT_FALSE(R) << UTF8Encode(TexteResultat(R.get(), true));
+    EXPECT_EQ(Relu.NetBase->CommandesExecutees,
+              (std::vector<String>{u"NO:MATIERES:1", u"NO:SALLES:3", u"NO:MATIERES:1"}));
+  }
+}
+
+// A full save leaves the torn section out and keeps it aside too; a file
+// that changed since it was read is not cut.
+TEST(FichierNetBase, SectionTronqueeGardeeParLEnregistrementEtFichierChange) {
+  TBaseEssai Source;
+  const TBytes C1 = SectionCommande(Source.Table(0), 1), C2 = SectionCommande(Source.Table(1), 2);
+  const TBytes LTronque(C2.begin(), C2.begin() + 6);
+  {
+    TBaseSurDisque F;
+    EcrireFichier(F.Nom, Concatener(FichierCourantFixe(false), C1, LTronque));
+    TBaseEssai B(F.Nom);
+    B.SecretFixe();
+    ASSERT_FALSE(B.Fichier->Ouvrir(cModeOuvertureLectureEcriture, false));
+    IPtr<IResultat> R;
+    B.Fichier->Lire(R, 0, nullptr, nullptr);
+    ASSERT_TRUE(R);
+    B.Fichier->Ecrire(R, nullptr, SCC_CertificatActuel, 0.0, false, false, false, nullptr);
+    EXPECT_FALSE(R);
+    EXPECT_EQ(B.Fichier->GetPositionCommandeTronquee(), -1);
+    ASSERT_FALSE(B.Fichier->GetNomCopieCommandeTronquee().empty());
+    EXPECT_EQ(LireFichier(B.Fichier->GetNomCopieCommandeTronquee()), LTronque);
+  }
+  {
+    TBaseSurDisque F;
+    EcrireFichier(F.Nom, Concatener(FichierCourantFixe(false), C1, LTronque));
+    TBaseEssai B(F.Nom);
+    ASSERT_FALSE(B.Fichier->Ouvrir(cModeOuvertureLectureEcriture, false));
+    IPtr<IResultat> R;
+    B.Fichier->Lire(R, 0, nullptr, nullptr);
+    ASSERT_TRUE(R);
+    // Replaced under the base by another program's content of another size.
+    B.Fichier->GetFormateurOuvert()->GetFlux()->SetSize(static_cast<Int64>(FichierCourantFixe(false).size()));
+    ASSERT_FALSE(B.Fichier->EcrireCommandes({{C1, static_cast<Byte>(1u << ACS_EcritureDansFichier)}}));
+    EXPECT_EQ(LireFichier(F.Nom), Concatener(FichierCourantFixe(false), C1));
+    EXPECT_TRUE(B.Fichier->GetNomCopieCommandeTronquee().empty());
+    EXPECT_TRUE(AutresFichiers(F.D).empty());
+  }
+}
+
+// The temporary files that killed saves left go when the base is next
+// opened for writing: only this base's, only those no one holds locked.
+TEST(FichierNetBase, TemporairesAbandonnesRetiresALOuvertureEnEcriture) {
+  const std::vector<std::string> LAutres = {
+      ".autre.xnet.0123456789abcdef.tmp",   // another base's
+      ".base.xnet.0123456789abcde.tmp",     // 15 digits
+      ".base.xnet.0123456789abcdeg.tmp",    // not hexadecimal
+      ".base.xnet.0123456789abcdef.tmp.1",  // another ending
+      "base.xnet.0123456789abcdef.tmp",     // not hidden
+      "base.xnet.commandes-tronquees-10-0a0b0c0d",
+  };
+  const std::string LEnCours = ".base.xnet.FEDCBA9876543210.tmp";  // a save in progress elsewhere
+  const std::vector<std::string> LAbandonnes = {".base.xnet.0123456789abcdef.tmp", ".base.xnet.00AA00aa00AA00aa.tmp"};
+  for (int LCreation = 0; LCreation < 2; ++LCreation) {
+    SCOPED_TRACE(LCreation);
+    TBaseSurDisque F;
+    for (const auto& N : LAutres) EcrireFichier(F.D.Nom(N), TBytes{1, 2, 3});
+    for (const auto& N : LAbandonnes) EcrireFichier(F.D.Nom(N), TBytes(1000, 7));
+    EcrireFichier(F.D.Nom(LEnCours), TBytes{4});
+    const int LTenu = ::open((F.D.Chemin / LEnCours).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(LTenu, 0);
+    struct flock V {};
+    V.l_type = F_RDLCK;
+    V.l_whence = SEEK_SET;
+    V.l_start = 0x7FFFFFFFFFFF0000LL;
+    V.l_len = 1;
+    ASSERT_EQ(::fcntl(LTenu, F_OFD_SETLK, &V), 0);
+    std::vector<std::string> LTous = LAutres;
+    LTous.insert(LTous.end(), LAbandonnes.begin(), LAbandonnes.end());
+    LTous.push_back(LEnCours);
+    std::sort(LTous.begin(), LTous.end());
+    {
+      TBaseEssai Lecteur(F.Nom);
+      ASSERT_FALSE(Lecteur.Fichier->Ouvrir(cModeOuvertureLectureSeule, false));
+      EXPECT_EQ(AutresFichiers(F.D), LTous) << "an opening for reading removes nothing";
+    }
+    TBaseEssai B(F.Nom);
+    if (LCreation)
+      ASSERT_FALSE(B.Fichier->Creer(cModeOuvertureLectureEcriture));
+    else
+      ASSERT_FALSE(B.Fichier->Ouvrir(cModeOuvertureLectureEcriture, false));
+    std::vector<std::string> LRestent = LAutres;
+    LRestent.push_back(LEnCours);
+    std::sort(LRestent.begin(), LRestent.end());
+    EXPECT_EQ(AutresFichiers(F.D), LRestent);
+    ::close(LTenu);
+  }
+}
+
+// The archiver of the test: what each added file was.
+class TArchiveurEssai : public TCompresseurZip {
+  CY_CLASSE(TArchiveurEssai, TCompresseurZip)
+ public:
+  struct TAjout {
+    String Nom;
+    TBytes Octets;
+    TypeInformationsArchiveStream Infos;
+  };
+  std::vector<TAjout> Ajouts;
+  void Ouvrir(const String&, bool) override {}
+  bool AjouterFichier(const String&, const TypeInformationsArchiveStream&, ITransformateurNomFichierAAjouter*) override {
+    return false;
+  }
+  bool AjouterFichierDepuisStream(const String& ANom, TStream* AFlux, const TypeInformationsArchiveStream& AInfos,
+                                  ITransformateurNomFichierAAjouter*) override {
+    TBytes B(static_cast<std::size_t>(AFlux->GetSize() - AFlux->GetPosition()));
+    AFlux->ReadBuffer(B.data(), static_cast<Int64>(B.size()));
+    Ajouts.push_back({ANom, B, AInfos});
+    return true;
+  }
+};
+
+// Transforms for option 2 only: the bytes reversed.
+class TTransformateurEssai : public TObjetInterfacable, public virtual ITransformateurArchivageFichier {
+  CY_CLASSE(TTransformateurEssai, TObjetInterfacable)
+  CY_INTERFACES(ITransformateurArchivageFichier)
+ public:
+  Boolean TransformationDemandee(Integer AOption) override { return AOption == 2; }
+  TStream* Transformer(TStream* AFlux, Integer, Double) override {
+    TBytes B(static_cast<std::size_t>(AFlux->GetSize()));
+    AFlux->ReadBuffer(B.data(), static_cast<Int64>(B.size()));
+    std::reverse(B.begin(), B.end());
+    return Construire<TBytesStream>(B);
+  }
+};
+
+TEST(FichierNetBase, Archivage) {
+  TBaseSurDisque F;
+  const TBytes LContenu = LireFichier(F.Nom);
+  TBytes LInverse = LContenu;
+  std::reverse(LInverse.begin(), LInverse.end());
+  IPtr<TTransformateurEssai> T(Construire<TTransformateurEssai>());
+  TBaseEssai B(F.Nom);
+  TArchiveurEssai* A = Construire<TArchiveurEssai>();
+  std::unique_ptr<TArchiveurEssai, void (*)(TArchiveurEssai*)> LGarde(A, [](TArchiveurEssai* P) { P->Free(); });
+  EXPECT_FALSE(B.Fichier->Archiver(A, T.get(), 2, 0, u"")) << "not open";
+  TBaseEssai Absente(F.D.Nom("absente.xnet"));
+  EXPECT_FALSE(Absente.Fichier->Archiver(A, nullptr, 0, 0, u""));
+  EXPECT_TRUE(A->Ajouts.empty());
+
+  ASSERT_FALSE(B.Fichier->Ouvrir(cModeOuvertureLectureEcriture, false));
+  TStream* S = B.Fichier->GetFormateurOuvert()->GetFlux();
+  S->SetPosition(17);
+  struct TCas {
+    ITransformateurArchivageFichier* Transformateur;
+    Integer Option;
+    Double Valeur;
+    bool Transforme;
+  };
+  const TCas LCas[] = {
+      {nullptr, 2, 0, false}, {T.get(), 1, 0, false}, {T.get(), 2, 0, true}, {T.get(), 1, 0.5, true},
+  };
+  for (const TCas& C : LCas) {
+    A->Ajouts.clear();
+    EXPECT_TRUE(B.Fichier->Archiver(A, C.Transformateur, C.Option, C.Valeur, F.D.Nom("")));
+    ASSERT_EQ(A->Ajouts.size(), 1u);
+    const auto& L = A->Ajouts[0];
+    EXPECT_EQ(L.Nom, F.Nom);
+    EXPECT_EQ(L.Octets, C.Transforme ? LInverse : LContenu);
+    EXPECT_TRUE(L.Infos.AvecBaseDirectory);
+    EXPECT_EQ(L.Infos.BaseDirectory, F.D.Nom(""));
+    // The file itself goes with its date; a transformed copy has none of its own.
+    EXPECT_EQ(L.Infos.AvecDerniereModification, !C.Transforme);
+    EXPECT_EQ(S->GetPosition(), 17) << "the open file's position is kept";
+  }
+  // In an archive the file is named after the folder it is given.
+  EXPECT_EQ(TCompresseurZipper::NomDansArchive(F.Nom, A->Ajouts[0].Infos, nullptr), u"base.xnet");
 }
 
 TEST(FichierNetBase, EcritureSansClasseOuMuetteEtEchecDUneTable) {
@@ -385,7 +622,8 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
   std::mt19937 LAlea(20261217);
   const auto LDebut = std::chrono::steady_clock::now();
   int LEssais = 0, LAvecA = 0, LAvecB = 0;
-  while (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8)) {
+  // At least 20 kills however slow the machine, more while time allows.
+  while (LEssais < 20 || (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8))) {
     ++LEssais;
     const pid_t P = ::fork();
     ASSERT_GE(P, 0);

@@ -209,6 +209,54 @@ TEST(IndexXi, RendreContenuUnique) {
   EXPECT_EQ(D.Fichier, u"liste_dupl");
   auto* J = T.CreerIndex({u"Dossier"}, false);
   EXPECT_FALSE(J->RendreContenuUnique(&D));
+  // Four marked values taken: the fifth attempt finds a free one.
+  String V = u"note";
+  for (int K = 0; K < 5; ++K, V += u"_dupl") T.Creer(Document(V + u".txt"));
+  D = Document(u"note.txt");
+  EXPECT_TRUE(I->RendreContenuUnique(&D));
+  EXPECT_EQ(D.Fichier, V + u".txt");
+  // All five taken: the row keeps the value it came with.
+  T.Creer(D);
+  D = Document(u"note.txt");
+  EXPECT_FALSE(I->RendreContenuUnique(&D));
+  EXPECT_EQ(D.Fichier, u"note.txt");
+}
+
+TEST(IndexXi, RetirerMarqueDuplication) {
+  struct TCas {
+    String Avant;
+    bool Retiree;
+    String Apres;
+  };
+  const TCas LCas[] = {
+      {u"plan_dupl.doc", true, u"plan.doc"},
+      {u"plan_dupl_dupl.doc", true, u"plan_dupl.doc"},
+      {u"liste_dupl", true, u"liste"},
+      {u"_dupl", true, u""},
+      {u"a.b_dupl.tar", true, u"a.b.tar"},
+      {u"plan.doc", false, u"plan.doc"},
+      {u"plan_dupl.doc.bak", false, u"plan_dupl.doc.bak"},  // the mark goes before the last "." only
+      {u"plan.doc_dupl", false, u"plan.doc_dupl"},
+      {u"dupl.doc", false, u"dupl.doc"},
+      {u"", false, u""},
+      {u".", false, u"."},
+  };
+  for (const TCas& C : LCas) {
+    String V = C.Avant;
+    EXPECT_EQ(RetirerMarqueDuplication(V), C.Retiree) << UTF8Encode(C.Avant);
+    EXPECT_EQ(V, C.Apres) << UTF8Encode(C.Avant);
+  }
+  // What RendreContenuUnique marks, the mark's removal gives back.
+  TXi<TypeDocumentIndexXi> T;
+  auto* I = T.CreerIndex({u"Fichier"}, true);
+  for (const String& N : {String(u"rapport.final.pdf"), String(u"sans_point")}) {
+    T.Creer(Document(N));
+    TypeDocumentIndexXi D = Document(N);
+    ASSERT_TRUE(I->RendreContenuUnique(&D));
+    String V = D.Fichier.EnChaine();
+    EXPECT_TRUE(RetirerMarqueDuplication(V));
+    EXPECT_EQ(V, N);
+  }
 }
 
 TEST(IndexXi, RendreUniqueOuNonUnique) {

@@ -1,7 +1,9 @@
 // Randomised comparison of a table with its indexes against a plain model:
-// creations, modifications, deletions and emptying inside nested
-// transactions, committed or rolled back at random; rows, numbers, holes and
-// every index are compared with the model after each step.
+// creations, modifications, deletions (numbers given twice, numbers of no
+// article, numbers outside the table's range) and emptying inside nested
+// transactions, committed or rolled back at random, with and without number
+// shifting; rows, numbers, holes and every index are compared with the
+// model after each step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "TablesEssaiXi.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/OptionsLibrairies.h"
 
 using namespace cy;
 
@@ -24,7 +27,8 @@ struct TLigneModele {
   bool operator==(const TLigneModele&) const = default;
 };
 
-// Numbers and holes as the table's rules describe them, on ordinary sets.
+// Numbers and holes as the table's rules describe them, on ordinary sets,
+// in local numbers (from 1, whatever the table's shift; 0 designates none).
 struct TModele {
   std::map<Cardinal, TLigneModele> Lignes;
   std::set<Cardinal> Trous;
@@ -56,7 +60,11 @@ struct TModele {
     Lignes[N] = L;
     return true;
   }
-  bool Supprimer(const std::vector<Cardinal>& ANumeros) {
+  bool Supprimer(const std::vector<Cardinal>& ANumerosRecus) {
+    // A number given twice is deleted once.
+    std::vector<Cardinal> ANumeros;
+    for (Cardinal N : ANumerosRecus)
+      if (std::find(ANumeros.begin(), ANumeros.end(), N) == ANumeros.end()) ANumeros.push_back(N);
     for (Cardinal N : ANumeros)
       if (!Lignes.count(N)) return false;
     const Cardinal LAvant = static_cast<Cardinal>(Lignes.size());
@@ -77,45 +85,53 @@ struct TModele {
 TypeLigneEssaiXi VersLigne(const TLigneModele& L) { return LigneEssaiXi(L.Nom, L.Valeur, L.Actif); }
 
 // The expected order of an index: the numbers sorted by a key, then number.
+// The expected order of an index: the numbers (shifted by ADecalage) sorted
+// by a key, then number.
 template <class FCle>
-std::vector<Cardinal> Ordre(const TModele& M, FCle ACle, bool AFiltreActif) {
+std::vector<Cardinal> Ordre(const TModele& M, FCle ACle, bool AFiltreActif, Cardinal ADecalage) {
   std::vector<Cardinal> R;
   for (const auto& [N, L] : M.Lignes)
     if (!AFiltreActif || L.Actif) R.push_back(N);
   std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) {
     return ACle(M.Lignes.at(A)) < ACle(M.Lignes.at(B));
   });
+  for (Cardinal& N : R) N += ADecalage;
   return R;
 }
 
 void Comparer(const TTableEssaiXi& T, const TModele& M, const String& AEtape) {
   SCOPED_TRACE(testing::Message() << "after " << UTF8Encode(AEtape));
+  const Cardinal D = T.TranslationNum();
   std::vector<Cardinal> LNumeros;
-  for (const auto& [N, L] : M.Lignes) LNumeros.push_back(N);
+  for (const auto& [N, L] : M.Lignes) LNumeros.push_back(N + D);
   ASSERT_EQ(T.NumerosArticles(), LNumeros);
   ASSERT_EQ(T.GetNombreArticles(), LNumeros.size());
-  ASSERT_EQ(T.Trous(), std::vector<Cardinal>(M.Trous.begin(), M.Trous.end()));
-  ASSERT_EQ(T.ProchainNumero(), M.Prochain());
+  ASSERT_EQ(T.Trous(), std::vector<Cardinal>(M.Trous.begin(), M.Trous.end()));  // local numbers
+  ASSERT_EQ(T.ProchainNumero(), M.Prochain() + D);
   for (const auto& [N, L] : M.Lignes) {
-    const TypeLigneEssaiXi& R = T.Ligne(N);
+    const TypeLigneEssaiXi& R = T.Ligne(N + D);
     ASSERT_EQ((TLigneModele{R.Nom.EnChaine(), R.Valeur, R.Actif}), L) << N;
-    ASSERT_EQ(T.GetArticle(N, 1)->Numero, N);
+    ASSERT_EQ(T.GetArticle(N + D, 1)->Numero, N + D);
+  }
+  if (D > 0) {
+    ASSERT_FALSE(T.ExisteArticle(D));
+    ASSERT_FALSE(T.ExisteArticle(1));
   }
   const TIndexCreation_* C = T.IndexCreation();
   for (std::size_t P = 0; P < LNumeros.size(); ++P) {
     ASSERT_EQ(C->NumeroAPosition(static_cast<Integer>(P + 1)), LNumeros[P]);
     ASSERT_EQ(C->PositionDeNumero(LNumeros[P]), static_cast<Integer>(P + 1));
   }
-  ASSERT_EQ(T.IndexNom->Numeros(), Ordre(M, [](const TLigneModele& L) { return L.Nom; }, false));
+  ASSERT_EQ(T.IndexNom->Numeros(), Ordre(M, [](const TLigneModele& L) { return L.Nom; }, false, D));
   ASSERT_EQ(T.IndexValeur->Numeros(),
-            Ordre(M, [](const TLigneModele& L) { return std::make_tuple(-L.Valeur, L.Nom); }, false));
-  ASSERT_EQ(T.IndexActifs->Numeros(), Ordre(M, [](const TLigneModele& L) { return L.Valeur; }, true));
+            Ordre(M, [](const TLigneModele& L) { return std::make_tuple(-L.Valeur, L.Nom); }, false, D));
+  ASSERT_EQ(T.IndexActifs->Numeros(), Ordre(M, [](const TLigneModele& L) { return L.Valeur; }, true, D));
   ASSERT_NO_THROW(T.IndexNom->VerifierTri());
   ASSERT_NO_THROW(T.IndexValeur->VerifierTri());
   ASSERT_NO_THROW(T.IndexActifs->VerifierTri());
   for (const auto& [N, L] : M.Lignes) {
-    ASSERT_EQ(T.IndexNom->GetPremierNumero(LigneEssaiXi(L.Nom)), N);
-    ASSERT_GT(T.IndexValeur->PositionDeNumero(N), 0);
+    ASSERT_EQ(T.IndexNom->GetPremierNumero(LigneEssaiXi(L.Nom)), N + D);
+    ASSERT_GT(T.IndexValeur->PositionDeNumero(N + D), 0);
   }
 }
 
@@ -126,6 +142,15 @@ void Derouler(unsigned AGraine, int APas) {
     return TLigneModele{u"k" + IntToStr(10 + Tirage(40)), Tirage(6), Tirage(2) == 0};
   };
   TTableEssaiXi T;
+  // The table's numbers are the model's local numbers shifted by D; local
+  // number 0 stands for a number outside the table's range (D itself, or
+  // the number just below it when D > 0).
+  const Cardinal D = T.TranslationNum();
+  auto VersTable = [&](Cardinal N) { return N != 0 ? N + D : (D > 0 && Tirage(2) == 0 ? D - 1 : D); };
+  auto VersTableListe = [&](std::vector<Cardinal> L) {
+    for (Cardinal& N : L) N = VersTable(N);
+    return L;
+  };
   TModele M;
   std::vector<TModele> LPile;  // the model as each open level found it
   for (int I = 0; I < APas; ++I) {
@@ -135,27 +160,35 @@ void Derouler(unsigned AGraine, int APas) {
       const TLigneModele L = LigneAuHasard();
       const Cardinal LAttendu = M.Creer(L);
       const Cardinal N = T.Creer(VersLigne(L));
-      ASSERT_EQ(N, LAttendu) << "creation " << I;
+      ASSERT_EQ(N, LAttendu ? LAttendu + D : 0) << "creation " << I;
       ASSERT_EQ(T.DernierResultat(), N ? cXiCree : cXiCreationRefusee);
       LEtape = u"creation";
     } else if (LChoix < 55) {
-      const Cardinal N = static_cast<Cardinal>(1 + Tirage(static_cast<int>(M.Lignes.size()) + 3));
+      const Cardinal N = static_cast<Cardinal>(Tirage(static_cast<int>(M.Lignes.size()) + 4));
       TLigneModele L = LigneAuHasard();
       if (Tirage(4) == 0 && M.Lignes.count(N)) {
         L = M.Lignes[N];  // the same key: nothing moves
         L.Actif = !L.Actif;
       }
       const bool LAttendu = M.Modifier(N, L);
-      ASSERT_EQ(T.Modifier(N, VersLigne(L)), LAttendu) << "modification " << I;
+      ASSERT_EQ(T.Modifier(VersTable(N), VersLigne(L)), LAttendu) << "modification " << I;
       LEtape = u"modification";
     } else if (LChoix < 70) {
       std::vector<Cardinal> LExistants;
       for (const auto& [N, L] : M.Lignes) LExistants.push_back(N);
       std::shuffle(LExistants.begin(), LExistants.end(), G);
       LExistants.resize(std::min<std::size_t>(LExistants.size(), static_cast<std::size_t>(1 + Tirage(4))));
+      // Some numbers given twice, in place or further on.
+      if (!LExistants.empty() && Tirage(4) == 0) {
+        const std::size_t LRepetes = 1 + static_cast<std::size_t>(Tirage(static_cast<int>(LExistants.size())));
+        for (std::size_t K = 0; K < LRepetes; ++K)
+          LExistants.insert(LExistants.begin() + Tirage(static_cast<int>(LExistants.size()) + 1),
+                            LExistants[static_cast<std::size_t>(Tirage(static_cast<int>(LExistants.size())))]);
+      }
       if (Tirage(10) == 0) LExistants.push_back(static_cast<Cardinal>(M.Lignes.size() + M.Trous.size() + 1));
+      if (Tirage(20) == 0) LExistants.push_back(0);
       const bool LAttendu = M.Supprimer(LExistants);
-      ASSERT_EQ(T.SupprimerArticles(LExistants), LAttendu) << "deletion " << I;
+      ASSERT_EQ(T.SupprimerArticles(VersTableListe(LExistants)), LAttendu) << "deletion " << I;
       LEtape = u"deletion";
     } else if (LChoix < 71) {
       T.Vider();
@@ -202,4 +235,20 @@ TEST(ModeleXi, TransactionsImbriqueesAuHasardContreLeModele) {
     test_ModeleXiTest::Derouler(LGraine, 2500);
     if (HasFatalFailure()) return;
   }
+}
+
+// The same walk over tables whose numbers are shifted into a range of their own.
+TEST(ModeleXi, TransactionsImbriqueesAuHasardAvecDecalageDesNumeros) {
+  TypeOptionsLibrairies& O = OptionsLibrairies();
+  const TypeOptionDecalage LAvant = O.xi.decalagenumeros;
+  const Cardinal LCompteur = CompteurDecalageNumeros();
+  O.xi.decalagenumeros = cDecalageFixe;
+  CompteurDecalageNumeros() = 0;
+  for (unsigned LGraine : {5u, 6u, 99u}) {
+    SCOPED_TRACE(LGraine);
+    test_ModeleXiTest::Derouler(LGraine, 2500);
+    if (HasFatalFailure()) break;
+  }
+  O.xi.decalagenumeros = LAvant;
+  CompteurDecalageNumeros() = LCompteur;
 }

@@ -349,7 +349,9 @@ TEST(NetXi, ChangementsParLaPersistance) {
   M.Nom = u"Mathématiques";
   B->Matieres->Modifier(N, M);
   EXPECT_EQ(B->Matieres->Ligne(N).Nom, u"Mathématiques");
-  B->Matieres->Supprimer({N});
+  // The typed deletion given the same number twice records and deletes it once.
+  B->Matieres->Supprimer({N, N});
+  EXPECT_EQ(B->Matieres->GetNombreArticles(), 0u);
   EXPECT_EQ(X.Matieres->Journal, (std::vector<String>{u"creation " + UIntToStr(N), u"modification " + UIntToStr(N),
                                                       u"suppression 1"}));
   // The binding lets go of the table when it goes.

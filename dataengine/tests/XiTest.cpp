@@ -27,16 +27,24 @@ class THookEspion : public THookXi {
   void ApresModification(Cardinal N) override {
     Journal.push_back(u"ApresModification " + IntToStr(static_cast<Integer>(N)));
   }
-  Boolean AvantSuppression(const std::vector<Cardinal>&) override {
+  Boolean AvantSuppression(const std::vector<Cardinal>& L) override {
     Journal.push_back(u"AvantSuppression");
+    Numeros.push_back(L);
     return true;
   }
-  void Supprimer(const std::vector<Cardinal>&) override { Journal.push_back(u"Supprimer"); }
-  void ApresSuppression(const std::vector<Cardinal>&) override { Journal.push_back(u"ApresSuppression"); }
+  void Supprimer(const std::vector<Cardinal>& L) override {
+    Journal.push_back(u"Supprimer");
+    Numeros.push_back(L);
+  }
+  void ApresSuppression(const std::vector<Cardinal>& L) override {
+    Journal.push_back(u"ApresSuppression");
+    Numeros.push_back(L);
+  }
   void AbandonnerCreation(Cardinal N) override {
     Journal.push_back(u"AbandonnerCreation " + IntToStr(static_cast<Integer>(N)));
   }
   std::vector<String> Journal;
+  std::vector<std::vector<Cardinal>> Numeros;  // what each deletion step was given
   bool RefuserCreation = false;
   bool RefuserModification = false;
 };
@@ -80,6 +88,11 @@ TEST(Xi, TrousApresSuppressions) {
       {{{5, 4, 3, 2, 1}}, 0, {1, 2, 3, 4}, {1, 2}},
       {{{2}, {5}}, 3, {2}, {2, 5}},
       {{{1}, {3}, {5}, {4}}, 1, {1}, {1, 3, 4, 5}},
+      // A number given twice in one call is deleted once.
+      {{{2, 2}}, 4, {2}, {2, 6}},
+      {{{5, 5}}, 4, {}, {5}},
+      {{{4, 5, 4, 5}}, 3, {4, 5}, {4, 5, 6}},
+      {{{3, 1, 3, 1, 3}}, 3, {1, 3}, {1, 3, 6}},
   };
   for (const TCas& C : LCas) {
     TTableNueXi T;
@@ -137,6 +150,11 @@ TEST(Xi, SuppressionsRefuseesOuVides) {
   EXPECT_TRUE(H->Journal.empty());
   EXPECT_TRUE(T.SupprimerArticles({2}));
   EXPECT_EQ(H->Journal, (std::vector<String>{u"AvantSuppression", u"Supprimer", u"ApresSuppression"}));
+  // The hooks are given each number once, in the order of its first place.
+  H->Numeros.clear();
+  EXPECT_TRUE(T.SupprimerArticles({3, 1, 3}));
+  EXPECT_EQ(H->Numeros, (std::vector<std::vector<Cardinal>>{{3, 1}, {3, 1}, {3, 1}}));
+  EXPECT_EQ(T.GetNombreArticles(), 0u);
 }
 
 TEST(Xi, HooksDemandentPuisSuivent) {

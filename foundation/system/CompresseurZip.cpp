@@ -9,8 +9,12 @@
 namespace cy {
 
 void TypeInformationsArchiveStream::SetDerniereModificationForFileStream(TFileStream* AFlux) {
+  if (AFlux) SetDerniereModificationDepuisDescripteur(AFlux->Handle());
+}
+
+void TypeInformationsArchiveStream::SetDerniereModificationDepuisDescripteur(int ADescripteur) {
   struct stat S {};
-  if (!AFlux || ::fstat(AFlux->Handle(), &S) != 0) return;
+  if (ADescripteur < 0 || ::fstat(ADescripteur, &S) != 0) return;
   std::tm L{};
   const std::time_t T = S.st_mtime;
   localtime_r(&T, &L);

@@ -22,6 +22,8 @@ struct TypeInformationsArchiveStream {
   }
   // The date of the file behind the stream, read through its handle.
   void SetDerniereModificationForFileStream(TFileStream* AFlux);
+  // The same for a file reached by its descriptor.
+  void SetDerniereModificationDepuisDescripteur(int ADescripteur);
 };
 
 struct TypeInformationsCheminRacine {

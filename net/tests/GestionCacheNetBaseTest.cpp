@@ -545,6 +545,7 @@ class TFichierCacheEssai : public TObjetInterfacable, public virtual IFichierNet
   void PreparerCible(const String&) override {}
   void CopierVers(const String&, Boolean) override {}
   void CopierContenuVers(IFormatter*, Boolean) override {}
+  Boolean Archiver(TCompresseurZip*, ITransformateurArchivageFichier*, Integer, Double, const String&) override { return false; }
   IPtr<IResultat> Creer(Byte) override { return nullptr; }
   IPtr<IResultat> Ouvrir(Byte, Boolean) override { return nullptr; }
   void Fermer() override {}
