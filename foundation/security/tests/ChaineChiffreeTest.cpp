@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "foundation/base/Chaine.h"
@@ -29,6 +30,29 @@ struct ChaineChiffree : ::testing::Test {
   IPtr<IFournisseurChiffreurs> Ref{Fournisseur};
   IFournisseurChiffreurs& F = *Ref;
 };
+
+// A value read with a key other than its own fails on its padding, except
+// about once in 256 values, whose deciphered garbage happens to end in a valid
+// padding (the stored form carries no check of its own, and each value starts
+// with a random prefix, so the same text gives other bytes each time). So the
+// refusal is asked of up to eight fresh values: a reader given the right key
+// would never refuse, one given a wrong key refuses all but once in 256^8.
+// No read with the wrong key may give the clear text back. Gives the message
+// of the first refusal.
+String RefusAvecLaMauvaiseCle(const std::function<TBytes()>& AChiffrer,
+                              const std::function<String(const TBytes&)>& ALire, const String& AClair) {
+  for (int I = 0; I < 8; ++I) {
+    const TBytes LValeur = AChiffrer();
+    try {
+      const String LLu = ALire(LValeur);
+      EXPECT_NE(LLu, AClair) << "the wrong key gave the clear text back";
+    } catch (const EExceptionChiffrement& E) {
+      return E.Message();
+    }
+  }
+  ADD_FAILURE() << "eight values read with the wrong key, none refused";
+  return {};
+}
 
 TEST_F(ChaineChiffree, TaillesExactesEtAllerRetour) {
   struct Cas {
@@ -88,15 +112,21 @@ TEST_F(ChaineChiffree, MauvaisChiffreurEtSensibiliteSeparee) {
   const auto N = TypeChaineChiffree::DepuisClair(u"adresse", F);
   const auto S = TypeChaineChiffreeSensible::DepuisClair(u"adresse", F);
   // Each level has its own key.
-  EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(S.FValeurChiffree),
-                                                        *Fournisseur->Normal),
-               EExceptionChiffrement);
-  try {
-    TypeChaineChiffree::EnClair(N, F, true);
-    ADD_FAILURE();
-  } catch (const EExceptionChiffrement& E) {
-    EXPECT_EQ(E.Message(), u"Échec de l'opération de chiffrement");
-  }
+  EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(S, F), u"adresse");
+  EXPECT_FALSE(RefusAvecLaMauvaiseCle(
+                   [&] { return TypeChaineChiffreeSensible::DepuisClair(u"adresse", F).FValeurChiffree; },
+                   [&](const TBytes& V) {
+                     return TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(V),
+                                                                     *Fournisseur->Normal);
+                   },
+                   u"adresse")
+                   .empty());
+  EXPECT_EQ(TypeChaineChiffree::EnClair(N, F), u"adresse");
+  EXPECT_EQ(RefusAvecLaMauvaiseCle(
+                [&] { return TypeChaineChiffree::DepuisClair(u"adresse", F).FValeurChiffree; },
+                [&](const TBytes& V) { return TypeChaineChiffree::EnClair(TypeChaineChiffree::CreateValChiffree(V), F, true); },
+                u"adresse"),
+            u"Échec de l'opération de chiffrement");
   EXPECT_THROW(TypeChaineChiffree::Egal(N, TypeChaineChiffree::CreateValChiffree(TBytes(16, 1)), F),
                EExceptionChiffrement);
   // A deciphered value shorter than its prefix is refused, not read past its end.
@@ -108,7 +138,10 @@ TEST_F(ChaineChiffree, SecretRenouveleRechiffreALaLecture) {
   // Values written before the renewal.
   auto N = TypeChaineChiffree::DepuisClair(u"Élise Durand", F, true);
   auto S = TypeChaineChiffreeSensible::DepuisClair(u"0612345678", F, true);
-  EXPECT_THROW(TypeChaineChiffree::EnClair(N, F), EExceptionChiffrement);
+  RefusAvecLaMauvaiseCle(
+      [&] { return TypeChaineChiffree::DepuisClair(u"Élise Durand", F, true).FValeurChiffree; },
+      [&](const TBytes& V) { return TypeChaineChiffree::EnClair(TypeChaineChiffree::CreateValChiffree(V), F); },
+      u"Élise Durand");
   const TBytes LAvant = N.FValeurChiffree;
   // What the base does on reading after a renewal: previous -> current.
   N.ModifierChiffrement(*F.GetChiffreurNormal(true), *F.GetChiffreurNormal(false));
@@ -116,7 +149,10 @@ TEST_F(ChaineChiffree, SecretRenouveleRechiffreALaLecture) {
   EXPECT_NE(N.FValeurChiffree, LAvant);
   EXPECT_EQ(TypeChaineChiffree::EnClair(N, F), u"Élise Durand");
   EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(S, F), u"0612345678");
-  EXPECT_THROW(TypeChaineChiffree::EnClair(N, F, true), EExceptionChiffrement);
+  RefusAvecLaMauvaiseCle(
+      [&] { return TypeChaineChiffree::DepuisClair(u"Élise Durand", F).FValeurChiffree; },
+      [&](const TBytes& V) { return TypeChaineChiffree::EnClair(TypeChaineChiffree::CreateValChiffree(V), F, true); },
+      u"Élise Durand");
   TypeChaineChiffree LVide;
   LVide.ModifierChiffrement(*F.GetChiffreurNormal(true), *F.GetChiffreurNormal(false));
   EXPECT_TRUE(LVide.IsEmpty());
@@ -131,9 +167,18 @@ TEST_F(ChaineChiffree, Telephone) {
   T.SetNumero(u"00 1234 5678 9012 345", F);
   EXPECT_EQ(T.GetNumero(F), u"456789012345");  // the last 12 of 17 digits
   EXPECT_EQ(TypeChaineChiffreeSensible::EnClair(T.FNumero, F), u"456789012345");
-  EXPECT_THROW(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(T.FNumero.FValeurChiffree),
-                                                        *F.GetChiffreurNormal(false)),
-               EExceptionChiffrement);
+  // The number is enciphered with the sensitive key, not the normal one.
+  RefusAvecLaMauvaiseCle(
+      [&] {
+        TypeTelephoneChiffre LAutre;
+        LAutre.SetNumero(u"00 1234 5678 9012 345", F);
+        return LAutre.FNumero.FValeurChiffree;
+      },
+      [&](const TBytes& V) {
+        return TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(V),
+                                                        *F.GetChiffreurNormal(false));
+      },
+      u"456789012345");
 }
 
 TEST_F(ChaineChiffree, TelephoneDepuisEtVersLeTelephoneEnClair) {
@@ -144,7 +189,13 @@ TEST_F(ChaineChiffree, TelephoneDepuisEtVersLeTelephoneEnClair) {
   EXPECT_EQ(TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(T.FNumero.FValeurChiffree),
                                                      *Fournisseur->Sensible),
             u"0612345678");
-  EXPECT_THROW(TypeChaineChiffreeSensible::EnClair(T.FNumero, F, true), EExceptionChiffrement);
+  RefusAvecLaMauvaiseCle(
+      [&] { return TypeTelephoneChiffre::CreateDepuisTypeTelephone(LClair, F).FNumero.FValeurChiffree; },
+      [&](const TBytes& V) {
+        return TypeChaineChiffree::EnClairAvecChiffreur(TypeChaineChiffree::CreateValChiffree(V),
+                                                        *Fournisseur->SensiblePrecedent);
+      },
+      u"0612345678");
   EXPECT_EQ(T.EnTypeTelephone(F), LClair);
   EXPECT_EQ(T.NumeroFormate(F), u"06 12 34 56 78");
   EXPECT_EQ(T.IndicatifFormate(F), u"(+  33)");
@@ -190,7 +241,15 @@ TEST_F(ChaineChiffree, ComparateurNonTypeTrieSurLeTexteClairSansCasse) {
     EXPECT_EQ(E.Message(), u"Chiffreur non assigné");
   }
   IPtr<IComparateurNonType> LAutre(Construire<TComparateurEssai>(Fournisseur->Sensible));
-  EXPECT_THROW(LAutre->Comparer(&L[1], &L[2]), EExceptionChiffrement);
+  RefusAvecLaMauvaiseCle(
+      [&] { return TypeChaineChiffree::DepuisClairAvecChiffreur(u"adèle", N).FValeurChiffree; },
+      [&](const TBytes& V) {
+        const auto LGauche = TypeChaineChiffree::CreateValChiffree(V);
+        const auto LDroite = TypeChaineChiffree::DepuisClairAvecChiffreur(u"Émile", N);
+        LAutre->Comparer(&LGauche, &LDroite);
+        return String();
+      },
+      u"adèle");
 }
 
 TEST(FournisseurChiffreurNormale, UnSeulChiffreur) {
