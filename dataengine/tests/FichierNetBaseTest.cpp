@@ -385,7 +385,9 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
   std::mt19937 LAlea(20261217);
   const auto LDebut = std::chrono::steady_clock::now();
   int LEssais = 0, LAvecA = 0, LAvecB = 0;
-  while (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8)) {
+  // At least 20 kills however slow the machine (a sanitizer build, a loaded
+  // host); more while the 8 seconds last.
+  while (LEssais < 20 || (LEssais < 200 && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(8))) {
     ++LEssais;
     const pid_t P = ::fork();
     ASSERT_GE(P, 0);
@@ -418,7 +420,6 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
       }
     }
   }
-  EXPECT_GE(LEssais, 20);
   EXPECT_GT(LAvecA + LAvecB, 0);
   std::cout << "[ info ] " << LEssais << " kills: " << LAvecA << " files of the first content, " << LAvecB << " of the second\n";
 }
