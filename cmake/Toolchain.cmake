@@ -47,6 +47,8 @@ endfunction()
 if(CY_SANITIZE)
   # float-cast-overflow is not part of "undefined" in g++: a real converted to
   # an integer it does not fit (NaN, infinity, a huge date) is undefined too.
-  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  # Undefined behaviour stops the program (as the fuzz build does): a report
+  # that lets the test carry on and pass would go unnoticed.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

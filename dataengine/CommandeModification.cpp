@@ -272,9 +272,8 @@ void TCommandeModificationParametreBase::Deserialiser(IFormatter* AFormateur, Ty
   TDictionnaireParametres& A = GetArguments();
   for (Integer I = 0; I < P; ++I) {
     const String N = AFormateur->ReadString();
-    IPtr<IInterface> O = AFormateur->ReadObjet(TFSElements::Classe());
-    IPtr<ICustomParametre> L;
-    if (!O || !Supports<ICustomParametre>(O, L)) throw EInvalidCast(SInvalidCast);
+    IPtr<ICustomParametre> L = AFormateur->ReadObjet(TFSElements::Classe()).Conserver<ICustomParametre>();
+    if (!L) throw EInvalidCast(SInvalidCast);
     L->SetNom(N);
     A.Ajouter(N, L);
   }

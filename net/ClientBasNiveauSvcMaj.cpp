@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/DateUtils.h"
@@ -48,6 +49,10 @@ struct TClientBasNiveauSvcMaj::TDonnees {
   // The link and what it carries.
   TListeProxiesServicesInvocables Locaux;
   std::unique_ptr<TLiaisonLocaleServices> Liaison;
+  std::mutex VerrouTentative;
+  std::thread ThreadTentative;
+  bool TentativeEnCours = false;
+  bool AttenteInterrompue = false;
   IPtr<IServiceSvcMaj> Service;
   IPtr<IServiceSvcMajMajeure> ServiceMajeure;
   IPtr<IServiceBrenva> ServiceReconnexion;
@@ -107,7 +112,9 @@ struct TClientBasNiveauSvcMaj::TDonnees {
     return Service;
   }
 
-  void Deconnecter() {
+  // Drops the link (the caller holds VerrouTentative): its threads are joined
+  // outside Verrou, which they take.
+  void RetirerLiaison() {
     std::unique_ptr<TLiaisonLocaleServices> LLiaison;
     {
       std::lock_guard<std::recursive_mutex> L(Verrou);
@@ -116,18 +123,29 @@ struct TClientBasNiveauSvcMaj::TDonnees {
       ServiceMajeure = nullptr;
       LLiaison = std::move(Liaison);
     }
-    LLiaison.reset();  // joins the link's threads, outside the guard
+    LLiaison.reset();
   }
 
+  void Deconnecter() {
+    std::lock_guard<std::mutex> T(VerrouTentative);
+    RetirerLiaison();
+  }
+
+  // One connection attempt at a time (VerrouTentative): a call that arrives
+  // while another attempt runs waits for it, then returns if it succeeded.
+  // The link is only replaced or dropped under VerrouTentative, so the one
+  // this attempt waits on stays alive.
   void Connecter() {
+    std::lock_guard<std::mutex> T(VerrouTentative);
     {
       std::lock_guard<std::recursive_mutex> L(Verrou);
       if (Connecte || !Reglages.Actif) return;
     }
-    Deconnecter();  // a link that closed is dropped first
+    RetirerLiaison();  // a link that closed is dropped first
     std::unique_ptr<TLiaisonLocaleServices> LLiaison;
     try {
-      LLiaison = TLiaisonLocaleServices::Connecter(Reglages.CheminSocket, Reglages.UtilisateurAutorise, &Locaux);
+      LLiaison = TLiaisonLocaleServices::Connecter(Reglages.CheminSocket, Reglages.UtilisateurAutorise, &Locaux,
+                                                   Reglages.DelaiConnexion);
     } catch (const ELiaisonLocale&) {
       return;  // tried again later by the reconnection service
     }
@@ -149,7 +167,45 @@ struct TClientBasNiveauSvcMaj::TDonnees {
     }
     P->Demarrer();
     std::unique_lock<std::recursive_mutex> L(Verrou);
-    Condition.wait_for(L, std::chrono::milliseconds(Reglages.AttentePretAServir), [&] { return Connecte || !P->EstOuverte(); });
+    Condition.wait_for(L, std::chrono::milliseconds(Reglages.AttentePretAServir),
+                       [&] { return Connecte || AttenteInterrompue || !P->EstOuverte(); });
+  }
+
+  // The attempt of the reconnection service, on a thread of its own: the
+  // main loop, which runs that service, never waits for the socket nor for
+  // "ready". No new attempt while one runs.
+  void LancerTentative() {
+    std::thread LTerminee;
+    {
+      std::lock_guard<std::recursive_mutex> L(Verrou);
+      if (Connecte || TentativeEnCours) return;
+      TentativeEnCours = true;
+      LTerminee = std::move(ThreadTentative);
+      ThreadTentative = std::thread([this] {
+        try {
+          Connecter();
+        } catch (const std::exception&) {
+          // tried again at the next period, as a refused connection
+        }
+        std::lock_guard<std::recursive_mutex> L(Verrou);
+        TentativeEnCours = false;
+      });
+    }
+    if (LTerminee.joinable()) LTerminee.join();  // the previous one, already at its end
+  }
+
+  // Waits for the attempt of the reconnection service, cutting its wait for "ready".
+  void AttendreFinTentative() {
+    std::thread LTentative;
+    {
+      std::lock_guard<std::recursive_mutex> L(Verrou);
+      LTentative = std::move(ThreadTentative);
+      AttenteInterrompue = true;
+      Condition.notify_all();
+    }
+    if (LTentative.joinable()) LTentative.join();
+    std::lock_guard<std::recursive_mutex> L(Verrou);
+    AttenteInterrompue = false;
   }
 };
 
@@ -266,7 +322,7 @@ class TServiceReconnexionSvcMaj : public TServiceBrenvaNonReentrant {
         return true;
       FClient->DerniereTentative = LMaintenant;
     }
-    FClient->Connecter();
+    FClient->LancerTentative();
     return true;
   }
 
@@ -476,6 +532,7 @@ void TClientBasNiveauSvcMaj::Arreter() {
     LReconnexion->SetActif(false);
     TServicesApplication::Enlever(LReconnexion.get());
   }
+  FDonnees->AttendreFinTentative();
   FDonnees->Deconnecter();
   std::lock_guard<std::recursive_mutex> L(FDonnees->Verrou);
   if (FDonnees->Notificateur) FDonnees->Notificateur->AnnulerMaj();

@@ -24,7 +24,9 @@ struct TReglagesClientSvcMaj {
   Cardinal UtilisateurAutorise = 0;
   // The XML file of the client parameters; empty: not kept.
   String FichierParametres;
-  // Waits (milliseconds): for "ready" after connecting, between reconnections.
+  // Waits (milliseconds): for the socket to take the connection, for "ready"
+  // after connecting, between reconnections.
+  Int64 DelaiConnexion = 3000;
   Int64 AttentePretAServir = 3000;
   Int64 PeriodeReconnexion = 30000;
 
@@ -71,8 +73,14 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   String InstallerVersionMajeure(const String& AMeilleurIDProduit, const String& ANomCommercial,
                                  const TypeVersion& AVersion) override;
   bool ArretPossible(String& ARaison) override;
+  // Registers the reconnection service of the idle passes, then connects.
+  // That service only starts an attempt on a thread of its own: the main
+  // loop never waits for the socket nor for "ready".
   void Demarrer() override;
+  // Removes that service, waits for its attempt, closes the link.
   void Arreter() override;
+  // One attempt, waiting at most the settings' delays for the socket and for
+  // "ready"; calls from several threads make one attempt at a time.
   void Connecter() override;
   IPtr<IInvocateurMultiple> GetAbonnes() override;
   bool MajProgrammee(TypeProduitBrenva& AProduit, TypeGenreApplicationBrenva& AGenreApp, TypeVersion& AVersion,

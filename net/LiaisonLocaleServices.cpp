@@ -1,6 +1,7 @@
 #include "net/LiaisonLocaleServices.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -331,7 +332,8 @@ bool TLiaisonLocaleServices::UtilisateurPair(int ASocket, Cardinal& AUtilisateur
 
 std::unique_ptr<TLiaisonLocaleServices> TLiaisonLocaleServices::Connecter(const String& AChemin,
                                                                           Cardinal AUtilisateurAutorise,
-                                                                          TListeProxiesServicesInvocables* ALocaux) {
+                                                                          TListeProxiesServicesInvocables* ALocaux,
+                                                                          Int64 ADelaiConnexion) {
   const std::string LChemin = UTF8Encode(AChemin);
   sockaddr_un LAdresse{};
   LAdresse.sun_family = AF_UNIX;
@@ -340,10 +342,26 @@ std::unique_ptr<TLiaisonLocaleServices> TLiaisonLocaleServices::Connecter(const 
   std::memcpy(LAdresse.sun_path, LChemin.data(), LChemin.size());
   const int S = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (S < 0) throw ELiaisonLocale(SConnexionLocaleImpossible, AChemin, UTF8ToString(std::strerror(errno)));
-  if (::connect(S, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof LAdresse) != 0) {
+  // A listener that never accepts, its queue full, would hold connect()
+  // forever: on a Unix socket the send time-out bounds it (EAGAIN once
+  // passed). The link's own sends then wait without time-out again.
+  timeval LDelai{};
+  LDelai.tv_sec = static_cast<time_t>(ADelaiConnexion / 1000);
+  LDelai.tv_usec = static_cast<suseconds_t>(ADelaiConnexion % 1000 * 1000);
+  if (ADelaiConnexion <= 0) LDelai.tv_usec = 1;
+  const timeval LSansDelai{};
+  int LResultat = ::setsockopt(S, SOL_SOCKET, SO_SNDTIMEO, &LDelai, sizeof LDelai);
+  if (LResultat == 0) {
+    do LResultat = ::connect(S, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof LAdresse);
+    while (LResultat != 0 && errno == EINTR);
+  }
+  if (LResultat == 0) LResultat = ::setsockopt(S, SOL_SOCKET, SO_SNDTIMEO, &LSansDelai, sizeof LSansDelai);
+  if (LResultat != 0) {
     const int LErreur = errno;
     ::close(S);
-    throw ELiaisonLocale(SConnexionLocaleImpossible, AChemin, UTF8ToString(std::strerror(LErreur)));
+    throw ELiaisonLocale(SConnexionLocaleImpossible, AChemin,
+                         LErreur == EAGAIN || LErreur == EINPROGRESS ? String(u"délai de connexion dépassé")
+                                                                     : UTF8ToString(std::strerror(LErreur)));
   }
   Cardinal LUtilisateur = 0;
   if (!UtilisateurPair(S, LUtilisateur) || (LUtilisateur != 0 && LUtilisateur != AUtilisateurAutorise)) {

@@ -29,11 +29,13 @@ class TLiaisonLocaleServices {
   static constexpr std::size_t CTailleMaxMessage = 16u << 20;
 
   // Connects to the socket at AChemin and checks the peer: raises
-  // ELiaisonLocale when the connection fails or the peer's user is neither
-  // root nor AUtilisateurAutorise. ALocaux: the services offered to the peer
-  // (kept by the caller for the link's life).
+  // ELiaisonLocale when the connection fails, is not made within
+  // ADelaiConnexion milliseconds (a listener that does not accept), or the
+  // peer's user is neither root nor AUtilisateurAutorise. ALocaux: the
+  // services offered to the peer (kept by the caller for the link's life).
   static std::unique_ptr<TLiaisonLocaleServices> Connecter(const String& AChemin, Cardinal AUtilisateurAutorise,
-                                                           TListeProxiesServicesInvocables* ALocaux);
+                                                           TListeProxiesServicesInvocables* ALocaux,
+                                                           Int64 ADelaiConnexion);
   // Takes an accepted socket whose peer the caller has checked.
   TLiaisonLocaleServices(int ASocket, TListeProxiesServicesInvocables* ALocaux);
   ~TLiaisonLocaleServices();

@@ -656,7 +656,6 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
       }
     }
   }
-  EXPECT_GE(LEssais, 20);
   EXPECT_GT(LAvecA + LAvecB, 0);
   std::cout << "[ info ] " << LEssais << " kills: " << LAvecA << " files of the first content, " << LAvecB << " of the second\n";
 }

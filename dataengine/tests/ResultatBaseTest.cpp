@@ -102,8 +102,7 @@ IPtr<IResultat> Creer(const char* AClasse) {
 IPtr<IResultat> Relire(const TBytes& AOctets) {
   IPtr<IResultat> R;
   LireBinaire(AOctets, [&](TBinaryFormatter& F) {
-    IPtr<IInterface> L = F.ReadObjet(TFSTout::Classe());
-    Supports<IResultat>(L.get(), R);
+    R = F.ReadObjet(TFSTout::Classe()).Conserver<IResultat>();
     EXPECT_EQ(F.GetFlux()->Restant(), 0);
   });
   return R;

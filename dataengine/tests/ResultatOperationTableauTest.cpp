@@ -55,7 +55,7 @@ struct TFixture {
         C->SetValeur(u"MATIERES", &Matieres);
         F.SetContexteSerialisation(C.get());
       }
-      R = F.ReadObjet(TFSTout::Classe());
+      R = F.ReadObjet(TFSTout::Classe()).Conserver();
       EXPECT_EQ(F.GetFlux()->Restant(), 0);
     });
     return R;

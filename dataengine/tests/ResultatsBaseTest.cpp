@@ -38,8 +38,8 @@ struct TOptionDebug {
 IPtr<IResultat> Relire(const TBytes& AOctets) {
   IPtr<IResultat> R;
   LireBinaire(AOctets, [&](TBinaryFormatter& F) {
-    IPtr<IInterface> L = F.ReadObjet(TFSTout::Classe());
-    ASSERT_TRUE(Supports<IResultat>(L.get(), R));
+    R = F.ReadObjet(TFSTout::Classe()).Conserver<IResultat>();
+    ASSERT_TRUE(R);
     EXPECT_EQ(F.GetFlux()->Restant(), 0);
   });
   return R;

@@ -170,7 +170,7 @@ TEST(FichiersExternes, MessagesCodesEtAllerRetour) {
   IPtr<IInterface> L;
   {
     TBinaryFormatter* W = Construire<TBinaryFormatter>(nullptr, &F, false);
-    L = W->ReadObjet(TFSTout::Classe());
+    L = W->ReadObjet(TFSTout::Classe()).Conserver();
     W->Free();
   }
   const IPtr<IResultatFichierExterne> LRelu = InterfaceDe<IResultatFichierExterne>(L);

@@ -76,9 +76,7 @@ void TCustomArray::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialis
   FLibererElements = AFormateur->ReadBoolean();
   FTrie = AFormateur->ReadBoolean();
   FModeComparaison = AFormateur->ReadNombre();
-  IPtr<IInterface> LParam = AFormateur->ReadObjet(AFormat);
-  ConserverObjetLu(LParam);
-  FParamComparaison = LParam;
+  FParamComparaison = AFormateur->ReadObjet(AFormat).Conserver();
   FToujoursTrie = AFormateur->ReadBoolean();
   FDoublonsAutorises = AFormateur->ReadBoolean();
   const Integer N = AFormateur->ReadNombre();

@@ -349,8 +349,9 @@ TObject* Instancier(IMetaInfo* M) {
   return LInstanciateur->Instancier();
 }
 
-}  // namespace
-
+// Drops an object read: an object freed at zero goes with the reference; any
+// other (created by a reader without free-at-zero, or an exception) is
+// destroyed, so that malformed or unexpected input leaks nothing.
 void AbandonnerObjetLu(IPtr<IInterface>& AObjet) {
   if (!AObjet) return;
   TObject* O = dynamic_cast<TObject*>(AObjet.get());
@@ -363,13 +364,26 @@ void AbandonnerObjetLu(IPtr<IInterface>& AObjet) {
   if (O && (!OI || OI->RefCount() == 0)) O->Free();
 }
 
-void ConserverObjetLu(IPtr<IInterface>& AObjet) {
-  if (!AObjet) return;
-  if (auto* OI = dynamic_cast<TObjetInterfacable*>(dynamic_cast<TObject*>(AObjet.get()))) OI->Liberer();
-  else AbandonnerObjetLu(AObjet);
+}  // namespace
+
+void TObjetLu::Abandonner() noexcept { AbandonnerObjetLu(FObjet); }
+
+bool TObjetLu::EstCompte() const noexcept {
+  return dynamic_cast<TObjetInterfacable*>(dynamic_cast<TObject*>(FObjet.get())) != nullptr;
 }
 
-IPtr<IInterface> TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AFormat) {
+// An interfaced object created by the reader without free-at-zero is handed
+// to its references (freed with the last one).
+IPtr<IInterface> TObjetLu::Conserver() {
+  if (!EstCompte()) {
+    Abandonner();
+    return nullptr;
+  }
+  dynamic_cast<TObjetInterfacable*>(dynamic_cast<TObject*>(FObjet.get()))->Liberer();
+  return std::move(FObjet);
+}
+
+TObjetLu TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AFormat) {
   TNiveauLecture LNiveau(this);
   BeginReadField(u"Objet");
   TObject* LObjet = nullptr;
@@ -378,20 +392,16 @@ IPtr<IInterface> TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AForm
     IPtr<IMetaInfo> M = ReadMetaInfo();
     if (M) LObjet = Instancier(M.get());
   }
-  IPtr<IInterface> R;
+  TObjetLu R;
   if (LObjet) {
     IInterface* LInterface = dynamic_cast<IInterface*>(LObjet);
     if (!LInterface) {
       LObjet->Free();
       throw Exception(SPasInterfacable);
     }
-    R = IPtr<IInterface>(LInterface);
-    try {
-      AFormat->Deserialiser(AFormat, R.get(), this);
-    } catch (...) {
-      AbandonnerObjetLu(R);
-      throw;
-    }
+    // From here the handle owns it: a failed reading drops it.
+    R = TObjetLu(IPtr<IInterface>(LInterface));
+    AFormat->Deserialiser(AFormat, R.get(), this);
   }
   EndReadField();
   return R;

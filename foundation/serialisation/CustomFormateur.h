@@ -29,6 +29,51 @@ class TMethodesParametreesFormateur {
   virtual void Read(void* AValeur, Byte AOptions, PTypeInfo ATypeInfo) = 0;
 };
 
+// An object read from a stream, owned by its reader until it decides:
+// Conserver hands it to counted references (freed with the last one);
+// otherwise it goes with the handle, destroyed unless something else counts
+// it. An object read and not kept thus leaks nothing, even when its reader
+// created it without free-at-zero or the reading fails after it.
+class [[nodiscard]] TObjetLu {
+ public:
+  TObjetLu() = default;
+  explicit TObjetLu(IPtr<IInterface> AObjet) noexcept : FObjet(std::move(AObjet)) {}
+  TObjetLu(TObjetLu&& A) noexcept = default;
+  TObjetLu& operator=(TObjetLu&& A) noexcept {
+    if (this != &A) {
+      Abandonner();
+      FObjet = std::move(A.FObjet);
+    }
+    return *this;
+  }
+  TObjetLu(const TObjetLu&) = delete;
+  TObjetLu& operator=(const TObjetLu&) = delete;
+  ~TObjetLu() { Abandonner(); }
+
+  // The object, still owned by the handle (none for "NIL").
+  IInterface* get() const noexcept { return FObjet.get(); }
+  explicit operator bool() const noexcept { return FObjet != nullptr; }
+
+  // Keeps the object under counted references; none when there is none, or
+  // when it counts nothing (an exception): that one is dropped.
+  IPtr<IInterface> Conserver();
+  // The same as I; none when the object does not offer I or counts nothing,
+  // then left to the handle, which drops it.
+  template <class I>
+  IPtr<I> Conserver() {
+    IPtr<I> R;
+    if (!EstCompte() || !Supports<I>(FObjet.get(), R)) return nullptr;
+    (void)Conserver();
+    return R;
+  }
+  // Drops the object now.
+  void Abandonner() noexcept;
+
+ private:
+  bool EstCompte() const noexcept;
+  IPtr<IInterface> FObjet;
+};
+
 struct IFormatter : virtual IInterface {
   CY_INTERFACE(IFormatter, "{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}")
   virtual TStream* GetFlux() = 0;
@@ -88,7 +133,8 @@ struct IFormatter : virtual IInterface {
   // The object (none allowed) as the field "Objet": its meta-information
   // name, then its content as the filter class writes it.
   virtual void WriteObjet(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-  virtual IPtr<IInterface> ReadObjet(TypeClasseFormatSerialisation AFormat) = 0;
+  // The object read, which its reader keeps (Conserver) or lets go.
+  virtual TObjetLu ReadObjet(TypeClasseFormatSerialisation AFormat) = 0;
   // For objects whose life interface references do not govern.
   virtual void WriteInstance(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
   // The object read, owned by the caller (none for "NIL").
@@ -113,17 +159,6 @@ template <class T>
 void LireValeur(IFormatter* AFormateur, T& AValeur, Byte AOptions = 0) {
   AFormateur->GetMethodesParametrees()->Read(&AValeur, AOptions, TypeInfo<T>());
 }
-
-// Drops an object read from a stream that its reader does not keep: an object
-// freed at zero goes with the reference; any other (created by a reader
-// without free-at-zero, or an exception) is destroyed, so that malformed or
-// unexpected input leaks nothing.
-void AbandonnerObjetLu(IPtr<IInterface>& AObjet);
-// Keeps an object read from a stream under counted references: an interfaced
-// object created by the reader without free-at-zero is handed to its
-// references (freed with the last one); an object that counts nothing (an
-// exception) cannot be kept that way and is dropped, leaving none.
-void ConserverObjetLu(IPtr<IInterface>& AObjet);
 
 // The byte layout of a set over the element ordinals Min..Max.
 struct TypeDispositionEnsemble {
@@ -183,7 +218,7 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   void WriteTableauCardinal(const TArray<Cardinal>& AValeur) final;
   TArray<Cardinal> ReadTableauCardinal() final;
   void WriteObjet(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) final;
-  IPtr<IInterface> ReadObjet(TypeClasseFormatSerialisation AFormat) final;
+  TObjetLu ReadObjet(TypeClasseFormatSerialisation AFormat) final;
   void WriteInstance(TObject* AObjet, TypeClasseFormatSerialisation AFormat) final;
   TObject* ReadInstance(TypeClasseFormatSerialisation AFormat) final;
   void AjusterCapacite(Int64 ANombreOctets) final;

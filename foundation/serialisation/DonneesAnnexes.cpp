@@ -48,14 +48,9 @@ void TGestionDonneesAnnexesComposee::Deserialiser(IFormatter* F, TypeClasseForma
   if (N < 0 || (S && N > S->GetSize() - S->GetPosition())) throw EReadError(SReadError);
   FMembres.clear();
   for (Integer I = 0; I < N; ++I) {
-    IPtr<IInterface> O = F->ReadObjet(AFormat);
-    IPtr<IGestionDonneesAnnexes> G;
-    if (O && !Supports<IGestionDonneesAnnexes>(O.get(), G)) {
-      G.reset();
-      AbandonnerObjetLu(O);
-      throw EInvalidCast(SInvalidCast);
-    }
-    ConserverObjetLu(O);
+    TObjetLu O = F->ReadObjet(AFormat);
+    IPtr<IGestionDonneesAnnexes> G = O.Conserver<IGestionDonneesAnnexes>();
+    if (O && !G) throw EInvalidCast(SInvalidCast);
     FMembres.push_back(G);
   }
 }

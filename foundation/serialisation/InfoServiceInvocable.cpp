@@ -228,15 +228,10 @@ void TInfoParametreServiceInvocable::Serialiser(IFormatter* F, TypeClasseFormatS
 
 namespace {
 IPtr<ISerialisateurParametre> LireSerialisateur(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
-  IPtr<IInterface> O = F->ReadObjet(AFormat);
+  TObjetLu O = F->ReadObjet(AFormat);
   if (!O) return nullptr;
-  IPtr<ISerialisateurParametre> R;
-  if (!Supports<ISerialisateurParametre>(O.get(), R)) {
-    R.reset();
-    AbandonnerObjetLu(O);
-    throw EInvalidCast(SInvalidCast);
-  }
-  ConserverObjetLu(O);
+  IPtr<ISerialisateurParametre> R = O.Conserver<ISerialisateurParametre>();
+  if (!R) throw EInvalidCast(SInvalidCast);
   return R;
 }
 }  // namespace

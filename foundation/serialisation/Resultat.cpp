@@ -43,10 +43,8 @@ void TResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   const Integer N = AFormateur->ReadNombre();
   for (Integer I = 0; I < N; ++I) {
-    IPtr<IInterface> L = AFormateur->ReadObjet(AFormat);
-    IPtr<IResultat> R;
-    if (Supports<IResultat>(L.get(), R)) AjouterResultat(R.get());
-    else AbandonnerObjetLu(L);
+    // Anything but a result is dropped.
+    if (const IPtr<IResultat> R = AFormateur->ReadObjet(AFormat).Conserver<IResultat>()) AjouterResultat(R.get());
   }
 }
 
@@ -94,10 +92,8 @@ void EResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 
 void EResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
   EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  IPtr<IInterface> L = AFormateur->ReadObjet(AFormat);
-  FResultat.reset();
-  if (Supports<IResultat>(L.get(), FResultat)) SetMessage(FResultat->GetMessage());
-  else AbandonnerObjetLu(L);
+  FResultat = AFormateur->ReadObjet(AFormat).Conserver<IResultat>();
+  if (FResultat) SetMessage(FResultat->GetMessage());
 }
 
 void EResultat::DeclarerMetaInfo(TClass AClasse, IMetaInfoClasse* AMetaInfo) {

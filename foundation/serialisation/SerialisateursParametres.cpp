@@ -163,14 +163,10 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* C
     if (const IPtr<IInterface> V = GetValeurConteneur(C)) AFormat->Deserialiser(AFormat, V.get(), F);
     return;
   }
-  IPtr<IInterface> O = F->ReadObjet(AFormat);
+  TObjetLu O = F->ReadObjet(AFormat);
   SetValeurConteneur(C, O.get());
-  if (!O) return;
-  // Kept: freed with its last reference; refused: dropped now.
-  if (GetValeurConteneur(C))
-    ConserverObjetLu(O);
-  else
-    AbandonnerObjetLu(O);
+  // Kept: freed with its last reference; refused: dropped with the handle.
+  if (O && GetValeurConteneur(C)) (void)O.Conserver();
 }
 
 bool TSerialisateurParametreInterface::EstCompatibleAvec(ISerialisateurParametre* AAutre) {

@@ -3,6 +3,7 @@
 // installation, announce, stop request, errors with their French texts, and a
 // service running as another user refused.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,9 +16,11 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "foundation/base/Chaine.h"
 #include "foundation/runtime/ErreursSvcMaj.h"
+#include "foundation/runtime/ServicesApplication.h"
 #include "foundation/serialisation/ServiceInvocable.h"
 #include "net/ClientBasNiveauSvcMaj.h"
 #include "net/LiaisonLocaleServices.h"
@@ -218,6 +221,55 @@ class TAbonneSvcMaj : public TObjetInterfacable, public virtual IAbonneClientSvc
   std::atomic<int> FArrets{0};
 };
 
+// A listener that never accepts, its queue full: a new connect() would wait
+// for a place until the listener closes.
+struct EcouteSaturee {
+  int Ecoute = -1;
+  std::vector<int> EnAttente;
+  explicit EcouteSaturee(const std::string& AChemin) {
+    Ecoute = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un A{};
+    A.sun_family = AF_UNIX;
+    std::strncpy(A.sun_path, AChemin.c_str(), sizeof A.sun_path - 1);
+    if (::bind(Ecoute, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0 || ::listen(Ecoute, 0) != 0) return;
+    for (int I = 0; I < 64; ++I) {
+      const int C = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (::connect(C, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) {
+        ::close(C);
+        break;
+      }
+      EnAttente.push_back(C);
+    }
+  }
+  bool Saturee() const { return !EnAttente.empty() && EnAttente.size() < 64; }
+  // Closing the listener releases a connect() waiting for a place (refused).
+  void Fermer() {
+    if (Ecoute >= 0) ::close(Ecoute);
+    Ecoute = -1;
+  }
+  ~EcouteSaturee() {
+    Fermer();
+    for (const int C : EnAttente) ::close(C);
+  }
+};
+
+// An idle service registered after the client's: it runs in the same idle
+// pass only if the client's service handed the main loop back.
+class TServiceTemoin : public TServiceBrenvaNonReentrant {
+  CY_CLASSE(TServiceTemoin, TServiceBrenvaNonReentrant)
+ public:
+  explicit TServiceTemoin(std::function<void()> AAction) : FAction(std::move(AAction)) {}
+  bool Executer() override {
+    ++FPassages;
+    FAction();
+    return true;
+  }
+  int FPassages = 0;
+
+ private:
+  std::function<void()> FAction;
+};
+
 template <class F>
 bool Attendre(F ACondition) {
   for (int I = 0; I < 500 && !ACondition(); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -387,7 +439,7 @@ TEST(ClientBasNiveauSvcMaj, ServiceDUnAutreUtilisateurRefuse) {
   }
   TListeProxiesServicesInvocables L;
   try {
-    TLiaisonLocaleServices::Connecter(D.Socket(), LAutorise, &L);
+    TLiaisonLocaleServices::Connecter(D.Socket(), LAutorise, &L, 3000);
     ADD_FAILURE() << "accepted";
   } catch (const ELiaisonLocale& E) {
     EXPECT_NE(E.Message().find(u"n'est pas autorisé"), String::npos);
@@ -404,5 +456,78 @@ TEST(ClientBasNiveauSvcMaj, ServiceDUnAutreUtilisateurRefuse) {
   auto* B = Construire<TClientBasNiveauSvcMaj>(Information().get(), R, TypeParamClientSvcMaj::ParDefaut());
   IPtr<IClientBasNiveauSvcMaj> RB(B);
   B->Connecter();
+  EXPECT_FALSE(B->EstConnecte());
+}
+
+TEST(LiaisonLocaleServices, ConnexionAUneEcouteQuiNAccepteJamaisBornee) {
+  Dossier D;
+  EcouteSaturee E(UTF8Encode(D.Socket()));
+  ASSERT_TRUE(E.Saturee());
+  TListeProxiesServicesInvocables L;
+  try {
+    TLiaisonLocaleServices::Connecter(D.Socket(), static_cast<Cardinal>(::getuid()), &L, 50);
+    ADD_FAILURE() << "connected";
+  } catch (const ELiaisonLocale& X) {
+    EXPECT_NE(X.Message().find(u"délai de connexion dépassé"), String::npos) << UTF8Encode(X.Message());
+  }
+}
+
+// Several threads ask for the connection at once: one attempt at a time,
+// the later ones find the link ready and make none; one link at the end.
+TEST(ClientBasNiveauSvcMaj, ConnexionsSimultaneesUneSeuleLiaison) {
+  ServiceFactice S;
+  S.Demarrer();
+  auto* B = Construire<TClientBasNiveauSvcMaj>(Information().get(), Reglages(S.D), TypeParamClientSvcMaj::ParDefaut());
+  IPtr<IClientBasNiveauSvcMaj> RB(B);
+  std::atomic<int> LPrets{0};
+  std::atomic<bool> LPartez{false};
+  std::vector<std::thread> LAppelants;
+  for (int I = 0; I < 8; ++I)
+    LAppelants.emplace_back([&] {
+      ++LPrets;
+      while (!LPartez) std::this_thread::yield();
+      B->Connecter();
+    });
+  while (LPrets < 8) std::this_thread::yield();
+  LPartez = true;
+  for (std::thread& T : LAppelants) T.join();
+  EXPECT_TRUE(B->EstConnecte());
+  ASSERT_TRUE(Attendre([&] { return S.Pret.load(); }));
+  // No other connection reached the service.
+  ASSERT_EQ(::fcntl(S.Ecoute, F_SETFL, O_NONBLOCK), 0);
+  EXPECT_LT(::accept4(S.Ecoute, nullptr, nullptr, SOCK_CLOEXEC), 0);
+  EXPECT_EQ(errno, EAGAIN);
+  // The link the client kept is the one the service holds.
+  EXPECT_TRUE(B->ServiceTelechargementAccessible());
+  B->Arreter();
+}
+
+// The reconnection service runs in the main loop's idle passes: a service
+// whose socket never takes the connection must not hold the loop. The
+// witness, next in the same pass, runs while the attempt still waits, and
+// closes the listener, which ends that attempt.
+TEST(ClientBasNiveauSvcMaj, LaBouclePrincipaleNAttendPasLaConnexion) {
+  Dossier D;
+  TReglagesClientSvcMaj R = Reglages(D);
+  R.DelaiConnexion = Int64(3600) * 1000;  // only the closing listener ends the attempt
+  R.PeriodeReconnexion = 0;
+  auto* B = Construire<TClientBasNiveauSvcMaj>(Information().get(), R, TypeParamClientSvcMaj::ParDefaut());
+  IPtr<IClientBasNiveauSvcMaj> RB(B);
+  B->Demarrer();  // no socket yet: refused at once
+  EXPECT_FALSE(B->EstConnecte());
+  EcouteSaturee E(UTF8Encode(D.Socket()));
+  ASSERT_TRUE(E.Saturee());
+  bool LConnecteAuTemoin = true;
+  auto* T = Construire<TServiceTemoin>([&] {
+    LConnecteAuTemoin = B->EstConnecte();
+    E.Fermer();
+  });
+  IPtr<IServiceBrenva> RT(T);
+  TServicesApplication::Ajouter(T, dsiIdle, psiEnDernier, true);
+  TServicesApplication::Invoquer(dsiIdle);
+  TServicesApplication::Enlever(T);
+  EXPECT_EQ(T->FPassages, 1);
+  EXPECT_FALSE(LConnecteAuTemoin);
+  B->Arreter();  // waits for the attempt, refused once the listener closed
   EXPECT_FALSE(B->EstConnecte());
 }

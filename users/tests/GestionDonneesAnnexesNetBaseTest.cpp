@@ -146,7 +146,7 @@ struct Banc {
     IPtr<IContexteSerialisation> C(Construire<TContexteSerialisation>());
     C->SetValeur(u"BaseXi", Base.get());
     F.SetContexteSerialisation(C.get());
-    const IPtr<IInterface> O = F.ReadObjet(TFSTout::Classe());
+    const IPtr<IInterface> O = F.ReadObjet(TFSTout::Classe()).Conserver();
     IPtr<TGestionDonneesAnnexesNetBase> R(dynamic_cast<TGestionDonneesAnnexesNetBase*>(O.get()));
     EXPECT_TRUE(R);
     if (R) {

@@ -249,7 +249,7 @@ TEST(ErreursSvcMaj, MessagesEtAllerRetourBinaire) {
     IPtr<IInterface> LRelu;
     {
       TBinaryFormatter* F = Construire<TBinaryFormatter>(nullptr, &LFlux, false);
-      LRelu = F->ReadObjet(TFSTout::Classe());
+      LRelu = F->ReadObjet(TFSTout::Classe()).Conserver();
       F->Free();
     }
     const IPtr<IResultat> R = InterfaceDe<IResultat>(LRelu);

@@ -123,16 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATa
   TBinaryFormatter* F = Construire<TBinaryFormatter>(nullptr, &LFlux, false);
   try {
     switch (LMode % 4) {
-      case 0: {
-        IPtr<IInterface> L = F->ReadObjet(TFSTout::Classe());
-        AbandonnerObjetLu(L);
-        break;
-      }
-      case 1: {
-        IPtr<IInterface> L = F->ReadObjet(TFSElements::Classe());
-        AbandonnerObjetLu(L);
-        break;
-      }
+      case 0: (void)F->ReadObjet(TFSTout::Classe()); break;
+      case 1: (void)F->ReadObjet(TFSElements::Classe()); break;
       case 2: LireException(F); break;
       default: LireTypes(*F, static_cast<Byte>(LMode >> 2) & 3); break;
     }

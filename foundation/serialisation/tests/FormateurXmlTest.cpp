@@ -36,7 +36,7 @@ class TObjetXmlEssai : public TObjetSerialisable {
     FB = F->ReadString();
     F->EndReadField();
     F->BeginReadField(u"Enfant");
-    FEnfant = F->ReadObjet(AFormat);
+    FEnfant = F->ReadObjet(AFormat).Conserver();
     F->EndReadField();
   }
   Integer FA = 0;
@@ -110,8 +110,8 @@ TEST(FormateurXml, ArbreDObjetsEcritOctetParOctetEtRelu) {
   EXPECT_EQ(E->FA, 2);
   EXPECT_EQ(E->FB, u"");
   EXPECT_FALSE(E->FEnfant);
-  R->FEnfant.reset();
-  E->Free();
+  // The child, kept under its reference, goes with its parent.
+  EXPECT_TRUE(E->LiberationAuto());
   R->Free();
 }
 

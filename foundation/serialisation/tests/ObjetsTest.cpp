@@ -24,11 +24,19 @@ class TObjetEssai : public TObjetSerialisable {
   void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override {
     FA = F->ReadInteger();
     FB = F->ReadString();
-    FEnfant = F->ReadObjet(AFormat);
+    FEnfant = F->ReadObjet(AFormat).Conserver();
   }
   Integer FA = 0;
   String FB;
   IPtr<IInterface> FEnfant;
+};
+
+// Counts its destructions, to tell what the reader of an object let go.
+class TObjetCompteEssai : public TObjetSerialisable {
+  CY_CLASSE(TObjetCompteEssai, TObjetSerialisable)
+ public:
+  ~TObjetCompteEssai() override { ++Detruits; }
+  static inline int Detruits = 0;
 };
 
 // Without overrides: written as its name alone.
@@ -83,6 +91,42 @@ TEST(Objets, ObjetAvecNomDeMetaInfoEtNil) {
   LireBinaire(Octets().Chaine("NIL"), [](TBinaryFormatter& F) { EXPECT_FALSE(F.ReadObjet(TFSTout::Classe())); });
 }
 
+// An object read belongs to the handle ReadObjet gives until its reader
+// keeps it: left alone, or of the wrong kind, it is destroyed with the
+// handle (a reader creates it without free-at-zero); kept, it is freed with
+// its last reference.
+TEST(Objets, ObjetLuConserveOuDetruit) {
+  TObjetSerialisable::DeclarerMetaInfoClasse<TObjetCompteEssai>();
+  const TBytes B = Octets().Chaine("TOBJETCOMPTEESSAI");
+  const int LAvant = TObjetCompteEssai::Detruits;
+  LireBinaire(B, [](TBinaryFormatter& F) {
+    const TObjetLu L = F.ReadObjet(TFSTout::Classe());
+    ASSERT_TRUE(L);
+    EXPECT_FALSE(dynamic_cast<TObjetInterfacable*>(dynamic_cast<TObject*>(L.get()))->LiberationAuto());
+  });
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 1);
+  LireBinaire(B, [](TBinaryFormatter& F) { EXPECT_FALSE(F.ReadObjet(TFSTout::Classe()).Conserver<IResultat>()); });
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 2);
+  IPtr<IInterface> K;
+  LireBinaire(B, [&](TBinaryFormatter& F) { K = F.ReadObjet(TFSTout::Classe()).Conserver(); });
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 2);
+  IPtr<IAvecMetaInfoClasse> A;
+  LireBinaire(B, [&](TBinaryFormatter& F) { A = F.ReadObjet(TFSTout::Classe()).Conserver<IAvecMetaInfoClasse>(); });
+  ASSERT_TRUE(K && A);
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 2);
+  K.reset();
+  A.reset();
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 4);
+  // A handle moved on owns the object alone.
+  LireBinaire(B, [](TBinaryFormatter& F) {
+    TObjetLu L = F.ReadObjet(TFSTout::Classe());
+    TObjetLu M = std::move(L);
+    EXPECT_FALSE(L);
+    EXPECT_TRUE(M);
+  });
+  EXPECT_EQ(TObjetCompteEssai::Detruits, LAvant + 5);
+}
+
 TEST(Objets, ArbreRelu) {
   TObjetEssai* Racine = Construire<TObjetEssai>();
   IPtr<IInterface> I = Interface(Racine);
@@ -105,8 +149,8 @@ TEST(Objets, ArbreRelu) {
   auto* E = dynamic_cast<TObjetEssai*>(dynamic_cast<TObject*>(R->FEnfant.get()));
   ASSERT_NE(E, nullptr);
   EXPECT_EQ(E->FB, u"enfant");
-  R->FEnfant.reset();
-  E->Free();
+  // The child, kept under its reference, goes with its parent.
+  EXPECT_TRUE(E->LiberationAuto());
   R->Free();
 }
 
@@ -148,14 +192,14 @@ TEST(Objets, MetaInfoDeclareeUneFoisAvecDeuxInstanciateurs) {
 
 TEST(Objets, NomInconnuEtGenresRefuses) {
   try {
-    LireBinaire(Octets().Chaine("TJAMAISENREGISTREE"), [](TBinaryFormatter& F) { F.ReadObjet(TFSTout::Classe()); });
+    LireBinaire(Octets().Chaine("TJAMAISENREGISTREE"), [](TBinaryFormatter& F) { (void)F.ReadObjet(TFSTout::Classe()); });
     FAIL();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message(), u"Les méta-informations de nom \"TJAMAISENREGISTREE\" sont incomplètes ou manquantes.");
   }
   // A registered name without instantiator (a form interface).
   try {
-    LireBinaire(Octets().Chaine("IFSTout"), [](TBinaryFormatter& F) { F.ReadObjet(TFSTout::Classe()); });
+    LireBinaire(Octets().Chaine("IFSTout"), [](TBinaryFormatter& F) { (void)F.ReadObjet(TFSTout::Classe()); });
     FAIL();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message(), u"Pas d'instanciateur pour les méta-informations de nom IFSTout");
@@ -186,7 +230,7 @@ TEST(Objets, ImbricationBorneeEtFluxTronque) {
   // 10000 nested objects, each announcing a child: refused at the nesting bound.
   Octets O;
   for (int I = 0; I < 10000; ++I) O.Chaine("TOBJETESSAI").Int32(0).Chaine("");
-  EXPECT_THROW(LireBinaire(O, [](TBinaryFormatter& F) { F.ReadObjet(TFSTout::Classe()); }), EReadError);
+  EXPECT_THROW(LireBinaire(O, [](TBinaryFormatter& F) { (void)F.ReadObjet(TFSTout::Classe()); }), EReadError);
   // A truncated object: the object made so far is freed and the read error goes on.
   EXPECT_THROW(LireBinaire(Octets().Chaine("TOBJETESSAI").Int32(1), [](TBinaryFormatter& F) {
                  F.ReadInstance(TFSTout::Classe());
@@ -371,7 +415,7 @@ TEST(Resultats, ErreurEcriteEtRelueOctetParOctet) {
                               .Chaine("TERREURANNULATION").Int32(0).Chaine("E")
                               .Chaine("P")));
   IPtr<IInterface> L;
-  LireBinaire(B, [&](TBinaryFormatter& F) { L = F.ReadObjet(TFSTout::Classe()); });
+  LireBinaire(B, [&](TBinaryFormatter& F) { L = F.ReadObjet(TFSTout::Classe()).Conserver(); });
   IPtr<IResultat> R;
   ASSERT_TRUE(Supports<IResultat>(L.get(), R));
   EXPECT_EQ(R->GetMessage(), u"P");

@@ -75,7 +75,7 @@ TEST(Parametres, OctetsCompletsEtValeurSeule) {
   const TBytes B = EcrireBinaire([&](TBinaryFormatter& F) { F.WriteObjet(P.get(), TFSTout::Classe()); });
   EXPECT_EQ(Hexa(B), Hexa(Octets().Chaine("TPARAMETRESTRING").Chaine("nom").Brut({0}).Chaine("valeur")));
   IPtr<IInterface> L;
-  LireBinaire(B, [&](TBinaryFormatter& F) { L = F.ReadObjet(TFSTout::Classe()); });
+  LireBinaire(B, [&](TBinaryFormatter& F) { L = F.ReadObjet(TFSTout::Classe()).Conserver(); });
   IPtr<IParametreString> R;
   ASSERT_TRUE(Supports<IParametreString>(L.get(), R));
   EXPECT_EQ(R->GetNom(), u"nom");

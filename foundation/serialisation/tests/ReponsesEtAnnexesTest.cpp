@@ -195,7 +195,7 @@ TEST(SerialisateurTickCount, RelatifAMaintenantEtPrecision) {
   // Its description: the raw form, the kind, the precision.
   const TBytes D = EcrireBinaire([&](TBinaryFormatter& F) { F.WriteObjet(S.get(), TFSTout::Classe()); });
   IPtr<IInterface> O;
-  LireBinaire(D, [&](TBinaryFormatter& F) { O = F.ReadObjet(TFSTout::Classe()); });
+  LireBinaire(D, [&](TBinaryFormatter& F) { O = F.ReadObjet(TFSTout::Classe()).Conserver(); });
   auto* L = dynamic_cast<TSerialisateurParametreTickCountRel*>(O.get());
   ASSERT_NE(L, nullptr);
   EXPECT_EQ(L->Genre, gctRelatifAMaintenant);

@@ -580,7 +580,7 @@ TEST(Descriptions, ServiceEtProxyAllerRetour) {
   IPtr<IProxyServiceInvocable> P(Construire<TProxyGeneriqueServiceInvocable>(I.get(), 1u, true));
   const TBytes LProxy = EcrireBinaire([&](TBinaryFormatter& F) { F.WriteObjet(P.get(), TFSTout::Classe()); });
   IPtr<IInterface> O;
-  LireBinaire(LProxy, [&](TBinaryFormatter& F) { O = F.ReadObjet(TFSTout::Classe()); });
+  LireBinaire(LProxy, [&](TBinaryFormatter& F) { O = F.ReadObjet(TFSTout::Classe()).Conserver(); });
   IPtr<IProxyServiceInvocable> Q = InterfaceDe<IProxyServiceInvocable>(O);
   ASSERT_TRUE(Q);
   EXPECT_EQ(Q->GetGuidService(), IServiceEssai::IID);

@@ -229,7 +229,8 @@ TEST(NetBaseUTI, BlocSaisieMotsDePasseAncien) {
   }
   LFlux.SetPosition(0);
   IPtr<IFormatter> F = CreerFormateurBinaire(&LFlux, false);
-  IPtr<TNetParametresSaisieMotsDePasseAvantV10> L(Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
+  const TObjetPossede<TNetParametresSaisieMotsDePasseAvantV10> L(
+      Construire<TNetParametresSaisieMotsDePasseAvantV10>(nullptr));
   EXPECT_ANY_THROW(L->Lire(F.get(), TypeVersion{8, 0, 7}));
 }
 
