@@ -158,12 +158,12 @@ TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
     : TObjetInterfacable(false), FTranslationNum(detail_xi::TranslationNouvelleTable()), FDescripteur(ADescripteur) {
   const Integer LTailleArticle = static_cast<Integer>(sizeof(TArticleXi_)) + FDescripteur.Taille;
   FAllocArticles = std::make_unique<TAllocateurParBloc>(LTailleArticle, 10);
-  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleArticle, 5);
+  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleArticle + static_cast<Integer>(sizeof(TArticleXi_*)), 5);
   // Blocks grow by half up to about 64 KiB, then keep that size: a large
   // table reserves at most one block beyond its articles.
   const Integer LMaxParBloc = std::max(16, detail_xi::kOctetsBlocArticles / LTailleArticle);
   FAllocArticles->LimiterTailleBlocs(LMaxParBloc);
-  FAllocBackups->LimiterTailleBlocs(LMaxParBloc);
+  FAllocBackups->LimiterTailleBlocs(std::max(16, detail_xi::kOctetsBlocArticles / (LTailleArticle + 8)));
   FAllocTmp = std::make_unique<TAllocateurParBloc>(std::max(FDescripteur.Taille, 8), 1);
   FItems.reserve(20);
   FJournalItems = std::make_unique<TListeArticlesXi>(FItems);
@@ -172,7 +172,6 @@ TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
   FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(LTailleArticle)));
   FArticleVide->Etat = 0;
   FArticleVide->Numero = 0;
-  FArticleVide->Vivant = nullptr;
   FDescripteur.TypeLigne->Operations.Construire(FArticleVide->Contenu());
 }
 
@@ -195,7 +194,6 @@ TArticleXi_* TCustomXi::NouvelArticle() {
   auto* A = static_cast<TArticleXi_*>(FAllocArticles->Allouer());
   A->Etat = 0;
   A->Numero = 0;
-  A->Vivant = nullptr;
   try {
     FDescripteur.TypeLigne->Operations.Construire(A->Contenu());
   } catch (...) {
@@ -214,18 +212,10 @@ void TCustomXi::DetruireArticle(TArticleXi_* A) {
 void TCustomXi::LibererBackup(TArticleXi_* B) {
   FDescripteur.TypeLigne->Operations.Detruire(B->Contenu());
   B->Etat = -1;
-  FAllocBackups->Restituer(B);
+  FAllocBackups->Restituer(&Vivant(B));
 }
 
-void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) {
-  // Swap with the last so that the removal stays constant-time; the moved
-  // article learns its new place.
-  const std::size_t P = A->PositionCreees;
-  TArticleXi_* LDernier = T->Creees.back();
-  T->Creees[P] = LDernier;
-  LDernier->PositionCreees = P;
-  T->Creees.pop_back();
-}
+void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) { T->Creees.erase(A); }
 
 // Deletion and emptying: destroyed at once outside a transaction and when
 // the current level created it, otherwise kept alive for a rollback.
@@ -451,8 +441,7 @@ Cardinal TCustomXi::CreerArticle(const void* ALigne) {
   A->Numero = N;
   if (FTransaction) {
     A->Etat = FTransaction->Niveau + 1;
-    A->PositionCreees = FTransaction->Creees.size();
-    FTransaction->Creees.push_back(A);
+    FTransaction->Creees.insert(A);
   }
   PlacerArticle(L, A);
   ++FNombreArticles;
@@ -481,11 +470,17 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
     if (FTransaction) {
       const Integer L = FTransaction->Niveau;
       if (A->Etat != L + 1 && A->Etat != L + 2) {
-        auto* B = static_cast<TArticleXi_*>(FAllocBackups->Allouer());
-        FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
+        auto** LPlace = static_cast<TArticleXi_**>(FAllocBackups->Allouer());
+        auto* B = reinterpret_cast<TArticleXi_*>(LPlace + 1);
+        *LPlace = A;
+        try {
+          FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
+        } catch (...) {
+          FAllocBackups->Restituer(LPlace);
+          throw;
+        }
         B->Etat = A->Etat;
         B->Numero = A->Numero;
-        B->Vivant = A;
         try {
           CopierContenu(A->Contenu(), B->Contenu());
           FTransaction->Backups.push_back(B);
@@ -624,7 +619,7 @@ void TCustomXi::ValiderTransaction() {
   }
   TInfosTransaction* E = T->Sauvegarde.Englobante;
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = B->Vivant;
+    TArticleXi_* A = Vivant(B);
     A->Etat = B->Etat;
     if (!E || A->Etat == E->Niveau + 1 || A->Etat == E->Niveau + 2) {
       LibererBackup(B);
@@ -646,8 +641,7 @@ void TCustomXi::ValiderTransaction() {
   for (TArticleXi_* C : T->Creees) {
     if (E) {
       C->Etat = E->Niveau + 1;
-      C->PositionCreees = E->Creees.size();
-      E->Creees.push_back(C);
+      E->Creees.insert(C);
     } else {
       C->Etat = -2;
     }
@@ -668,7 +662,7 @@ void TCustomXi::AnnulerTransaction() {
   TInfosTransaction* T = FTransaction;
   if (!T) throw EInvalidOperation(u"Aucune transaction ouverte");
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = B->Vivant;
+    TArticleXi_* A = Vivant(B);
     CopierContenu(B->Contenu(), A->Contenu());
     A->Etat = B->Etat;
     LibererBackup(B);

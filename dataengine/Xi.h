@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/Exception.h"
@@ -40,20 +41,18 @@ class EExceptionArticleInexistant : public Exception {
   Cardinal FNumero = 0;
 };
 
-// The holder of one row: a 16-byte header, the row right after it.
+// The holder of one row: an 8-byte header, the row right after it. A backup
+// copy made by a transaction level is preceded by the article it saved (see
+// TCustomXi::Vivant), so that live articles carry nothing for transactions.
 struct TArticleXi_ {
   // 0 created outside any transaction, -2 committed at the outermost level,
   // level + 1 created in that open level, level + 2 backed up in that level.
   Integer Etat;
   Cardinal Numero;
-  union {
-    TArticleXi_* Vivant;          // a backup copy: the article it saved
-    std::size_t PositionCreees;   // a live article created in the open level: its place in that level's list
-  };
   void* Contenu() noexcept { return this + 1; }
   const void* Contenu() const noexcept { return this + 1; }
 };
-static_assert(sizeof(TArticleXi_) == 16);
+static_assert(sizeof(TArticleXi_) == 8);
 
 // How the table handles its rows, read once from the row type's descriptor.
 struct TDescripteurLigne {
@@ -142,7 +141,7 @@ struct TInfosTransaction {
   TEtatXi Sauvegarde;
   Integer Niveau = 4;  // 4, 8, 12... so that level + 1 and level + 2 belong to one level only
   std::vector<TArticleXi_*> Backups;
-  std::vector<TArticleXi_*> Creees;
+  std::unordered_set<TArticleXi_*> Creees;
   std::vector<TArticleXi_*> Supprimees;
   std::vector<void*> ClonesHooks;
 };
@@ -276,7 +275,11 @@ class TCustomXi : public TObjetInterfacable {
   void DetruireArticle(TArticleXi_* AArticle);
   void LibererArticle(TArticleXi_* AArticle);
   void LibererBackup(TArticleXi_* ABackup);
-  void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
+  static void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
+  // The article a backup copy saved, held just before the copy.
+  static TArticleXi_*& Vivant(TArticleXi_* ABackup) noexcept {
+    return reinterpret_cast<TArticleXi_**>(ABackup)[-1];
+  }
   void PlacerArticle(Cardinal ALocal, TArticleXi_* AArticle);
   // Number of the APosition-th article with the holes as they stand, without
   // bounding the position by the article count.
