@@ -110,8 +110,7 @@ struct TPageCourante {
 thread_local TPageCourante tPageCourante;
 
 std::size_t OctetsBlocPour(std::size_t ALongueur, bool ALarge) {
-  const std::size_t LEntete = ALongueur <= kLongueurCourteMax ? 5 : 9;
-  return (LEntete + ALongueur * (ALarge ? 2 : 1) + 3) & ~std::size_t(3);
+  return (DecalageUnites(ALongueur, ALarge) + ALongueur * (ALarge ? 2 : 1) + 3) & ~std::size_t(3);
 }
 
 }  // namespace
@@ -143,12 +142,11 @@ Cardinal Creer(std::u16string_view AValeur) {
   }
   ::new (B) std::atomic<Cardinal>(1);
   B[4] = static_cast<Byte>((std::min<std::size_t>(N, kLongueurCourteMax + 1) << 2) | LForme);
-  Byte* U = B + 5;
   if (N > kLongueurCourteMax) {
     const Cardinal L = static_cast<Cardinal>(N);
     std::memcpy(B + 5, &L, 4);
-    U += 4;
   }
+  Byte* U = B + DecalageUnites(N, LLarge);
   if (LLarge)
     std::memcpy(U, AValeur.data(), N * sizeof(Char));
   else
@@ -178,6 +176,9 @@ int TVueChainePartagee::compare(const TVueChainePartagee& B) const noexcept {
     // One byte per unit on both sides: bytes compare as the units do.
     const int R = N ? std::memcmp(FUnites, B.FUnites, N) : 0;
     if (R) return R < 0 ? -1 : 1;
+  } else if (FLarge && B.FLarge) {
+    const int R = std::u16string_view(Larges(), N).compare(std::u16string_view(B.Larges(), N));
+    if (R) return R < 0 ? -1 : 1;
   } else {
     for (std::size_t I = 0; I < N; ++I) {
       const Char X = (*this)[I], Y = B[I];
@@ -196,27 +197,22 @@ bool operator==(const TVueChainePartagee& A, const TVueChainePartagee& B) noexce
 
 bool operator==(const TVueChainePartagee& A, std::u16string_view B) noexcept {
   if (A.FLongueur != B.size()) return false;
-  if (A.FLarge) return A.FLongueur == 0 || std::memcmp(A.FUnites, B.data(), A.FLongueur * sizeof(Char)) == 0;
+  if (A.FLarge) return std::u16string_view(A.Larges(), A.FLongueur) == B;
   for (std::size_t I = 0; I < A.FLongueur; ++I)
     if (A.FUnites[I] != B[I]) return false;
   return true;
 }
 
 void TVueChainePartagee::AjouterA(String& AChaine) const {
-  const std::size_t D = AChaine.size();
-  AChaine.resize(D + FLongueur);
-  if (FLarge) {
-    if (FLongueur) std::memcpy(AChaine.data() + D, FUnites, FLongueur * sizeof(Char));
-  } else {
-    Char* C = AChaine.data() + D;
-    for (std::size_t I = 0; I < FLongueur; ++I) C[I] = FUnites[I];
-  }
+  if (FLarge)
+    AChaine.append(Larges(), FLongueur);
+  else
+    AChaine.append(FUnites, FUnites + FLongueur);  // each byte widened to its unit
 }
 
 String TVueChainePartagee::EnChaine() const {
-  String R;
-  AjouterA(R);
-  return R;
+  if (FLarge) return String(Larges(), FLongueur);
+  return String(FUnites, FUnites + FLongueur);
 }
 
 std::size_t TChainePartagee::OctetsBloc() const noexcept {

@@ -39,7 +39,8 @@ constexpr Cardinal kNombreEmplacements = Cardinal(1) << (32 - kBitsDecalage);
 extern Byte* gPages[kNombreEmplacements];
 
 // The block: its count of holders, one byte of form and length, the length
-// in four more bytes when it does not fit there, then the units.
+// in four more bytes when it does not fit there, then the units (UTF-16
+// units from an even offset, so that they are read in place).
 constexpr Byte kLarge = 1;     // UTF-16 units (else one byte per unit)
 constexpr Byte kHorsPage = 2;  // a block allocated on its own (long texts)
 constexpr Cardinal kLongueurCourteMax = 62;
@@ -54,7 +55,12 @@ inline Cardinal Longueur(const Byte* B) noexcept {
   std::memcpy(&L, B + 5, 4);
   return L;
 }
-inline const Byte* Unites(const Byte* B) noexcept { return B + ((B[4] >> 2) <= kLongueurCourteMax ? 5 : 9); }
+inline std::size_t DecalageUnites(std::size_t ALongueur, bool ALarge) noexcept {
+  return (ALongueur <= kLongueurCourteMax ? 5 : 9) + (ALarge ? 1 : 0);
+}
+inline const Byte* Unites(const Byte* B) noexcept {
+  return B + ((B[4] >> 2) <= kLongueurCourteMax ? 5 : 9) + (B[4] & kLarge);
+}
 
 // A new block holding AValeur (not empty), its handle with one holder.
 Cardinal Creer(std::u16string_view AValeur);
@@ -73,12 +79,7 @@ class TVueChainePartagee {
   std::size_t size() const noexcept { return FLongueur; }
   bool empty() const noexcept { return FLongueur == 0; }
   bool Large() const noexcept { return FLarge; }
-  Char operator[](std::size_t I) const noexcept {
-    if (!FLarge) return FUnites[I];
-    Char C;
-    std::memcpy(&C, FUnites + I * 2, 2);
-    return C;
-  }
+  Char operator[](std::size_t I) const noexcept { return FLarge ? Larges()[I] : FUnites[I]; }
   // Code-unit order, as std::u16string_view::compare.
   int compare(const TVueChainePartagee& B) const noexcept;
   String EnChaine() const;
@@ -92,6 +93,8 @@ class TVueChainePartagee {
   }
 
  private:
+  const Char* Larges() const noexcept { return reinterpret_cast<const Char*>(FUnites); }
+
   const Byte* FUnites = nullptr;
   std::size_t FLongueur = 0;
   bool FLarge = false;
