@@ -156,22 +156,22 @@ class TCustomXi::TListeArticlesXi {
 
 TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
     : TObjetInterfacable(false), FTranslationNum(detail_xi::TranslationNouvelleTable()), FDescripteur(ADescripteur) {
-  const Integer LTailleArticle = static_cast<Integer>(sizeof(TArticleXi_)) + FDescripteur.Taille;
+  const Integer LTailleArticle = FDescripteur.Taille;
+  const Integer LTailleBackup = static_cast<Integer>(sizeof(TEnteteBackup)) + LTailleArticle;
+  static_assert(sizeof(TEnteteBackup) % 8 == 0, "the row of a backup stays 8-byte aligned");
   FAllocArticles = std::make_unique<TAllocateurParBloc>(LTailleArticle, 10);
-  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleArticle + static_cast<Integer>(sizeof(TArticleXi_*)), 5);
+  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleBackup, 5);
   // Blocks grow by half up to about 64 KiB, then keep that size: a large
   // table reserves at most one block beyond its articles.
   const Integer LMaxParBloc = std::max(16, detail_xi::kOctetsBlocArticles / LTailleArticle);
   FAllocArticles->LimiterTailleBlocs(LMaxParBloc);
-  FAllocBackups->LimiterTailleBlocs(std::max(16, detail_xi::kOctetsBlocArticles / (LTailleArticle + 8)));
+  FAllocBackups->LimiterTailleBlocs(std::max(16, detail_xi::kOctetsBlocArticles / LTailleBackup));
   FAllocTmp = std::make_unique<TAllocateurParBloc>(std::max(FDescripteur.Taille, 8), 1);
   FItems.reserve(20);
   FJournalItems = std::make_unique<TListeArticlesXi>(FItems);
   FTableauTrous = std::make_unique<TEnsemble_Transactionnel>();
   FIndexCreation = std::make_unique<TIndexCreation_>(this);
-  FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(LTailleArticle)));
-  FArticleVide->Etat = 0;
-  FArticleVide->Numero = 0;
+  FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(std::max(LTailleArticle, 1))));
   FDescripteur.TypeLigne->Operations.Construire(FArticleVide->Contenu());
 }
 
@@ -192,8 +192,6 @@ TCustomXi::~TCustomXi() {
 
 TArticleXi_* TCustomXi::NouvelArticle() {
   auto* A = static_cast<TArticleXi_*>(FAllocArticles->Allouer());
-  A->Etat = 0;
-  A->Numero = 0;
   try {
     FDescripteur.TypeLigne->Operations.Construire(A->Contenu());
   } catch (...) {
@@ -205,24 +203,36 @@ TArticleXi_* TCustomXi::NouvelArticle() {
 
 void TCustomXi::DetruireArticle(TArticleXi_* A) {
   FDescripteur.TypeLigne->Operations.Detruire(A->Contenu());
-  A->Etat = -1;
+  if (!FEtats.empty()) FEtats.erase(A);
   FAllocArticles->Restituer(A);
 }
 
 void TCustomXi::LibererBackup(TArticleXi_* B) {
   FDescripteur.TypeLigne->Operations.Detruire(B->Contenu());
-  B->Etat = -1;
-  FAllocBackups->Restituer(&Vivant(B));
+  FAllocBackups->Restituer(&EnteteBackup(B));
 }
 
 void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) { T->Creees.erase(A); }
+
+Integer TCustomXi::Etat(const TArticleXi_* A) const {
+  if (FEtats.empty()) return 0;
+  const auto I = FEtats.find(A);
+  return I == FEtats.end() ? 0 : I->second;
+}
+
+void TCustomXi::SetEtat(const TArticleXi_* A, Integer AEtat) {
+  if (AEtat > 0)
+    FEtats[A] = AEtat;
+  else if (!FEtats.empty())
+    FEtats.erase(A);
+}
 
 // Deletion and emptying: destroyed at once outside a transaction and when
 // the current level created it, otherwise kept alive for a rollback.
 void TCustomXi::LibererArticle(TArticleXi_* A) {
   if (!FTransaction) {
     DetruireArticle(A);
-  } else if (A->Etat == FTransaction->Niveau + 1) {
+  } else if (Etat(A) == FTransaction->Niveau + 1) {
     RetirerDesCreees(FTransaction, A);
     DetruireArticle(A);
   } else {
@@ -438,9 +448,8 @@ Cardinal TCustomXi::CreerArticle(const void* ALigne) {
   }
   const Cardinal L = N - FTranslationNum;
   if (FTableauTrous->Count() > 0) FTableauTrous->Supprimer(0);  // the smallest hole is N
-  A->Numero = N;
   if (FTransaction) {
-    A->Etat = FTransaction->Niveau + 1;
+    SetEtat(A, FTransaction->Niveau + 1);
     FTransaction->Creees.insert(A);
   }
   PlacerArticle(L, A);
@@ -469,18 +478,18 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
   try {
     if (FTransaction) {
       const Integer L = FTransaction->Niveau;
-      if (A->Etat != L + 1 && A->Etat != L + 2) {
-        auto** LPlace = static_cast<TArticleXi_**>(FAllocBackups->Allouer());
-        auto* B = reinterpret_cast<TArticleXi_*>(LPlace + 1);
-        *LPlace = A;
+      const Integer LEtat = Etat(A);
+      if (LEtat != L + 1 && LEtat != L + 2) {
+        auto* LEntete = static_cast<TEnteteBackup*>(FAllocBackups->Allouer());
+        auto* B = reinterpret_cast<TArticleXi_*>(LEntete + 1);
+        LEntete->Vivant = A;
+        LEntete->Etat = LEtat;
         try {
           FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
         } catch (...) {
-          FAllocBackups->Restituer(LPlace);
+          FAllocBackups->Restituer(LEntete);
           throw;
         }
-        B->Etat = A->Etat;
-        B->Numero = A->Numero;
         try {
           CopierContenu(A->Contenu(), B->Contenu());
           FTransaction->Backups.push_back(B);
@@ -488,7 +497,7 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
           LibererBackup(B);
           throw;
         }
-        A->Etat = L + 2;
+        SetEtat(A, L + 2);
       }
     }
     CopierContenu(ALigne, A->Contenu());
@@ -547,7 +556,7 @@ void TCustomXi::Vider() {
     const Integer L = FTransaction->Niveau;
     for (TArticleXi_* A : FItems) {
       if (!A) continue;
-      if (A->Etat == L + 1)
+      if (Etat(A) == L + 1)
         DetruireArticle(A);
       else
         FTransaction->Supprimees.push_back(A);
@@ -619,19 +628,20 @@ void TCustomXi::ValiderTransaction() {
   }
   TInfosTransaction* E = T->Sauvegarde.Englobante;
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = Vivant(B);
-    A->Etat = B->Etat;
-    if (!E || A->Etat == E->Niveau + 1 || A->Etat == E->Niveau + 2) {
+    TArticleXi_* A = EnteteBackup(B).Vivant;
+    const Integer LEtat = EnteteBackup(B).Etat;
+    SetEtat(A, LEtat);
+    if (!E || LEtat == E->Niveau + 1 || LEtat == E->Niveau + 2) {
       LibererBackup(B);
     } else {
       E->Backups.push_back(B);
-      A->Etat = E->Niveau + 2;
+      SetEtat(A, E->Niveau + 2);
     }
   }
   for (TArticleXi_* D : T->Supprimees) {
     if (!E) {
       DetruireArticle(D);
-    } else if (D->Etat == E->Niveau + 1) {
+    } else if (Etat(D) == E->Niveau + 1) {
       RetirerDesCreees(E, D);
       DetruireArticle(D);
     } else {
@@ -640,10 +650,10 @@ void TCustomXi::ValiderTransaction() {
   }
   for (TArticleXi_* C : T->Creees) {
     if (E) {
-      C->Etat = E->Niveau + 1;
+      SetEtat(C, E->Niveau + 1);
       E->Creees.insert(C);
     } else {
-      C->Etat = -2;
+      SetEtat(C, 0);
     }
   }
   FTransaction = E;
@@ -662,9 +672,9 @@ void TCustomXi::AnnulerTransaction() {
   TInfosTransaction* T = FTransaction;
   if (!T) throw EInvalidOperation(u"Aucune transaction ouverte");
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = Vivant(B);
+    TArticleXi_* A = EnteteBackup(B).Vivant;
     CopierContenu(B->Contenu(), A->Contenu());
-    A->Etat = B->Etat;
+    SetEtat(A, EnteteBackup(B).Etat);
     LibererBackup(B);
   }
   for (TArticleXi_* C : T->Creees) DetruireArticle(C);

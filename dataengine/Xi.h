@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,18 +42,15 @@ class EExceptionArticleInexistant : public Exception {
   Cardinal FNumero = 0;
 };
 
-// The holder of one row: an 8-byte header, the row right after it. A backup
-// copy made by a transaction level is preceded by the article it saved (see
-// TCustomXi::Vivant), so that live articles carry nothing for transactions.
+// One row held by a table: an article is its row and nothing more (its number
+// is its slot in the table's list). What transactions note about an article
+// is kept apart while levels are open (TCustomXi::Etat), and a backup copy
+// carries its own small header (TCustomXi::EnteteBackup).
 struct TArticleXi_ {
-  // 0 created outside any transaction, -2 committed at the outermost level,
-  // level + 1 created in that open level, level + 2 backed up in that level.
-  Integer Etat;
-  Cardinal Numero;
-  void* Contenu() noexcept { return this + 1; }
-  const void* Contenu() const noexcept { return this + 1; }
+  TArticleXi_() = delete;
+  void* Contenu() noexcept { return this; }
+  const void* Contenu() const noexcept { return this; }
 };
-static_assert(sizeof(TArticleXi_) == 8);
 
 // How the table handles its rows, read once from the row type's descriptor.
 struct TDescripteurLigne {
@@ -208,6 +206,9 @@ class TCustomXi : public TObjetInterfacable {
   // Local numbers of the holes, in increasing order.
   std::vector<Cardinal> Trous() const;
   const TArticleXi_* ArticleVide() const noexcept { return FArticleVide; }
+  // What the open transaction levels note about an existing article: level +
+  // 1 created in that level, level + 2 backed up in it, 0 for none of them.
+  Integer EtatArticle(Cardinal ANumero) const { return Etat(GetArticle(ANumero, 1)); }
 
   // ---- Rows and fields ------------------------------------------------------------------------
   const TDescripteurLigne& Descripteur() const noexcept { return FDescripteur; }
@@ -276,9 +277,18 @@ class TCustomXi : public TObjetInterfacable {
   void LibererArticle(TArticleXi_* AArticle);
   void LibererBackup(TArticleXi_* ABackup);
   static void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
-  // The article a backup copy saved, held just before the copy.
-  static TArticleXi_*& Vivant(TArticleXi_* ABackup) noexcept {
-    return reinterpret_cast<TArticleXi_**>(ABackup)[-1];
+  // What an open level notes about an article: level + 1 created in that
+  // level, level + 2 backed up in that level; 0 otherwise (created outside
+  // any level or committed at the outermost one), which is not kept.
+  Integer Etat(const TArticleXi_* AArticle) const;
+  void SetEtat(const TArticleXi_* AArticle, Integer AEtat);
+  // Held just before a backup copy: the article it saved and that article's state.
+  struct TEnteteBackup {
+    TArticleXi_* Vivant;
+    Integer Etat;
+  };
+  static TEnteteBackup& EnteteBackup(TArticleXi_* ABackup) noexcept {
+    return reinterpret_cast<TEnteteBackup*>(ABackup)[-1];
   }
   void PlacerArticle(Cardinal ALocal, TArticleXi_* AArticle);
   // Number of the APosition-th article with the holes as they stand, without
@@ -295,6 +305,7 @@ class TCustomXi : public TObjetInterfacable {
   std::vector<THookXi*> FHooks;
   std::vector<TArticleXi_*> FItems;
   std::unique_ptr<TListeArticlesXi> FJournalItems;
+  std::unordered_map<const TArticleXi_*, Integer> FEtats;
   TArticleXi_* FArticleVide = nullptr;
   std::unique_ptr<TEnsemble_Transactionnel> FTableauTrous;
   mutable std::unique_ptr<TInfosChamps> FInfosChamps;

@@ -99,7 +99,7 @@ void Comparer(const TTableEssaiXi& T, const TModele& M, const String& AEtape) {
   for (const auto& [N, L] : M.Lignes) {
     const TypeLigneEssaiXi& R = T.Ligne(N);
     ASSERT_EQ((TLigneModele{R.Nom.EnChaine(), R.Valeur, R.Actif}), L) << N;
-    ASSERT_EQ(T.GetArticle(N, 1)->Numero, N);
+    ASSERT_EQ(T.GetArticle(N, 1)->Contenu(), &R);
   }
   const TIndexCreation_* C = T.IndexCreation();
   for (std::size_t P = 0; P < LNumeros.size(); ++P) {
