@@ -1,17 +1,26 @@
 // A generated base of 20 tables and 500,000 rows in all (each table with an
 // index on a number field and a reference to the first table) saved to a base
-// file and loaded from it by a NetBase. Beside the loading: `cat file >
-// /dev/null` on the same file (the target: loading at least half as fast).
-// The saving is timed too, and the loading reports the resident memory the
-// loaded base takes against the raw bytes of its rows (target: 1.5 times).
+// file and loaded from it by a NetBase. Beside the loading, in the same run:
+// `cat file > /dev/null` on the same file (wall time of the process), and
+// SQLite's in-memory copy of the same rows with the same indexes (a backup of
+// a database file holding them into an in-memory database), the named
+// baseline of the memory figures. The loading reports the resident memory of
+// the loaded base (after the loading, and its peak during it) against the
+// strict raw bytes of its rows (field values as stored, texts as UTF-8
+// without length prefixes) and against the raw bytes with a 4-byte length
+// per text; SQLite's figures are measured the same way. The saving is timed
+// too, and a scan of every table reading every text.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -102,8 +111,55 @@ std::string NomFichierNB() {
   return sNom;
 }
 
-// The raw bytes of the rows: their fixed fields and the UTF-8 of their texts.
+// The raw bytes of the rows: their fixed fields and the UTF-8 of their texts
+// with a 4-byte length each; without those lengths, the strict raw bytes.
 Int64 sOctetsBruts = 0;
+Int64 sOctetsBrutsStricts = 0;
+
+std::string NomFichierSQLite() { return NomFichierNB() + ".sqlite"; }
+
+void ExecuterSQL(sqlite3* B, const char* ARequete) {
+  char* LErreur = nullptr;
+  if (sqlite3_exec(B, ARequete, nullptr, nullptr, &LErreur) != SQLITE_OK) {
+    std::fprintf(stderr, "sqlite: %s\n", LErreur ? LErreur : "?");
+    sqlite3_free(LErreur);
+  }
+}
+
+// The same rows in a SQLite database file: one table per table, the Ident
+// unique, an index on Code in every table and on Parent in the nineteen that
+// refer to the first (the indexes the engine keeps for them).
+void GenererSQLite() {
+  sqlite3* B = nullptr;
+  if (sqlite3_open(NomFichierSQLite().c_str(), &B) != SQLITE_OK) return;
+  ExecuterSQL(B, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+  for (Integer T = 0; T < kTablesVingt; ++T) {
+    char LNomTable[16];
+    std::snprintf(LNomTable, sizeof LNomTable, "t%02d", static_cast<int>(T));
+    const std::string N = LNomTable;
+    ExecuterSQL(B, ("CREATE TABLE " + N +
+                    " (ident INTEGER NOT NULL UNIQUE, nom TEXT, code INTEGER, poids REAL, actif INTEGER, parent INTEGER)")
+                       .c_str());
+    ExecuterSQL(B, ("CREATE INDEX " + N + "_code ON " + N + " (code)").c_str());
+    if (T > 0) ExecuterSQL(B, ("CREATE INDEX " + N + "_parent ON " + N + " (parent)").c_str());
+    sqlite3_stmt* S = nullptr;
+    sqlite3_prepare_v2(B, ("INSERT INTO " + N + " VALUES (?, ?, ?, ?, ?, ?)").c_str(), -1, &S, nullptr);
+    for (Integer I = 0; I < kParTableVingt; ++I) {
+      const std::string LNom = UTF8Encode(NomLigneVingtTables(T, I));
+      sqlite3_bind_int64(S, 1, I + 1);
+      sqlite3_bind_text(S, 2, LNom.data(), static_cast<int>(LNom.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(S, 3, (I * 7919) % 100003);
+      sqlite3_bind_double(S, 4, I * 0.5);
+      sqlite3_bind_int64(S, 5, (I % 3) != 0);
+      sqlite3_bind_int64(S, 6, T == 0 || I % 4 == 0 ? 0 : 1 + (I % kParTableVingt));
+      sqlite3_step(S);
+      sqlite3_reset(S);
+    }
+    sqlite3_finalize(S);
+  }
+  ExecuterSQL(B, "COMMIT");
+  sqlite3_close(B);
+}
 
 
 void GenererDansCeProcessus() {
@@ -120,38 +176,88 @@ void GenererFichierNB() {
   static bool sFait = false;
   if (sFait) return;
   sFait = true;
-  // The file goes when the bench ends (the children leave through _exit);
-  // its name is built first, so that it outlives the clean-up.
+  // The files go when the bench ends (the children leave through _exit);
+  // their names are built first, so that they outlive the clean-up.
   NomFichierNB();
   static const struct TNettoyageNB {
     ~TNettoyageNB() {
       std::error_code E;
       std::filesystem::remove(NomFichierNB(), E);
+      std::filesystem::remove(NomFichierSQLite(), E);
     }
   } sNettoyage;
   std::filesystem::remove(NomFichierNB());
+  std::filesystem::remove(NomFichierSQLite());
   const pid_t P = ::fork();
   if (P == 0) {
     GenererDansCeProcessus();
+    GenererSQLite();
     ::_exit(0);
   }
   int LStatut = 0;
   ::waitpid(P, &LStatut, 0);
   sOctetsBruts = OctetsBrutsVingtTables();
+  sOctetsBrutsStricts = sOctetsBruts - 4 * static_cast<Int64>(kLignesVingt);
 }
 
-Int64 RssOctets() {
+Int64 LigneStatut(const char* AChamp) {
   std::ifstream F("/proc/self/status");
   std::string L;
+  const std::size_t N = std::strlen(AChamp);
   while (std::getline(F, L))
-    if (L.rfind("VmRSS:", 0) == 0) return std::stoll(L.substr(6)) * 1024;
+    if (L.compare(0, N, AChamp) == 0) return std::stoll(L.substr(N)) * 1024;
   return 0;
+}
+Int64 RssOctets() { return LigneStatut("VmRSS:"); }
+// The peak resident memory since the last RemettrePic.
+Int64 PicOctets() { return LigneStatut("VmHWM:"); }
+void RemettrePic() {
+  const int F = ::open("/proc/self/clear_refs", O_WRONLY);
+  if (F < 0) return;
+  if (::write(F, "5", 1) != 1) std::fprintf(stderr, "clear_refs: peak not reset\n");
+  ::close(F);
+}
+
+// Runs AMesure in a fresh child of this process (before anything was loaded
+// here, so that it inherits nothing) and gives back what it wrote.
+template <class T, class F>
+T DansUnEnfant(F&& AMesure) {
+  T R{};
+  int LTube[2];
+  if (::pipe(LTube) != 0) return R;
+  const pid_t P = ::fork();
+  if (P == 0) {
+    ::close(LTube[0]);
+    const T M = AMesure();
+    if (::write(LTube[1], &M, sizeof M) != sizeof M) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(LTube[1]);
+  if (::read(LTube[0], &R, sizeof R) != sizeof R) R = T{};
+  ::close(LTube[0]);
+  int LStatut = 0;
+  ::waitpid(P, &LStatut, 0);
+  return R;
+}
+
+// The memory figures of one loading, against both denominators.
+void CompteursMemoire(benchmark::State& AEtat, Int64 ARssAvant, Int64 ARssApres, Int64 APic) {
+  const double LStricts = static_cast<double>(sOctetsBrutsStricts);
+  const double LBruts = static_cast<double>(sOctetsBruts);
+  AEtat.counters["octets_bruts_stricts"] = LStricts;
+  AEtat.counters["octets_bruts_lignes"] = LBruts;
+  AEtat.counters["rss_base_seule"] = static_cast<double>(ARssApres - ARssAvant);
+  AEtat.counters["pic_chargement"] = static_cast<double>(APic - ARssAvant);
+  AEtat.counters["base_seule_sur_stricts"] = static_cast<double>(ARssApres - ARssAvant) / LStricts;
+  AEtat.counters["pic_sur_stricts"] = static_cast<double>(APic - ARssAvant) / LStricts;
+  AEtat.counters["base_seule_sur_bruts"] = static_cast<double>(ARssApres - ARssAvant) / LBruts;
+  AEtat.counters["pic_sur_bruts"] = static_cast<double>(APic - ARssAvant) / LBruts;
 }
 
 // Where the memory of a loaded base goes, measured once by a fresh child of
 // this process (before anything was loaded here, so that it inherits nothing).
 struct TMemoireNB {
-  Int64 RssAvant = 0, RssApres = 0;
+  Int64 RssAvant = 0, RssApres = 0, Pic = 0;
   Int64 TasAvant = 0, TasApres = 0;  // bytes the allocator hands out (mallinfo2)
   Int64 TasLibre = 0, TasMmap = 0;    // free bytes kept in the heap; large blocks mapped apart
   Int64 RssApresTrim = 0;             // once the allocator gave its free pages back
@@ -161,11 +267,16 @@ struct TMemoireNB {
   Int64 Textes = 0;                  // text blocks of the rows, allocator chunks included
 };
 
-Int64 OctetsTexteNB(const TChainePartagee& C) {
-  if (C.empty()) return 0;
-  // glibc chunk: request + 8 bytes of header, rounded up to 16, at least 32.
-  const std::size_t LDemande = 8 + C.size() * sizeof(Char);
-  return static_cast<Int64>(std::max<std::size_t>(32, (LDemande + 8 + 15) & ~std::size_t(15)));
+template <class C>
+Int64 OctetsTexteNB(const C& T) {
+  if (T.empty()) return 0;
+  if constexpr (requires { T.OctetsBloc(); }) {
+    return static_cast<Int64>(T.OctetsBloc());
+  } else {
+    // glibc chunk: request + 8 bytes of header, rounded up to 16, at least 32.
+    const std::size_t LDemande = 8 + T.size() * sizeof(Char);
+    return static_cast<Int64>(std::max<std::size_t>(32, (LDemande + 8 + 15) & ~std::size_t(15)));
+  }
 }
 
 TMemoireNB MesurerMemoireNB() {
@@ -173,12 +284,9 @@ TMemoireNB MesurerMemoireNB() {
   static bool sFait = false;
   if (sFait) return sMesure;
   sFait = true;
-  int LTube[2];
-  if (::pipe(LTube) != 0) return sMesure;
-  const pid_t P = ::fork();
-  if (P == 0) {
-    ::close(LTube[0]);
+  sMesure = DansUnEnfant<TMemoireNB>([] {
     TMemoireNB M;
+    RemettrePic();
     M.RssAvant = RssOctets();
     M.TasAvant = static_cast<Int64>(::mallinfo2().uordblks);
     auto* B = new TBaseBenchNB();
@@ -189,6 +297,7 @@ TMemoireNB MesurerMemoireNB() {
     ::getrusage(RUSAGE_SELF, &LUsage1);
     M.FautesPages = LUsage1.ru_minflt - LUsage0.ru_minflt;
     M.RssApres = RssOctets();
+    M.Pic = PicOctets();
     const struct mallinfo2 LInfos = ::mallinfo2();
     M.TasApres = static_cast<Int64>(LInfos.uordblks);
     M.TasLibre = static_cast<Int64>(LInfos.fordblks);
@@ -204,21 +313,23 @@ TMemoireNB MesurerMemoireNB() {
         M.Textes += OctetsTexteNB(static_cast<const TypeLigneVingtTables*>(X->GetPtrContenuNumero(N))->Nom);
       });
     }
-    if (::write(LTube[1], &M, sizeof M) != sizeof M) ::_exit(1);
-    ::_exit(0);
-  }
-  ::close(LTube[1]);
-  if (::read(LTube[0], &sMesure, sizeof sMesure) != sizeof sMesure) sMesure = TMemoireNB{};
-  ::close(LTube[0]);
-  int LStatut = 0;
-  ::waitpid(P, &LStatut, 0);
+    return M;
+  });
   return sMesure;
 }
+
+struct TMemoireSQLite {
+  Int64 RssAvant = 0, RssApres = 0, Pic = 0;
+  Int64 Lignes = 0;
+};
+
+TMemoireSQLite MesurerMemoireSQLite();
 
 void BM_NetBase_Charger(benchmark::State& AEtat) {
   GenererFichierNB();
   const Int64 LTaille = static_cast<Int64>(std::filesystem::file_size(NomFichierNB()));
   const TMemoireNB M = MesurerMemoireNB();
+  MesurerMemoireSQLite();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto* B = new TBaseBenchNB();
@@ -234,12 +345,9 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   }
   AEtat.SetBytesProcessed(AEtat.iterations() * LTaille);
   AEtat.counters["octets_fichier"] = static_cast<double>(LTaille);
-  AEtat.counters["octets_bruts_lignes"] = static_cast<double>(sOctetsBruts);
   const double LBruts = static_cast<double>(sOctetsBruts);
+  CompteursMemoire(AEtat, M.RssAvant, M.RssApres, M.Pic);
   AEtat.counters["rss_apres_chargement"] = static_cast<double>(M.RssApres);
-  AEtat.counters["rss_base_seule"] = static_cast<double>(M.RssApres - M.RssAvant);
-  AEtat.counters["rss_sur_bruts"] = static_cast<double>(M.RssApres) / LBruts;
-  AEtat.counters["base_seule_sur_bruts"] = static_cast<double>(M.RssApres - M.RssAvant) / LBruts;
   // The breakdown of the base's memory, per row of the base.
   const double LLignes = static_cast<double>(kLignesVingt);
   AEtat.counters["tas_par_ligne"] = static_cast<double>(M.TasApres - M.TasAvant) / LLignes;
@@ -252,9 +360,10 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.counters["textes_par_ligne"] = static_cast<double>(M.Textes) / LLignes;
   AEtat.counters["bruts_par_ligne"] = LBruts / LLignes;
 }
-BENCHMARK(BM_NetBase_Charger)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NetBase_Charger)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// The baseline: cat of the same file to /dev/null (a process, as the shell runs it).
+// The baseline: cat of the same file to /dev/null (a process, as the shell
+// runs it), timed by the wall clock (the process's CPU time is not this one's).
 void BM_NetBase_CatFichier(benchmark::State& AEtat) {
   GenererFichierNB();
   const Int64 LTaille = static_cast<Int64>(std::filesystem::file_size(NomFichierNB()));
@@ -264,7 +373,88 @@ void BM_NetBase_CatFichier(benchmark::State& AEtat) {
   }
   AEtat.SetBytesProcessed(AEtat.iterations() * LTaille);
 }
-BENCHMARK(BM_NetBase_CatFichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetBase_CatFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The named baseline: SQLite's in-memory copy of the same rows and indexes,
+// made by a backup of the database file into an in-memory database.
+sqlite3* ChargerSQLite() {
+  sqlite3* LFichier = nullptr;
+  sqlite3* LMemoire = nullptr;
+  sqlite3_open_v2(NomFichierSQLite().c_str(), &LFichier, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open(":memory:", &LMemoire);
+  sqlite3_backup* B = sqlite3_backup_init(LMemoire, "main", LFichier, "main");
+  if (B) {
+    sqlite3_backup_step(B, -1);
+    sqlite3_backup_finish(B);
+  }
+  sqlite3_close(LFichier);
+  return LMemoire;
+}
+
+// Measured once, in a fresh child, before this process loads anything
+// (memory freed by a loading here would be reused without showing).
+TMemoireSQLite MesurerMemoireSQLite() {
+  static const TMemoireSQLite sMesure = DansUnEnfant<TMemoireSQLite>([] {
+    TMemoireSQLite R;
+    sqlite3_initialize();
+    RemettrePic();
+    R.RssAvant = RssOctets();
+    sqlite3* B = ChargerSQLite();
+    R.RssApres = RssOctets();
+    R.Pic = PicOctets();
+    sqlite3_stmt* S = nullptr;
+    sqlite3_prepare_v2(B, "SELECT count(*) FROM t19", -1, &S, nullptr);
+    if (sqlite3_step(S) == SQLITE_ROW) R.Lignes = sqlite3_column_int64(S, 0);
+    sqlite3_finalize(S);
+    sqlite3_close(B);
+    return R;
+  });
+  return sMesure;
+}
+
+void BM_SQLite_Charger(benchmark::State& AEtat) {
+  GenererFichierNB();
+  const TMemoireSQLite M = MesurerMemoireSQLite();
+  if (M.Lignes != kParTableVingt) AEtat.SkipWithError("copie SQLite incomplète");
+  for (auto _ : AEtat) {
+    sqlite3* B = ChargerSQLite();
+    AEtat.PauseTiming();
+    sqlite3_close(B);
+    AEtat.ResumeTiming();
+  }
+  CompteursMemoire(AEtat, M.RssAvant, M.RssApres, M.Pic);
+}
+BENCHMARK(BM_SQLite_Charger)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A scan of every table reading every text: each text's units summed in
+// place, and each text made a String (what formatters and comparers do).
+template <bool AEnChaine>
+void BM_NetBase_ParcoursTextes(benchmark::State& AEtat) {
+  GenererFichierNB();
+  TBaseBenchNB B;
+  IPtr<IResultat> R;
+  B.N->Ouvrir(R, UTF8ToString(NomFichierNB()), {cModeOuvertureLectureSeule}, nullptr);
+  UInt64 LSomme = 0;
+  for (auto _ : AEtat) {
+    for (Integer T = 0; T < B.Base->GetNombreTables(); ++T) {
+      TXiClientServeur_* X = B.Base->GetTableIndice(T);
+      X->EnumererNumeros([&](Cardinal N) {
+        const auto& L = *static_cast<const TypeLigneVingtTables*>(X->GetPtrContenuNumero(N));
+        if constexpr (AEnChaine) {
+          const String S = L.Nom.EnChaine();
+          LSomme += S.size() + S[0];
+        } else {
+          const auto V = L.Nom.Vue();
+          for (std::size_t I = 0; I < V.size(); ++I) LSomme += V[I];
+        }
+      });
+    }
+  }
+  benchmark::DoNotOptimize(LSomme);
+  AEtat.SetItemsProcessed(AEtat.iterations() * kLignesVingt);
+}
+BENCHMARK_TEMPLATE(BM_NetBase_ParcoursTextes, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_NetBase_ParcoursTextes, true)->Unit(benchmark::kMillisecond);
 
 void BM_NetBase_Enregistrer(benchmark::State& AEtat) {
   GenererFichierNB();

@@ -8,7 +8,7 @@
 //   #define CY_CHAMPS_TypeSalle(C) C(Cardinal, Ident) C(String, Nom) C(Integer, Capacite) C(Boolean, Active)
 //   CY_DECLARER_LIGNE(TypeSalle);
 //
-// A row's String fields are held as TChainePartagee (one pointer, shared by
+// A row's String fields are held as TChainePartagee (four bytes, shared by
 // the copies of the row that backups, reads and commands make); everything
 // that reads fields through the descriptor (comparers, formatters, parameter
 // serialisers, field texts) handles them as texts, in the same byte form as a

@@ -23,6 +23,7 @@ const Byte* Decaler(const void* A, std::size_t AOffset) { return static_cast<con
 Boolean MemeStockage(PTypeInfo T, const void* A, const void* B) {
   switch (T->Kind) {
     case tkChainePartagee:
+      return static_cast<const TChainePartagee*>(A)->MemeBloc(*static_cast<const TChainePartagee*>(B));
     case tkInterface:
     case tkClass:
       return std::memcmp(A, B, sizeof(void*)) == 0;

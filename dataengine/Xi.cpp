@@ -178,23 +178,22 @@ class TCustomXi::TListeArticlesXi {
 
 TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
     : TObjetInterfacable(false), FTranslationNum(detail_xi::TranslationNouvelleTable()), FDescripteur(ADescripteur) {
-  const Integer LTailleArticle = static_cast<Integer>(sizeof(TArticleXi_)) + FDescripteur.Taille;
+  const Integer LTailleArticle = FDescripteur.Taille;
+  const Integer LTailleBackup = static_cast<Integer>(sizeof(TEnteteBackup)) + LTailleArticle;
+  static_assert(sizeof(TEnteteBackup) % 8 == 0, "the row of a backup stays 8-byte aligned");
   FAllocArticles = std::make_unique<TAllocateurParBloc>(LTailleArticle, 10);
-  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleArticle, 5);
+  FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleBackup, 5);
   // Blocks grow by half up to about 64 KiB, then keep that size: a large
   // table reserves at most one block beyond its articles.
   const Integer LMaxParBloc = std::max(16, detail_xi::kOctetsBlocArticles / LTailleArticle);
   FAllocArticles->LimiterTailleBlocs(LMaxParBloc);
-  FAllocBackups->LimiterTailleBlocs(LMaxParBloc);
+  FAllocBackups->LimiterTailleBlocs(std::max(16, detail_xi::kOctetsBlocArticles / LTailleBackup));
   FAllocTmp = std::make_unique<TAllocateurParBloc>(std::max(FDescripteur.Taille, 8), 1);
   FItems.reserve(20);
   FJournalItems = std::make_unique<TListeArticlesXi>(FItems);
   FTableauTrous = std::make_unique<TEnsemble_Transactionnel>();
   FIndexCreation = std::make_unique<TIndexCreation_>(this);
-  FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(LTailleArticle)));
-  FArticleVide->Etat = 0;
-  FArticleVide->Numero = 0;
-  FArticleVide->Vivant = nullptr;
+  FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(std::max(LTailleArticle, 1))));
   FDescripteur.TypeLigne->Operations.Construire(FArticleVide->Contenu());
 }
 
@@ -215,9 +214,6 @@ TCustomXi::~TCustomXi() {
 
 TArticleXi_* TCustomXi::NouvelArticle() {
   auto* A = static_cast<TArticleXi_*>(FAllocArticles->Allouer());
-  A->Etat = 0;
-  A->Numero = 0;
-  A->Vivant = nullptr;
   try {
     FDescripteur.TypeLigne->Operations.Construire(A->Contenu());
   } catch (...) {
@@ -229,24 +225,28 @@ TArticleXi_* TCustomXi::NouvelArticle() {
 
 void TCustomXi::DetruireArticle(TArticleXi_* A) {
   FDescripteur.TypeLigne->Operations.Detruire(A->Contenu());
-  A->Etat = -1;
+  if (!FEtats.empty()) FEtats.erase(A);
   FAllocArticles->Restituer(A);
 }
 
 void TCustomXi::LibererBackup(TArticleXi_* B) {
   FDescripteur.TypeLigne->Operations.Detruire(B->Contenu());
-  B->Etat = -1;
-  FAllocBackups->Restituer(B);
+  FAllocBackups->Restituer(&EnteteBackup(B));
 }
 
-void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) {
-  // Swap with the last so that the removal stays constant-time; the moved
-  // article learns its new place.
-  const std::size_t P = A->PositionCreees;
-  TArticleXi_* LDernier = T->Creees.back();
-  T->Creees[P] = LDernier;
-  LDernier->PositionCreees = P;
-  T->Creees.pop_back();
+void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) { T->Creees.erase(A); }
+
+Integer TCustomXi::Etat(const TArticleXi_* A) const {
+  if (FEtats.empty()) return 0;
+  const auto I = FEtats.find(A);
+  return I == FEtats.end() ? 0 : I->second;
+}
+
+void TCustomXi::SetEtat(const TArticleXi_* A, Integer AEtat) {
+  if (AEtat > 0)
+    FEtats[A] = AEtat;
+  else if (!FEtats.empty())
+    FEtats.erase(A);
 }
 
 // Deletion and emptying: destroyed at once outside a transaction and when
@@ -254,7 +254,7 @@ void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) {
 void TCustomXi::LibererArticle(TArticleXi_* A) {
   if (!FTransaction) {
     DetruireArticle(A);
-  } else if (A->Etat == FTransaction->Niveau + 1) {
+  } else if (Etat(A) == FTransaction->Niveau + 1) {
     RetirerDesCreees(FTransaction, A);
     DetruireArticle(A);
   } else {
@@ -470,11 +470,9 @@ Cardinal TCustomXi::CreerArticle(const void* ALigne) {
   }
   const Cardinal L = N - FTranslationNum;
   if (FTableauTrous->Count() > 0) FTableauTrous->Supprimer(0);  // the smallest hole is N
-  A->Numero = N;
   if (FTransaction) {
-    A->Etat = FTransaction->Niveau + 1;
-    A->PositionCreees = FTransaction->Creees.size();
-    FTransaction->Creees.push_back(A);
+    SetEtat(A, FTransaction->Niveau + 1);
+    FTransaction->Creees.insert(A);
   }
   PlacerArticle(L, A);
   ++FNombreArticles;
@@ -502,12 +500,18 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
   try {
     if (FTransaction) {
       const Integer L = FTransaction->Niveau;
-      if (A->Etat != L + 1 && A->Etat != L + 2) {
-        auto* B = static_cast<TArticleXi_*>(FAllocBackups->Allouer());
-        FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
-        B->Etat = A->Etat;
-        B->Numero = A->Numero;
-        B->Vivant = A;
+      const Integer LEtat = Etat(A);
+      if (LEtat != L + 1 && LEtat != L + 2) {
+        auto* LEntete = static_cast<TEnteteBackup*>(FAllocBackups->Allouer());
+        auto* B = reinterpret_cast<TArticleXi_*>(LEntete + 1);
+        LEntete->Vivant = A;
+        LEntete->Etat = LEtat;
+        try {
+          FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
+        } catch (...) {
+          FAllocBackups->Restituer(LEntete);
+          throw;
+        }
         try {
           CopierContenu(A->Contenu(), B->Contenu());
           FTransaction->Backups.push_back(B);
@@ -515,7 +519,7 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
           LibererBackup(B);
           throw;
         }
-        A->Etat = L + 2;
+        SetEtat(A, L + 2);
       }
     }
     CopierContenu(ALigne, A->Contenu());
@@ -577,7 +581,7 @@ void TCustomXi::Vider() {
     const Integer L = FTransaction->Niveau;
     for (TArticleXi_* A : FItems) {
       if (!A) continue;
-      if (A->Etat == L + 1)
+      if (Etat(A) == L + 1)
         DetruireArticle(A);
       else
         FTransaction->Supprimees.push_back(A);
@@ -649,19 +653,20 @@ void TCustomXi::ValiderTransaction() {
   }
   TInfosTransaction* E = T->Sauvegarde.Englobante;
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = B->Vivant;
-    A->Etat = B->Etat;
-    if (!E || A->Etat == E->Niveau + 1 || A->Etat == E->Niveau + 2) {
+    TArticleXi_* A = EnteteBackup(B).Vivant;
+    const Integer LEtat = EnteteBackup(B).Etat;
+    SetEtat(A, LEtat);
+    if (!E || LEtat == E->Niveau + 1 || LEtat == E->Niveau + 2) {
       LibererBackup(B);
     } else {
       E->Backups.push_back(B);
-      A->Etat = E->Niveau + 2;
+      SetEtat(A, E->Niveau + 2);
     }
   }
   for (TArticleXi_* D : T->Supprimees) {
     if (!E) {
       DetruireArticle(D);
-    } else if (D->Etat == E->Niveau + 1) {
+    } else if (Etat(D) == E->Niveau + 1) {
       RetirerDesCreees(E, D);
       DetruireArticle(D);
     } else {
@@ -670,11 +675,10 @@ void TCustomXi::ValiderTransaction() {
   }
   for (TArticleXi_* C : T->Creees) {
     if (E) {
-      C->Etat = E->Niveau + 1;
-      C->PositionCreees = E->Creees.size();
-      E->Creees.push_back(C);
+      SetEtat(C, E->Niveau + 1);
+      E->Creees.insert(C);
     } else {
-      C->Etat = -2;
+      SetEtat(C, 0);
     }
   }
   FTransaction = E;
@@ -693,9 +697,9 @@ void TCustomXi::AnnulerTransaction() {
   TInfosTransaction* T = FTransaction;
   if (!T) throw EInvalidOperation(u"Aucune transaction ouverte");
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = B->Vivant;
+    TArticleXi_* A = EnteteBackup(B).Vivant;
     CopierContenu(B->Contenu(), A->Contenu());
-    A->Etat = B->Etat;
+    SetEtat(A, EnteteBackup(B).Etat);
     LibererBackup(B);
   }
   for (TArticleXi_* C : T->Creees) DetruireArticle(C);

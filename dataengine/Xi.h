@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/Exception.h"
@@ -44,20 +46,15 @@ class EExceptionArticleInexistant : public Exception {
 // ANumeros itself when it repeats none, else ACopie, filled here.
 const std::vector<Cardinal>& NumerosDistincts(const std::vector<Cardinal>& ANumeros, std::vector<Cardinal>& ACopie);
 
-// The holder of one row: a 16-byte header, the row right after it.
+// One row held by a table: an article is its row and nothing more (its number
+// is its slot in the table's list). What transactions note about an article
+// is kept apart while levels are open (TCustomXi::Etat), and a backup copy
+// carries its own small header (TCustomXi::EnteteBackup).
 struct TArticleXi_ {
-  // 0 created outside any transaction, -2 committed at the outermost level,
-  // level + 1 created in that open level, level + 2 backed up in that level.
-  Integer Etat;
-  Cardinal Numero;
-  union {
-    TArticleXi_* Vivant;          // a backup copy: the article it saved
-    std::size_t PositionCreees;   // a live article created in the open level: its place in that level's list
-  };
-  void* Contenu() noexcept { return this + 1; }
-  const void* Contenu() const noexcept { return this + 1; }
+  TArticleXi_() = delete;
+  void* Contenu() noexcept { return this; }
+  const void* Contenu() const noexcept { return this; }
 };
-static_assert(sizeof(TArticleXi_) == 16);
 
 // How the table handles its rows, read once from the row type's descriptor.
 struct TDescripteurLigne {
@@ -146,7 +143,7 @@ struct TInfosTransaction {
   TEtatXi Sauvegarde;
   Integer Niveau = 4;  // 4, 8, 12... so that level + 1 and level + 2 belong to one level only
   std::vector<TArticleXi_*> Backups;
-  std::vector<TArticleXi_*> Creees;
+  std::unordered_set<TArticleXi_*> Creees;
   std::vector<TArticleXi_*> Supprimees;
   std::vector<void*> ClonesHooks;
 };
@@ -213,6 +210,9 @@ class TCustomXi : public TObjetInterfacable {
   // Local numbers of the holes, in increasing order.
   std::vector<Cardinal> Trous() const;
   const TArticleXi_* ArticleVide() const noexcept { return FArticleVide; }
+  // What the open transaction levels note about an existing article: level +
+  // 1 created in that level, level + 2 backed up in it, 0 for none of them.
+  Integer EtatArticle(Cardinal ANumero) const { return Etat(GetArticle(ANumero, 1)); }
 
   // ---- Rows and fields ------------------------------------------------------------------------
   const TDescripteurLigne& Descripteur() const noexcept { return FDescripteur; }
@@ -280,7 +280,20 @@ class TCustomXi : public TObjetInterfacable {
   void DetruireArticle(TArticleXi_* AArticle);
   void LibererArticle(TArticleXi_* AArticle);
   void LibererBackup(TArticleXi_* ABackup);
-  void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
+  static void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
+  // What an open level notes about an article: level + 1 created in that
+  // level, level + 2 backed up in that level; 0 otherwise (created outside
+  // any level or committed at the outermost one), which is not kept.
+  Integer Etat(const TArticleXi_* AArticle) const;
+  void SetEtat(const TArticleXi_* AArticle, Integer AEtat);
+  // Held just before a backup copy: the article it saved and that article's state.
+  struct TEnteteBackup {
+    TArticleXi_* Vivant;
+    Integer Etat;
+  };
+  static TEnteteBackup& EnteteBackup(TArticleXi_* ABackup) noexcept {
+    return reinterpret_cast<TEnteteBackup*>(ABackup)[-1];
+  }
   void PlacerArticle(Cardinal ALocal, TArticleXi_* AArticle);
   // Number of the APosition-th article with the holes as they stand, without
   // bounding the position by the article count.
@@ -296,6 +309,7 @@ class TCustomXi : public TObjetInterfacable {
   std::vector<THookXi*> FHooks;
   std::vector<TArticleXi_*> FItems;
   std::unique_ptr<TListeArticlesXi> FJournalItems;
+  std::unordered_map<const TArticleXi_*, Integer> FEtats;
   TArticleXi_* FArticleVide = nullptr;
   std::unique_ptr<TEnsemble_Transactionnel> FTableauTrous;
   mutable std::unique_ptr<TInfosChamps> FInfosChamps;

@@ -120,9 +120,10 @@ TEST(EditeursFusion, ComparaisonEnMemoire) {
   // Same text in another shared text: not the same row in memory.
   TypeCategorieFusionEssai L = C.Source(0);
   EXPECT_EQ(E.ModifierExistant(1, C.Existant, &L), reModifie);
-  // The stored row itself, padding bytes scrambled: the same row.
+  // The stored row itself, padding bytes scrambled: the same row. (Since
+  // texts are four bytes wide this row has no padding left after the Ident;
+  // the bytes between the Ident and the text are scrambled whatever they are.)
   TypeCategorieFusionEssai LMeme = C.Base->Categories->GetValeur(C.Existant);
-  static_assert(offsetof(TypeCategorieFusionEssai, Nom) > sizeof(Cardinal), "a padding after the Ident");
   std::memset(reinterpret_cast<Byte*>(&LMeme) + sizeof(Cardinal), 0xA5,
               offsetof(TypeCategorieFusionEssai, Nom) - sizeof(Cardinal));
   EXPECT_EQ(E.ModifierExistant(1, C.Existant, &LMeme), reInchange);

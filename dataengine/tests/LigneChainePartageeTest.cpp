@@ -162,7 +162,7 @@ TEST(LigneChainePartagee, DescriptionsDeChamps) {
   TInfoChamp* Nom = I->GetInfoChamp(u"Nom");
   ASSERT_TRUE(Nom);
   EXPECT_EQ(Nom->StrContenuChamp(&L), u"Dupont");
-  EXPECT_EQ(Nom->ToString(), u"Nom @8 : tkChainePartagee");
+  EXPECT_EQ(Nom->ToString(), u"Nom @4 : tkChainePartagee");
   // The field serialiser writes what the String one writes.
   ASSERT_TRUE(Nom->Serialiseur());
   TypeLigneTexteEssai E = L;

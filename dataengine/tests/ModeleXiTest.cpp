@@ -111,7 +111,7 @@ void Comparer(const TTableEssaiXi& T, const TModele& M, const String& AEtape) {
   for (const auto& [N, L] : M.Lignes) {
     const TypeLigneEssaiXi& R = T.Ligne(N + D);
     ASSERT_EQ((TLigneModele{R.Nom.EnChaine(), R.Valeur, R.Actif}), L) << N;
-    ASSERT_EQ(T.GetArticle(N + D, 1)->Numero, N + D);
+    ASSERT_EQ(T.GetArticle(N + D, 1)->Contenu(), &R);
   }
   if (D > 0) {
     ASSERT_FALSE(T.ExisteArticle(D));

@@ -9,7 +9,7 @@ using namespace cy;
 
 namespace test_TransactionsXiTest {
 
-Integer Etat(const TCustomXi& T, Cardinal N) { return T.GetArticle(N, 1)->Etat; }
+Integer Etat(const TCustomXi& T, Cardinal N) { return T.EtatArticle(N); }
 
 void Remplir(TTableEssaiXi& T, int ANombre) {
   for (int I = 1; I <= ANombre; ++I) ASSERT_EQ(T.Creer(LigneEssaiXi(u"L" + IntToStr(I), I, I % 2 == 0)), Cardinal(I));
@@ -45,7 +45,7 @@ TEST(TransactionsXi, CreationPuisModificationAnnuleeDansLeNiveauInterieur) {
   EXPECT_EQ(T.Ligne(A).Nom, u"cree");
   EXPECT_EQ(Etat(T, A), 5);
   T.ValiderTransaction();
-  EXPECT_EQ(Etat(T, A), -2);
+  EXPECT_EQ(Etat(T, A), 0);
   EXPECT_EQ(T.Ligne(A).Nom, u"cree");
   EXPECT_FALSE(T.EnTransaction());
 }
@@ -173,8 +173,8 @@ TEST(TransactionsXi, CreationsValideesAuNiveauLePlusExterieur) {
   const Cardinal B = T.Creer(LigneEssaiXi(u"b"));
   EXPECT_EQ(T.Transaction()->Creees.size(), 2u);
   T.ValiderTransaction();
-  EXPECT_EQ(Etat(T, A), -2);
-  EXPECT_EQ(Etat(T, B), -2);
+  EXPECT_EQ(Etat(T, A), 0);
+  EXPECT_EQ(Etat(T, B), 0);
   EXPECT_EQ(T.Transaction(), nullptr);
 }
 

@@ -118,7 +118,7 @@ TEST(Xi, LecturesDeNumerosAbsents) {
   EXPECT_TRUE(T.Lire(3, L));
   EXPECT_EQ(L.Nom, u"L2");
   EXPECT_EQ(T.GetArticle(2, 0), nullptr);
-  EXPECT_EQ(T.GetArticle(2, 2)->Numero, 0u);
+  EXPECT_EQ(T.GetArticle(2, 2), T.ArticleVide());
   EXPECT_EQ(T.GetArticle(99, 3), T.ArticleVide());
   EXPECT_THROW(T.GetArticle(2, 1), EExceptionArticleInexistant);
   EXPECT_THROW(T.Ligne(0), EExceptionArticleInexistant);
@@ -282,7 +282,7 @@ TEST(Xi, MemoireReserveeProcheDeLaMemoireUtilisee) {
   const TypeLigneEssaiXi L = LigneEssaiXi(u"x");
   for (int I = 0; I < 300000; ++I) T.Creer(L);
   const double LUtilises = static_cast<double>(T.OctetsUtilises());
-  EXPECT_EQ(T.OctetsUtilises(), 300000u * (sizeof(TArticleXi_) + sizeof(TypeLigneEssaiXi) + sizeof(void*)));
+  EXPECT_EQ(T.OctetsUtilises(), 300000u * ((sizeof(TypeLigneEssaiXi) + 7) / 8 * 8 + sizeof(void*)));
   EXPECT_LE(static_cast<double>(T.OctetsOccupes()), LUtilises * 1.04 + 2 * 65536.0);
   // Emptied and filled again, the same holds.
   T.Vider();

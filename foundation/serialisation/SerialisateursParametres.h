@@ -4,6 +4,7 @@
 // wire form through a formatter. What they write is the wire form of calls.
 #pragma once
 
+#include "foundation/base/ChainePartagee.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 #include "foundation/serialisation/InfoServiceInvocable.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
@@ -153,10 +154,10 @@ class TSerialisateurParametreChainePartagee : public TSerialisateurParametre {
   CY_CLASSE(TSerialisateurParametreChainePartagee, TSerialisateurParametre)
  public:
   CY_OPERATIONS_VALEUR_SERIALISATEUR
-  Integer GetTailleValeur() override { return 8; }
+  Integer GetTailleValeur() override { return sizeof(TChainePartagee); }
   bool NecessiteFinalisation() override { return true; }
-  Integer GetTailleMemoire() override { return sizeof(void*); }
-  Integer GetAlignementMemoire() override { return alignof(void*); }
+  Integer GetTailleMemoire() override { return sizeof(TChainePartagee); }
+  Integer GetAlignementMemoire() override { return alignof(TChainePartagee); }
   void InitialiserValeur(void* AValeur) override;
   void FinaliserValeur(void* AValeur) override;
 };
