@@ -1035,6 +1035,11 @@ TEST_F(ServeurHttp, ClientsThatDoNotReadTheirAnswersKeepNoOneWaiting) {
     E.AffecterStatut(200, u"OK");
     E.AffecterContenuReponse(*LGros, u"application/octet-stream");
   };
+  // Time enough for slow builds to make the answers: no connection may end
+  // on a delay of its own here.
+  TypeLimitesServeurHttp L = LimitesCourtes();
+  L.DelaiEntetesMs = L.DelaiInactiviteMs = 30000;
+  FApi = std::make_unique<TApiServeurHttp>(L);
   Demarrer();
   std::vector<std::unique_ptr<TClient>> LMuets;
   for (int I = 0; I < 12; ++I) {
@@ -1049,9 +1054,13 @@ TEST_F(ServeurHttp, ClientsThatDoNotReadTheirAnswersKeepNoOneWaiting) {
   EXPECT_EQ(Corps(C.Reponse(5000ms)), "GET /svc/vite [] ");
   // None of the large answers was written whole: they were all still
   // waiting for their readers.
-  int LEnvoyees = 0;
-  for (const std::string& T : FService->Traces()) LEnvoyees += T.rfind("Réponse envoyée (", 0) == 0;
+  int LEnvoyees = 0, LErreurs = 0;
+  for (const std::string& T : FService->Traces()) {
+    LEnvoyees += T.rfind("Réponse envoyée (", 0) == 0;
+    LErreurs += T.find("HttpSendHttpResponse") != std::string::npos;
+  }
   EXPECT_LE(LEnvoyees, 1);
+  EXPECT_EQ(LErreurs, 0);
   // A reader that comes back gets its answer whole.
   const std::string R = LMuets[0]->Reponse(30000ms);
   EXPECT_EQ(Corps(R).size(), LGros->size());
