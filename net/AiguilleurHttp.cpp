@@ -139,13 +139,38 @@ void TAiguilleurHttp::Vider() {
   }
 }
 
+namespace {
+
+// A "." or ".." segment in a normalised URL.
+bool ContientSegmentPoint(const String& AUrl) {
+  std::u16string_view R(AUrl);
+  while (true) {
+    const std::size_t LBarre = R.find(u'/');
+    const std::u16string_view S = R.substr(0, LBarre);
+    if (S == u"." || S == u"..") return true;
+    if (LBarre == std::u16string_view::npos) return false;
+    R.remove_prefix(LBarre + 1);
+  }
+}
+
+}  // namespace
+
 bool TAiguilleurHttp::TrouverTraitement(TEchangeConnexionHttp& AEchange, IPtr<ITraitementRequeteHttp>& ATraitement) {
   const TGenre& G = *FGenres[GenreRequeteHttpDeEchange(AEchange)];
   const String LUrl = AEchange.GetUrl();
+  const String LNormale = TLienUrlTraitementRequeteHttp::TransformerUrl(DecoderUrl(LUrl));
+  // Decoded again and its backslashes read as slashes, the URL may show dot
+  // segments the server's own check could not see ("%255C", "%252E"): no
+  // handler gets it.
+  if (ContientSegmentPoint(LNormale)) {
+    AEchange.RepondreStatut(400);
+    ATraitement = nullptr;
+    return false;
+  }
   // Calls of functions are never matched by a link, even an identical one.
   if (LUrl.find(u"/appelfonction/") == String::npos) {
     Integer P;
-    if (G.Indice(TLienUrlTraitementRequeteHttp::TransformerUrl(DecoderUrl(LUrl)), P)) {
+    if (G.Indice(LNormale, P)) {
       ATraitement = G.Liens[static_cast<std::size_t>(P)]->TraitementRequeteHttp();
       return true;
     }

@@ -141,7 +141,8 @@ class TAiguilleurHttp : public TObjetInterfacable {
   void AffecterTraitementParDefaut(TypeGenreRequeteHttp AGenre, ITraitementRequeteHttp* ATraitement);
   void Vider();
   // The handler of the exchange; false when nothing matches and the kind has
-  // no default handler.
+  // no default handler, and also, with the exchange answered 400, when the
+  // URL once normalised holds a "." or ".." segment.
   bool TrouverTraitement(TEchangeConnexionHttp& AEchange, IPtr<ITraitementRequeteHttp>& ATraitement);
 
  private:

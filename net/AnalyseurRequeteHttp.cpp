@@ -99,6 +99,19 @@ bool EstHoteValide(std::string_view S) {
   return true;
 }
 
+// A "." or ".." between backslashes or a slash: the router reads a
+// backslash as a slash, so such a path would climb once routed.
+bool PointsEntreBarresInverses(std::string_view ASegment) {
+  if (ASegment.find('\\') == std::string_view::npos) return false;
+  while (true) {
+    const std::size_t LBarre = ASegment.find('\\');
+    const std::string_view LMorceau = ASegment.substr(0, LBarre);
+    if (LMorceau == "." || LMorceau == "..") return true;
+    if (LBarre == std::string_view::npos) return false;
+    ASegment.remove_prefix(LBarre + 1);
+  }
+}
+
 }  // namespace detail_AnalyseurRequeteHttp
 
 using namespace detail_AnalyseurRequeteHttp;
@@ -131,6 +144,7 @@ Boolean DecoderCheminRequeteHttp(std::string_view AChemin, String& ACheminDecode
     const std::size_t LBarre = LReste.find('/');
     const std::string_view LSegment = LReste.substr(0, LBarre);
     const bool LDernier = LBarre == std::string_view::npos;
+    if (PointsEntreBarresInverses(LSegment)) return false;
     if (LSegment == ".") {
       LBarreFinale = LDernier;
     } else if (LSegment == "..") {
@@ -172,7 +186,13 @@ TypeResultatAnalyseHttp AnalyserEnteteRequeteHttp(std::string_view ATampon, cons
   // beyond its limit while the client takes its time.
   for (std::size_t I = LDebut; I < LTailleVue; ++I)
     if (ATampon[I] == '\n' && (I == 0 || ATampon[I - 1] != '\r')) return Refuser(400);
-  if (LTailleVue > ALimites.TailleMaxEntetes) return Refuser(431);
+  if (LTailleVue > ALimites.TailleMaxEntetes) {
+    // A request line alone beyond the limit is a target too long; a header
+    // section, headers too large.
+    const std::size_t LFinLigne = ATampon.find("\r\n", LDebut);
+    const std::size_t LLigne = (LFinLigne == std::string_view::npos ? ATampon.size() : LFinLigne + 2) - LDebut;
+    return Refuser(LLigne > ALimites.TailleMaxEntetes ? 414 : 431);
+  }
   if (LFin == std::string_view::npos) return TypeResultatAnalyseHttp::Incomplet;
 
   AEntete = TypeEnteteRequeteHttp();

@@ -27,7 +27,8 @@ enum class TypeResultatAnalyseHttp : Byte {
 };
 
 struct TypeLimitesRequeteHttp {
-  // The whole head, request line included (431 beyond).
+  // The whole head, request line included (414 beyond when the request line
+  // alone passes it, 431 otherwise).
   std::size_t TailleMaxEntetes = 65536;
 };
 
@@ -58,7 +59,8 @@ struct TypeEnteteRequeteHttp {
 // line, bare LF line ends, obsolete line folding, a header line without a
 // colon or with blanks before it, control characters, Content-Length with
 // Transfer-Encoding, differing or invalid Content-Lengths, a missing or
-// repeated Host in HTTP/1.1, a bad target or path), 431 (head too large),
+// repeated Host in HTTP/1.1, a bad target or path), 414 (request line too
+// large), 431 (head too large),
 // 417 (an expectation other than 100-continue), 501 (a transfer coding other
 // than chunked), 505 (HTTP major version other than 1). Leading empty lines
 // are skipped, as a client may send one after a body.
@@ -67,9 +69,10 @@ TypeResultatAnalyseHttp AnalyserEnteteRequeteHttp(std::string_view ATampon, cons
                                                   Word& AStatut);
 
 // The path of a request target percent-decoded: False for a bad escape,
-// bytes that are not UTF-8, NUL or another control character, or ".."
-// segments that would climb above the root. "." and ".." segments are
-// resolved; "%2F" stays a slash.
+// bytes that are not UTF-8, NUL or another control character, ".."
+// segments that would climb above the root, or a "." or ".." segment that a
+// backslash (raw or "%5C") bounds, since routing reads a backslash as a
+// slash. "." and ".." segments are resolved; "%2F" stays a slash.
 Boolean DecoderCheminRequeteHttp(std::string_view AChemin, String& ACheminDecode);
 
 }  // namespace cy

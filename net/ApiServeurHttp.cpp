@@ -58,8 +58,36 @@ struct TInfosConnexion {
   TypeAdresseSocketHttp Distante;
 };
 
-// One request read whole by a connection (its body too, unless the client
-// waits for a 100 Continue), handed to a request queue.
+// The request bodies in memory over the whole server. Shared with the
+// requests that hold a part of it, which may outlive the server.
+struct TBudgetCorps {
+  const UInt64 Maximum;
+  std::atomic<UInt64> EnCours{0};
+  std::atomic<UInt64> Pointe{0};
+  explicit TBudgetCorps(UInt64 AMaximum) : Maximum(AMaximum) {}
+
+  // False when ANombre more bytes would pass the bound: nothing is taken then.
+  bool Reserver(UInt64 ANombre) {
+    UInt64 LActuel = EnCours.load();
+    do {
+      if (ANombre > Maximum - std::min(LActuel, Maximum)) return false;
+    } while (!EnCours.compare_exchange_weak(LActuel, LActuel + ANombre));
+    const UInt64 LNouveau = LActuel + ANombre;
+    UInt64 LPointe = Pointe.load();
+    while (LNouveau > LPointe && !Pointe.compare_exchange_weak(LPointe, LNouveau)) {
+    }
+    return true;
+  }
+  void Rendre(UInt64 ANombre) { EnCours.fetch_sub(ANombre); }
+};
+
+// A sized body up to this size is read with its head: a step through the
+// service side first would cost more than holding these bytes.
+constexpr UInt64 cTailleCorpsAvecEntete = 64 * 1024;
+
+// One request read by a connection, handed to a request queue: its head,
+// and its body when it is small and sized; any other body is read only when
+// the queue's owner asks for it, once the headers phase let it through.
 struct TRequeteRecue {
   UInt64 Id = 0;
   TypeEnteteRequeteHttp Entete;
@@ -67,8 +95,24 @@ struct TRequeteRecue {
   String Hote;
   TBytes Corps;
   Boolean CorpsLu = true;
+  // The exchange's own limit of a body read on demand (0: none).
+  UInt64 TailleMaxCorps = 0;
   std::shared_ptr<const TInfosConnexion> Infos;
   std::weak_ptr<TConnexionBase> Connexion;
+  // The part of the server's body budget this request holds: its body,
+  // first here, then in its exchange, until the answer is handed over.
+  std::shared_ptr<TBudgetCorps> Budget;
+  std::atomic<UInt64> Reserve{0};
+
+  ~TRequeteRecue() { RendreReserve(); }
+  bool Reserver(UInt64 ANombre) {
+    if (!Budget->Reserver(ANombre)) return false;
+    Reserve += ANombre;
+    return true;
+  }
+  void RendreReserve() {
+    if (const UInt64 N = Reserve.exchange(0); N != 0 && Budget) Budget->Rendre(N);
+  }
 };
 
 // An operation of a queue's owner waiting for the I/O side.
@@ -277,6 +321,7 @@ struct TApiServeurHttp::TEtat {
   std::vector<std::thread> Threads;
   std::atomic<unsigned> Suivant{0};
   std::atomic<Integer> NombreConnexions{0};
+  std::shared_ptr<TBudgetCorps> Budget;
 
   // Taken shared by the lookups of every request, exclusively to change.
   std::shared_mutex M;
@@ -304,7 +349,8 @@ struct TApiServeurHttp::TEtat {
     return It == Files.end() ? nullptr : It->second.lock();
   }
 
-  Cardinal AcquerirEcouteur(const TypePrefixeUrl& P, std::string& ACle);
+  // ARaison: why the TLS side refused an HTTPS endpoint (ENOENT).
+  Cardinal AcquerirEcouteur(const TypePrefixeUrl& P, std::string& ACle, String& ARaison);
   void LibererEcouteur(const std::string& ACle);
   void Accepter(const std::shared_ptr<TEcouteurHttp>& E);
   void NouvelleConnexion(const std::shared_ptr<TEcouteurHttp>& E, tcp::socket ASocket);
@@ -570,20 +616,23 @@ class TConnexionHttp final : public TConnexionBase {
     R->Entete = std::move(H);
     R->Infos = FInfos;
     R->Connexion = weak_from_this();
+    R->Budget = FApi.Budget;
     const TypeEnteteRequeteHttp& E = R->Entete;
     const bool LAvecCorps = E.Cadrage != TypeCadrageCorpsHttp::Aucun;
     R->Hote = HoteSansPort(E.Hote);
     FFile = FApi.TrouverFile(FInfos->Https, FInfos->AdresseLocale, FInfos->PortLocal, R->Hote, E.Chemin);
     if (!FFile) return RepondreErreur(404, LAvecCorps || !E.GarderConnexion);
-    if (E.Cadrage == TypeCadrageCorpsHttp::Taille && E.TailleCorps > FApi.Limites.TailleMaxCorps) {
+    if (E.Cadrage == TypeCadrageCorpsHttp::Taille && E.TailleCorps > TailleMaxCorps(0)) {
       FFile.reset();
       return RepondreErreur(413, true);
     }
     FRequete = std::move(R);
     if (!LAvecCorps) return Deposer();
-    if (E.Continuer100) {
-      // The handling decides on the head first: the body is asked for (and
-      // the 100 Continue sent) only when the head was not answered.
+    if (E.Continuer100 || E.Cadrage != TypeCadrageCorpsHttp::Taille || E.TailleCorps > cTailleCorpsAvecEntete) {
+      // The handling decides on the head first (with the limit of the
+      // handler it routes the request to): the body is asked for (and a
+      // 100 Continue sent, when the client waits for one) only when the head
+      // was not answered. Meanwhile the connection reads nothing more.
       FRequete->CorpsLu = false;
       return Deposer();
     }
@@ -591,18 +640,70 @@ class TConnexionHttp final : public TConnexionBase {
     DebuterCorps();
   }
 
+  // The largest body of the request: the server's limit, the exchange's own
+  // when it is lower, and never more than the whole budget.
+  UInt64 TailleMaxCorps(UInt64 ALimiteEchange) const {
+    UInt64 R = std::min(FApi.Limites.TailleMaxCorps, FApi.Budget->Maximum);
+    if (ALimiteEchange != 0) R = std::min(R, ALimiteEchange);
+    return R;
+  }
+
   // ---- The body ----
   void DebuterCorps() {
+    if (PreparerCorps()) LancerLectureCorps();
+  }
+
+  // False when the body is refused (answered) before any byte of it is
+  // read: too large for this request, or, sized, more than the bodies in
+  // memory may take now.
+  bool PreparerCorps() {
     const TypeEnteteRequeteHttp& E = FRequete->Entete;
+    const UInt64 LMax = TailleMaxCorps(FRequete->TailleMaxCorps);
+    if (E.Cadrage == TypeCadrageCorpsHttp::Taille) {
+      const Word LRefus = E.TailleCorps > LMax ? 413 : !FRequete->Reserver(E.TailleCorps) ? 503 : 0;
+      if (LRefus != 0) {
+        RefuserCorps(LRefus);
+        return false;
+      }
+      FResteCorps = E.TailleCorps;
+      // The whole reserved size: the body never takes more than it holds.
+      FRequete->Corps.reserve(static_cast<std::size_t>(E.TailleCorps));
+    } else {
+      FDecodeur = std::make_unique<TDecodeurMorceauxHttp>(LMax);
+    }
+    return true;
+  }
+
+  void LancerLectureCorps() {
     FPhase = TypePhaseConnexion::Corps;
     Armer(FApi.Limites.DelaiCorpsMs);
-    if (E.Cadrage == TypeCadrageCorpsHttp::Taille) {
-      FResteCorps = E.TailleCorps;
-      FRequete->Corps.reserve(static_cast<std::size_t>(std::min<UInt64>(E.TailleCorps, 1024 * 1024)));
-    } else {
-      FDecodeur = std::make_unique<TDecodeurMorceauxHttp>(FApi.Limites.TailleMaxCorps);
-    }
     LireCorps();
+  }
+
+  // A body refused before it is read: answered, and the connection closed
+  // since the client may be sending it.
+  void RefuserCorps(Word AStatut) {
+    AbandonnerCorps();
+    FTampon.clear();
+    RepondreErreur(AStatut, true);
+  }
+
+  // A chunked body reserves its memory as it grows, before the bytes read
+  // are decoded (the decoded body is never longer than they are); false,
+  // answered with 503, when the budget cannot take them.
+  bool ReserverMorceaux() {
+    TBytes& C = FRequete->Corps;
+    const UInt64 LBesoin = C.size() + FTampon.size();
+    const UInt64 LReserve = FRequete->Reserve.load();
+    if (LBesoin <= LReserve) return true;
+    const UInt64 LMax = TailleMaxCorps(FRequete->TailleMaxCorps);
+    const UInt64 LCible = std::max(LBesoin, std::min(std::max<UInt64>(2 * LReserve, 65536), LMax));
+    if (!FRequete->Reserver(LCible - LReserve)) {
+      RefuserCorps(503);
+      return false;
+    }
+    C.reserve(static_cast<std::size_t>(LCible));
+    return true;
   }
 
   void LireCorps() {
@@ -627,15 +728,13 @@ class TConnexionHttp final : public TConnexionBase {
       FResteCorps -= LPris;
       return FResteCorps == 0 ? 1 : 0;
     }
+    if (!ReserverMorceaux()) return -1;
     std::size_t LUtilises = 0;
     const auto LEtat = FDecodeur->Lire(FTampon, FRequete->Corps, LUtilises);
     FTampon.erase(0, LUtilises);
     if (LEtat == TDecodeurMorceauxHttp::TypeEtat::Termine) return 1;
     if (LEtat == TDecodeurMorceauxHttp::TypeEtat::Incomplet) return 0;
-    const Word LStatut = FDecodeur->Statut();
-    AbandonnerCorps();
-    FTampon.clear();
-    RepondreErreur(LStatut, true);
+    RefuserCorps(FDecodeur->Statut());
     return -1;
   }
 
@@ -654,6 +753,10 @@ class TConnexionHttp final : public TConnexionBase {
   // The body could not be read: a queue waiting for it is told.
   void AbandonnerCorps() {
     FDecodeur.reset();
+    if (FRequete) {
+      TBytes().swap(FRequete->Corps);
+      FRequete->RendreReserve();
+    }
     if (FCorpsPourFile && FFile && FRequete) FFile->TerminerCorps(FRequete->Id, false);
     FFile.reset();
     FRequete.reset();
@@ -670,13 +773,15 @@ class TConnexionHttp final : public TConnexionBase {
       return;
     }
     FCorpsPourFile = true;
-    if (R->Entete.VersionMineure == 0) return DebuterCorps();
+    // A client told its body is refused does not send it.
+    if (!PreparerCorps()) return;
+    if (!R->Entete.Continuer100) return LancerLectureCorps();
     FPhase = TypePhaseConnexion::Corps;
     Armer(FApi.Limites.DelaiCorpsMs);
     static const std::string cContinuer = "HTTP/1.1 100 Continue\r\n\r\n";
     asio::async_write(FFlux, asio::buffer(cContinuer), [S = Soi()](const boost::system::error_code& ec, std::size_t) {
       if (ec || S->FFermee) return S->EchecCorps();
-      S->DebuterCorps();
+      S->LireCorps();
     });
   }
 
@@ -754,7 +859,7 @@ class TConnexionHttp final : public TConnexionBase {
 // ---------------------------------------------------------------------------
 // Listening
 
-Cardinal TApiServeurHttp::TEtat::AcquerirEcouteur(const TypePrefixeUrl& P, std::string& ACle) {
+Cardinal TApiServeurHttp::TEtat::AcquerirEcouteur(const TypePrefixeUrl& P, std::string& ACle, String& ARaison) {
   TBytes LIp;
   const bool LTous = P.EstTousHotes() || !EssayerTexteEnAdresseIp(P.Hote, LIp);
   const std::string LCleTous = "*:" + std::to_string(P.Port);
@@ -784,7 +889,7 @@ Cardinal TApiServeurHttp::TEtat::AcquerirEcouteur(const TypePrefixeUrl& P, std::
   E->Https = P.Https;
   E->Port = P.Port;
   if (P.Https) {
-    void* LContexte = Tls ? Tls->ContexteTls(LTous ? String() : P.Hote, P.Port) : nullptr;
+    void* LContexte = Tls ? Tls->ContexteTls(LTous ? String() : P.Hote, P.Port, ARaison) : nullptr;
     if (!LContexte) return ENOENT;
     SSL_CTX_up_ref(static_cast<SSL_CTX*>(LContexte));
     E->Tls = std::make_shared<asio::ssl::context>(static_cast<SSL_CTX*>(LContexte));
@@ -965,12 +1070,14 @@ void ArreterThreads(TApiServeurHttp::TEtat& E) {
 
 TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites) : FEtat(std::make_shared<TEtat>()) {
   FEtat->Limites = ALimites;
+  FEtat->Budget = std::make_shared<TBudgetCorps>(ALimites.TailleMaxCorpsEnCours);
   LancerThreads(*FEtat, std::max(1, ALimites.NombreThreads));
 }
 
 TApiServeurHttp::TApiServeurHttp(const TypeLimitesServeurHttp& ALimites, boost::asio::io_context& AContexte)
     : FEtat(std::make_shared<TEtat>()) {
   FEtat->Limites = ALimites;
+  FEtat->Budget = std::make_shared<TBudgetCorps>(ALimites.TailleMaxCorpsEnCours);
   FEtat->Externe = &AContexte;
   FEtat->Contextes.push_back(&AContexte);
   // The loop's thread is the first of the I/O threads; the others share the
@@ -1046,6 +1153,10 @@ std::shared_ptr<TFileRequetesHttp> TApiServeurHttp::CreerFileRequetes() {
 
 Integer TApiServeurHttp::NombreConnexions() const { return FEtat->NombreConnexions.load(); }
 
+UInt64 TApiServeurHttp::OctetsCorpsEnCours() const { return FEtat->Budget->EnCours.load(); }
+
+UInt64 TApiServeurHttp::PointeOctetsCorpsEnCours() const { return FEtat->Budget->Pointe.load(); }
+
 // ---------------------------------------------------------------------------
 // TFileRequetesHttp
 
@@ -1053,7 +1164,7 @@ TFileRequetesHttp::TFileRequetesHttp(std::shared_ptr<TEtat> AEtat) : FEtat(std::
 
 TFileRequetesHttp::~TFileRequetesHttp() { Fermer(); }
 
-Cardinal TFileRequetesHttp::AjouterUrl(const String& APrefixe) {
+Cardinal TFileRequetesHttp::AjouterUrl(const String& APrefixe, String* ARaison) {
   auto LApi = FEtat->ApiVivante.lock();
   if (!LApi) return ENOENT;
   TypePrefixeUrl P;
@@ -1065,9 +1176,11 @@ Cardinal TFileRequetesHttp::AjouterUrl(const String& APrefixe) {
     return EEXIST;
   }
   std::string LCle;
-  const Cardinal LCode = LApi->AcquerirEcouteur(P, LCle);
+  String LRaison;
+  const Cardinal LCode = LApi->AcquerirEcouteur(P, LCle, LRaison);
   if (LCode != 0) {
     LApi->Table.Enlever(APrefixe);
+    if (ARaison) *ARaison = LRaison;
     return LCode;
   }
   std::lock_guard LF(FEtat->M);
@@ -1109,6 +1222,7 @@ void TFileRequetesHttp::RecevoirCorps(TSequenceurOperationsOverlapped& ASequence
       TBytes().swap(R->Corps);
       return Op.Completer(ERROR_HANDLE_EOF, LTaille);
     }
+    R->TailleMaxCorps = AEchange->GetTailleMaxCorps();
     FEtat->Operations.Affecter(AIdRequete, Op);
   }
   // The queue's owner runs the loop of its context: a connection of that
@@ -1145,6 +1259,8 @@ void TFileRequetesHttp::Envoyer(TSequenceurOperationsOverlapped& ASequenceur, Ty
   W.Date = DateCourante();
   std::string LOctets = EcrireEnteteReponseHttp(P, W);
   if (P.Corps && CorpsEnvoye(P, W)) LOctets.append(P.Corps->begin(), P.Corps->end());
+  // The request's body goes with its exchange, given back once this returns.
+  R->RendreReserve();
   if (auto C = R->Connexion.lock())
     C->DemanderEnvoi(R, std::move(LOctets), W.Fermer, C->Contexte() == &ASequenceur.PortTerminaison());
   else FEtat->TerminerEnvoi(AIdRequete, ERROR_CONNECTION_INVALID, 0);

@@ -3,9 +3,10 @@
 // checks requests on its own I/O threads (keep-alive, pipelining,
 // 100-continue, sized and chunked bodies, size limits and time-outs), picks
 // the request queue of a request by the longest registered URL root, and
-// hands whole requests to the owner of that queue. The owner (the HTTP
-// server sequencer) only ever sees complete requests and sends complete
+// hands requests to the owner of that queue. The owner (the HTTP server
+// sequencer) only ever sees complete heads and bodies and sends complete
 // responses; a slow client costs a connection, never a place in a queue.
+// The bodies held in memory at once are bounded over the whole server.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,11 @@ struct TypeLimitesServeurHttp {
   std::size_t TailleMaxEntetes = 65536;
   // The largest request body, sized or chunked (413 and a close beyond).
   UInt64 TailleMaxCorps = 64ull * 1024 * 1024;
+  // The request bodies held in memory at once, over every connection: a
+  // body that would pass it is refused with 503 and a close before the bytes
+  // that would pass it are read (a sized body before any of its bytes). A
+  // body alone larger than this is refused with 413.
+  UInt64 TailleMaxCorpsEnCours = 256ull * 1024 * 1024;
   // The whole header section must arrive within this time, counted from the
   // connection (first request) or from its first byte (next requests).
   Int64 DelaiEntetesMs = 30000;
@@ -52,8 +58,8 @@ class IFournisseurContexteTls {
  public:
   virtual ~IFournisseurContexteTls() = default;
   // AAdresse: the listening address as text, empty for every address. None
-  // refuses the endpoint.
-  virtual void* ContexteTls(const String& AAdresse, Word APort) = 0;
+  // refuses the endpoint; ARaison then tells the administrator why.
+  virtual void* ContexteTls(const String& AAdresse, Word APort, String& ARaison) = 0;
 };
 
 // Decides on an accepted connection before anything is read from it, from
@@ -88,6 +94,10 @@ class TApiServeurHttp {
   std::shared_ptr<TFileRequetesHttp> CreerFileRequetes();
   // Open connections (for supervision and tests).
   Integer NombreConnexions() const;
+  // The bytes of request bodies accounted in memory now, and the most they
+  // ever were (for supervision and tests).
+  UInt64 OctetsCorpsEnCours() const;
+  UInt64 PointeOctetsCorpsEnCours() const;
 
   struct TEtat;
 
@@ -110,8 +120,9 @@ class TFileRequetesHttp {
   // that is not valid, EEXIST for a prefix already registered, EADDRINUSE
   // when the address and port are taken (by another program, or with the
   // other scheme), EACCES when listening there is not allowed, ENOENT for an
-  // HTTPS prefix without a TLS context.
-  Cardinal AjouterUrl(const String& APrefixe);
+  // HTTPS prefix without a TLS context (ARaison, when given, then receives
+  // the reason the TLS side gave).
+  Cardinal AjouterUrl(const String& APrefixe, String* ARaison = nullptr);
 
   // Waits for the next request: it is written into AEchange (verb, URL,
   // headers, addresses, request id; the body is not copied) and APtr
@@ -120,12 +131,15 @@ class TFileRequetesHttp {
   // Appends the request's body to AEchange and completes APtr with
   // ERROR_HANDLE_EOF and the byte count; with ERROR_CONNECTION_INVALID when
   // the connection went away (or the body could not be read: the client was
-  // answered and closed). The body of an "Expect: 100-continue" request is
-  // asked for only now.
+  // answered and closed). Only small sized bodies are read with the head;
+  // any other body (and that of an "Expect: 100-continue" request) is asked
+  // for only now, within the exchange's own limit (GetTailleMaxCorps) when it
+  // has one.
   void RecevoirCorps(TSequenceurOperationsOverlapped& ASequenceur, TypeOverlapped* APtr, UInt64 AIdRequete,
                      TEchangeServeurHttp* AEchange);
-  // Sends the exchange's prepared response (copied at once) and completes
-  // APtr with 0 and the bytes written, or with the write's error code. The
+  // Sends the exchange's prepared response (copied at once: the exchange may
+  // go as soon as this returns) and completes APtr with 0 and the bytes
+  // written, or with the write's error code. The
   // connection is closed afterwards when the exchange asks it, when the
   // client asked it, or when the request's body was not read.
   void Envoyer(TSequenceurOperationsOverlapped& ASequenceur, TypeOverlapped* APtr, UInt64 AIdRequete,

@@ -227,6 +227,11 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   String GetTexteEntetesInconnus() const;
   Boolean AccepteXhtml() const;
   const TBytes& GetCorpsRequete() const { return FCorpsRequete; }
+  // The largest body the handling accepts for this request, set in the
+  // headers phase (0: the server's own limit only). A body not read yet is
+  // then refused with 413 as soon as it would pass it, before it is held.
+  void AffecterTailleMaxCorps(UInt64 ATaille) { FTailleMaxCorps = ATaille; }
+  UInt64 GetTailleMaxCorps() const { return FTailleMaxCorps; }
 
   // ---- Response side ----
   virtual void LibererTraitementEnCours(Boolean AStatutAffecte);
@@ -267,6 +272,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   std::array<std::string, HttpHeaderRequestMaximum> FEntetesRequete;
   std::vector<std::pair<std::string, std::string>> FAutresEntetesRequete;
   TBytes FCorpsRequete;
+  UInt64 FTailleMaxCorps = 0;
   TBytes FCorpsReponse;
   Word FStatut = 0;
   std::string FRaison;

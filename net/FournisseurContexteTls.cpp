@@ -192,7 +192,13 @@ TFournisseurContexteTls::TFournisseurContexteTls(const String& AFichier) : FEtat
 TFournisseurContexteTls::~TFournisseurContexteTls() = default;
 
 void* TFournisseurContexteTls::ContexteTls(const String& AAdresse, Word APort) {
+  String LRaison;
+  return ContexteTls(AAdresse, APort, LRaison);
+}
+
+void* TFournisseurContexteTls::ContexteTls(const String& AAdresse, Word APort, String& ARaison) {
   std::lock_guard L(FEtat->Verrou);
+  ARaison.clear();
   const std::string LCle = UTF8Encode(EstTousHotes(AAdresse) ? String() : AAdresse) + "#" + std::to_string(APort);
   if (const auto It = FEtat->Contextes.find(LCle); It != FEtat->Contextes.end()) {
     FEtat->MessageErreur.clear();
@@ -210,6 +216,7 @@ void* TFournisseurContexteTls::ContexteTls(const String& AAdresse, Word APort) {
     FEtat->MessageErreur = UTF8ToString(E.what());
   }
   ERR_clear_error();
+  ARaison = FEtat->MessageErreur;
   return nullptr;
 }
 

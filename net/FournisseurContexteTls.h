@@ -25,8 +25,10 @@ class TFournisseurContexteTls : public IFournisseurContexteTls {
   // address, else the default binding of the port (0.0.0.0, then [::]); the
   // host-name bindings of the port are offered by server name. Each binding
   // used is checked first (VerifierCertificatServeur). None when the port has
-  // no binding or one of them is invalid: MessageErreur then says why.
-  void* ContexteTls(const String& AAdresse, Word APort) override;
+  // no binding or one of them is invalid: ARaison and MessageErreur then
+  // say why.
+  void* ContexteTls(const String& AAdresse, Word APort, String& ARaison) override;
+  void* ContexteTls(const String& AAdresse, Word APort);
   // The reason of the last refusal of ContexteTls; empty after a success.
   String MessageErreur() const;
 

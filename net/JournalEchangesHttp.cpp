@@ -20,7 +20,7 @@ bool NomSensible(const String& ANom) {
       SameText(ANom, u"Set-Cookie"))
     return true;
   for (std::u16string_view M : {u"password", u"motdepasse", u"passwd", u"pwd", u"token", u"jeton", u"secret",
-                                u"auth", u"apikey", u"api-key", u"session", u"cookie"})
+                                u"auth", u"apikey", u"api-key", u"session", u"cookie", u"icalsecurise"})
     if (ContientSansCasse(ANom, M)) return true;
   return false;
 }

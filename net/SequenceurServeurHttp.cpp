@@ -18,7 +18,7 @@ namespace detail_SequenceurServeurHttp {
 // of the service side.
 enum class TypeEtatEchange : Byte {
   Reception,    // a receive waits for a request
-  Service,      // counted: handed over, or being answered
+  Service,      // counted: handed over, or its answer being made
   AttenteCorps, // not counted: its client sends the body after a 100 Continue
   Parque        // its body arrived while every place was taken
 };
@@ -109,12 +109,11 @@ class TParamTraiterCorpsRequete final : public TParamEcouteServeurHttp {
   void Traiter(Cardinal, Cardinal) override { FSequenceur->TraiterFinCorps(FEchange); }
 };
 
+// Its exchange is already given back: the answer was copied.
 class TParamSendHttpResponse final : public TParamEcouteServeurHttp {
  public:
   using TParamEcouteServeurHttp::TParamEcouteServeurHttp;
-  void Traiter(Cardinal ACode, Cardinal ANbOctets) override {
-    FSequenceur->TraiterFinEnvoi(FEchange, ACode, ANbOctets);
-  }
+  void Traiter(Cardinal ACode, Cardinal ANbOctets) override { FSequenceur->TraiterFinEnvoi(ACode, ANbOctets); }
 };
 
 }  // namespace detail_SequenceurServeurHttp
@@ -161,8 +160,17 @@ void TSequenceurServeurHttp::Erreur(Cardinal ACode, const char16_t* AFonction, c
 void TSequenceurServeurHttp::Initialiser() {
   TApiServeurHttp& LApi = FEtat->Api ? *FEtat->Api : TApiServeurHttp::Defaut();
   FEtat->File = LApi.CreerFileRequetes();
-  const Cardinal LCode = FEtat->File->AjouterUrl(FEtat->PrefixeUrl);
+  String LRaison;
+  const Cardinal LCode = FEtat->File->AjouterUrl(FEtat->PrefixeUrl, &LRaison);
   if (LCode != 0) {
+    if (!LRaison.empty()) {
+      // The TLS side said why (a key file others may read, no binding for
+      // the port...): the administrator reads that, not the code's own text.
+      if (LRaison.back() == u'.') LRaison.pop_back();
+      FEtat->Abonne->TraiterErreur(
+          Format(LoadResString(SErreurServeurHttp), static_cast<Integer>(LCode), LRaison, u"HttpAddUrlToUrlGroup"));
+      return;
+    }
     // Not allowed, taken by another program, or already registered.
     const bool LRaisons = LCode == EACCES || LCode == EADDRINUSE || LCode == EEXIST;
     Erreur(LCode, u"HttpAddUrlToUrlGroup",
@@ -291,18 +299,21 @@ void TSequenceurServeurHttp::TraiterFinCorps(TEchangeServeurHttp* AEchange) {
   EnvoyerReponse(AEchange);
 }
 
+// The queue copies the answer: the exchange and its place are given back at
+// once, so that a client that reads its answer slowly, or never, keeps no
+// one else waiting; how the write ended is traced when it ends.
 void TSequenceurServeurHttp::EnvoyerReponse(TEchangeServeurHttp* AEchange) {
-  auto* P = new TParamSendHttpResponse(this, FEtat->Paquets, AEchange);
+  auto* P = new TParamSendHttpResponse(this, FEtat->Paquets, nullptr);
   AjouterParamOperation(P);
   FEtat->File->Envoyer(*this, P->PtrOverlapped(), AEchange->GetIdRequete(), *AEchange);
+  LibererEchange(AEchange);
 }
 
-void TSequenceurServeurHttp::TraiterFinEnvoi(TEchangeServeurHttp* AEchange, Cardinal ACode, Cardinal ANbOctets) {
+void TSequenceurServeurHttp::TraiterFinEnvoi(Cardinal ACode, Cardinal ANbOctets) {
   if (ACode != 0)
     FEtat->Abonne->TraiterTrace(FormaterErreurWindowsRes(SErreurServeurHttp, ACode, u"HttpSendHttpResponse"));
   else
     FEtat->Abonne->TraiterTrace(Format(LoadResString(SReponseEnvoyee), static_cast<Integer>(ANbOctets)));
-  LibererEchange(AEchange);
 }
 
 void TSequenceurServeurHttp::LibererEchange(TEchangeServeurHttp* AEchange) {

@@ -2,8 +2,8 @@
 // thread on the operation loop. It keeps receives posted on its request
 // queue and walks each request through a fixed chain: headers handed to the
 // service side, body read and handed over unless the headers phase already
-// set a status, response sent, exchange given back. It never builds a
-// response itself.
+// set a status, response handed over with the exchange given back (its
+// write then ends on its own). It never builds a response itself.
 #pragma once
 
 #include <memory>
@@ -56,6 +56,7 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
  public:
   // Exchanges at most in the hands of the service side at once; further
   // requests wait in the queue, and their connections read nothing more.
+  // An answer being written holds none.
   static constexpr Integer cNombreReceptions = 10;
 
   // AApi: the process's HTTP server when none is given.
@@ -99,7 +100,8 @@ class TSequenceurServeurHttp : public TSequenceurOperationsOverlapped {
   void TraiterFinEntetes(TEchangeServeurHttp* AEchange);
   void TraiterFinReceptionCorps(TEchangeServeurHttp* AEchange, Cardinal ACode, Cardinal ANbOctets);
   void TraiterFinCorps(TEchangeServeurHttp* AEchange);
-  void TraiterFinEnvoi(TEchangeServeurHttp* AEchange, Cardinal ACode, Cardinal ANbOctets);
+  // The write of an answer ended (its exchange is already given back).
+  void TraiterFinEnvoi(Cardinal ACode, Cardinal ANbOctets);
 
  protected:
   void TraiterOverlappedInconnu(TypeOverlapped* APtr, Cardinal ACode, Cardinal ANbOctets) override;

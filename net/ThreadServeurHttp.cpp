@@ -7,9 +7,12 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/ObjetInterfacable.h"
+#include "foundation/base/ResourceString.h"
 #include "net/EchangeServeurHttp.h"
 
 namespace cy {
+
+CY_RESOURCESTRING(ThreadServeurHttp, SExceptionNonIdentifiee, u"Exception non identifiée");
 
 namespace detail_ThreadServeurHttp {
 
@@ -108,6 +111,12 @@ class TParamPhaseRequete : public TParamGestionServeurHttp {
       throw;
     } catch (const std::exception& E) {
       FEchange->RepondreErreurInterne(UTF8ToString(E.what()));
+      Rendre();
+      throw;
+    } catch (...) {
+      // Whatever was thrown, the exchange goes back: a place kept by it
+      // would be lost for good.
+      FEchange->RepondreErreurInterne(LoadResString(SExceptionNonIdentifiee));
       Rendre();
       throw;
     }

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
       Verifier(LStatut == 0 && LTexte.size() <= LLimites.TailleMaxEntetes);
       break;
     case TypeResultatAnalyseHttp::Refuse:
-      Verifier(LStatut == 400 || LStatut == 417 || LStatut == 431 || LStatut == 501 || LStatut == 505);
+      Verifier(LStatut == 400 || LStatut == 414 || LStatut == 417 || LStatut == 431 || LStatut == 501 ||
+               LStatut == 505);
       break;
     case TypeResultatAnalyseHttp::Complet: {
       Verifier(LTaille >= 4 && LTaille <= LTexte.size() && LTaille <= LLimites.TailleMaxEntetes);

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -83,18 +84,20 @@ class TServiceAiguillage : public cy_test_http::TServiceHttpEssai {
   TGestionnaireCompresseursHttp Compresseurs;
 
   // Headers phase: the handler of the route; for a body, its size is checked
-  // against the handler's limit before anything is read; a request without
-  // a body is handled at once.
+  // against the handler's limit before anything is read (a chunked body is
+  // held to it as it arrives); a request without a body is handled at once.
   void TraiterEntetesRequete(TEchangeServeurHttp* AEchange) override {
     auto& E = dynamic_cast<TEchangeConnexionHttp&>(*AEchange);
     E.DecomposerRequete();
     IPtr<ITraitementRequeteHttp> T;
     if (!Aiguilleur->TrouverTraitement(E, T)) {
-      E.RepondreIntrouvable();
+      // The router may have refused the URL itself.
+      if (E.GetStatut() == 0) E.RepondreIntrouvable();
       return;
     }
     const TypeVerbeHttp V = E.GetVerbe();
     if (V == HttpVerbPOST || V == HttpVerbPUT) {
+      E.AffecterTailleMaxCorps(static_cast<UInt64>(std::max<Int64>(T->GetTailleMaxContenu(), 0)));
       if (E.GetTailleContenu() > T->GetTailleMaxContenu()) {
         SuiviConnexionHttp(E).Erreur = u"Corps trop grand";
         E.RepondreStatut(413);
@@ -116,7 +119,7 @@ class TServiceAiguillage : public cy_test_http::TServiceHttpEssai {
     if (V != HttpVerbPOST && V != HttpVerbPUT) return;
     IPtr<ITraitementRequeteHttp> T;
     if (!Aiguilleur->TrouverTraitement(E, T)) {
-      E.RepondreIntrouvable();
+      if (E.GetStatut() == 0) E.RepondreIntrouvable();
       return;
     }
     Executer(E, T);

@@ -130,6 +130,40 @@ TEST(AiguilleurHttp, LiensFiltresEtTraitementsParDefaut) {
   EXPECT_FALSE(A->TrouverTraitement(*E, T));
 }
 
+// The router decodes the URL and reads a backslash as a slash: a dot segment
+// that only shows then (a path the server decoded once already) reaches no
+// handler, not even a filter or the default one, and is answered 400.
+TEST(AiguilleurHttp, SegmentsPointApresNormalisationRefuses) {
+  IPtr<TAiguilleurHttp> A(Construire<TAiguilleurHttp>());
+  A->AjouterLienUrl(GRH_Get, u"api/cours", Traitement(u"cours").get());
+  A->AjouterFiltre(new TFiltrePrefixe(GRH_Get, u"/fichiers/"), Traitement(u"fichiers").get());
+  A->AffecterTraitementParDefaut(GRH_Delete, Traitement(u"defaut-delete").get());
+  struct Cas {
+    TypeVerbeHttp Verbe;
+    const char16_t* Url;
+    const char16_t* Nom;  // "-": refused with 400
+  };
+  const Cas LCas[] = {
+      {HttpVerbGET, u"http://h/svc/fichiers/..%5c..%5cconfig", u"-"},
+      {HttpVerbGET, u"http://h/svc/fichiers/..%5C..%5Cconfig", u"-"},
+      {HttpVerbGET, u"http://h/svc/fichiers/%2e%2e/%2e%2e/config", u"-"},
+      {HttpVerbGET, u"http://h/svc/fichiers/.%5cx", u"-"},
+      {HttpVerbGET, u"http://h/svc/x/..%5capi/cours", u"-"},
+      {HttpVerbDELETE, u"http://h/svc/a/%2E%2E%5Cb", u"-"},
+      {HttpVerbGET, u"http://h/svc/fichiers/a..%5cb", u"fichiers"},
+      {HttpVerbGET, u"http://h/svc/api%5ccours", u"cours"},
+      {HttpVerbDELETE, u"http://h/svc/a/...", u"defaut-delete"},
+  };
+  for (const Cas& C : LCas) {
+    EchangeAiguilleur E(C.Verbe, C.Url);
+    IPtr<ITraitementRequeteHttp> T;
+    const bool LRefuse = String(C.Nom) == u"-";
+    EXPECT_EQ(A->TrouverTraitement(*E, T), !LRefuse) << UTF8Encode(C.Url);
+    EXPECT_EQ(NomDe(T), C.Nom) << UTF8Encode(C.Url);
+    EXPECT_EQ((*E).GetStatut(), LRefuse ? 400 : 0) << UTF8Encode(C.Url);
+  }
+}
+
 TEST(AiguilleurHttp, AdresseRefuseeCommeIntrouvableEtImpersonnalisation) {
   auto* I = Construire<TImpersonnalisationJournal>();
   IPtr<IImpersonnalisationUtilisateur> RI(I);
@@ -320,6 +354,24 @@ TEST(JournauxHttp, EnsembleDeJournauxEtEvenements) {
   EXPECT_EQ(SuiviConnexionHttp(*E).NomAppel, u"Lire");
   S.Init();
   EXPECT_TRUE(SuiviConnexionHttp(*E).NomAppel.empty());
+}
+
+// Query parameters that carry a credential are masked whatever their case;
+// the others are kept as received.
+TEST(JournauxHttp, ParametresSecretsMasques) {
+  struct {
+    const char16_t* Parametres;
+    const char16_t* Attendu;
+  } Table[] = {
+      {u"?icalsecurise=f3a9c1&semaine=12", u"/svc/ical?icalsecurise=***&semaine=12"},
+      {u"?semaine=12&ICalSecurise=f3a9c1", u"/svc/ical?semaine=12&ICalSecurise=***"},
+      {u"?motdepasse=x&jeton=y&pwd=z", u"/svc/ical?motdepasse=***&jeton=***&pwd=***"},
+      {u"?id=3&icalsecurise", u"/svc/ical?id=3&icalsecurise"},
+      {u"?id=3", u"/svc/ical?id=3"},
+  };
+  for (const auto& L : Table)
+    EXPECT_EQ(UTF8Encode(UrlJournalisable(u"/svc/ical", L.Parametres)), UTF8Encode(L.Attendu))
+        << UTF8Encode(L.Parametres);
 }
 
 TEST(JournauxHttp, EchangeJournaliseSansSecretDansLesFichiersDuJourEtDuMois) {

@@ -202,3 +202,54 @@ TEST(AnalyseurRequeteHttp, CheminDecode) {
     }
   }
 }
+
+// The router reads a backslash as a slash: a dot segment bounded by one, raw
+// or encoded, is refused like one bounded by slashes; other backslashes stay.
+TEST(AnalyseurRequeteHttp, PointsEntreBarresInversesRefuses) {
+  struct {
+    const char* Chemin;
+    bool Valide;
+  } Table[] = {
+      {"/svc/..%5c..%5cetc/passwd", false},
+      {"/svc/..%5C..%5Cetc", false},
+      {"/svc/..\\..\\etc", false},
+      {"/svc/a\\..", false},
+      {"/svc/a%5c.%5cb", false},
+      {"/svc\\..\\x", false},
+      {"/svc/..\\", false},
+      {"/svc/a\\b", true},
+      {"/svc/a..\\b", true},
+      {"/svc/%5c...%5c", true},
+  };
+  for (const auto& L : Table) {
+    String R;
+    EXPECT_EQ(DecoderCheminRequeteHttp(L.Chemin, R), L.Valide) << L.Chemin;
+    const Resultat A = Analyser(std::string("GET ") + L.Chemin + " HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(A.Resultat, L.Valide ? TypeResultatAnalyseHttp::Complet : TypeResultatAnalyseHttp::Refuse) << L.Chemin;
+    if (!L.Valide) {
+      EXPECT_EQ(A.Statut, 400) << L.Chemin;
+    }
+  }
+}
+
+// Too large a head: 414 when the request line alone passes the limit
+// (complete or not yet), 431 when the header section does.
+TEST(AnalyseurRequeteHttp, LigneDeRequeteTropLongue) {
+  const std::string LCible = "/" + std::string(200, 'a');
+  struct {
+    std::string Texte;
+    Word Statut;
+  } Table[] = {
+      {"GET " + LCible + " HTTP/1.1\r\nHost: h\r\n\r\n", 414},
+      {"GET " + LCible, 414},
+      {"GET " + LCible + " HTTP/1.1\r\n", 414},
+      {"\r\nGET " + LCible + " HTTP/1.1\r\nHost: h\r\n\r\n", 414},
+      {"GET /" + std::string(80, 'a') + " HTTP/1.1\r\nHost: h\r\nX-A: " + std::string(100, 'b') + "\r\n\r\n", 431},
+      {"GET / HTTP/1.1\r\nHost: h\r\nX-A: " + std::string(200, 'b'), 431},
+  };
+  for (const auto& L : Table) {
+    const Resultat R = Analyser(L.Texte, 100);
+    EXPECT_EQ(R.Resultat, TypeResultatAnalyseHttp::Refuse) << L.Texte;
+    EXPECT_EQ(R.Statut, L.Statut) << L.Texte;
+  }
+}

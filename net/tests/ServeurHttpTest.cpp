@@ -224,6 +224,9 @@ class TServiceTest : public TObjetInterfacable,
         } catch (const Exception& E) {
           TraiterErreur(E.Message());
           P->Free();
+        } catch (...) {
+          TraiterErreur(u"exception non identifiée");
+          P->Free();
         }
       }
       if (FThread->Finished()) {
@@ -262,8 +265,11 @@ bool TServiceTest::Gardable(TParamGestionServeurHttp* P) {
 // ---- A raw client ----
 class TClient {
  public:
-  explicit TClient(Word APort) {
+  // ATailleReception: the socket's receive buffer, set before connecting
+  // (0: the system's).
+  explicit TClient(Word APort, int ATailleReception = 0) {
     FS = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (ATailleReception > 0) ::setsockopt(FS, SOL_SOCKET, SO_RCVBUF, &ATailleReception, sizeof ATailleReception);
     sockaddr_in A{};
     A.sin_family = AF_INET;
     A.sin_port = htons(APort);
@@ -542,6 +548,9 @@ TEST_F(ServeurHttp, RefusedRequestsAreAnsweredAndClosed) {
       {"invalid UTF-8 in the path", "GET /svc/%C3%28 HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
       {"NUL in the path", "GET /svc/a%00b HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
       {"head over 64 KiB", "GET /svc/x HTTP/1.1\r\nHost: h\r\nX-Long: " + std::string(70000, 'a') + "\r\n\r\n", "431"},
+      {"request line over 64 KiB", "GET /svc/" + std::string(70000, 'a') + " HTTP/1.1\r\nHost: h\r\n\r\n", "414"},
+      {"encoded backslash dot segments", "GET /svc/..%5c..%5cetc/passwd HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
+      {"raw backslash dot segments", "GET /svc/..\\..\\etc/passwd HTTP/1.1\r\nHost: h\r\n\r\n", "400"},
   };
   for (const TCasRefus& K : LCas) {
     TClient C(FPort);
@@ -551,7 +560,10 @@ TEST_F(ServeurHttp, RefusedRequestsAreAnsweredAndClosed) {
     EXPECT_NE(R.find("Connection: close\r\n"), std::string::npos) << K.Nom;
     EXPECT_TRUE(C.Ferme()) << K.Nom;
   }
-  EXPECT_EQ(FService->EntetesVus(), 0);
+  // Only the heads of the chunked bodies, read on demand, were handed over;
+  // no refused body reached the service side.
+  EXPECT_EQ(FService->EntetesVus(), 2);
+  EXPECT_EQ(FService->CorpsVus.load(), 0);
 }
 
 // ---- Limits in time ----
@@ -1009,6 +1021,174 @@ TEST_F(ServeurHttp, AnAnswerLargerThanTheSocketTakesArrivesWhole) {
     EXPECT_EQ(Corps(C.Reponse()), "GET /svc/apres [] ");
     FService->Arreter();
   }
+}
+
+// ---- Clients that do not read their answers ----
+
+// Twelve clients ask for answers far larger than the sockets hold and read
+// nothing: their answers are written as they read, without holding any of
+// the places of the service side, and a fresh request is answered at once.
+TEST_F(ServeurHttp, ClientsThatDoNotReadTheirAnswersKeepNoOneWaiting) {
+  const auto LGros = std::make_shared<TBytes>(6 * 1024 * 1024, Byte('g'));
+  FService->Entetes = [LGros](TEchangeConnexionHttp& E) {
+    if (E.GetParamUrl() != u"/svc/gros") return;
+    E.AffecterStatut(200, u"OK");
+    E.AffecterContenuReponse(*LGros, u"application/octet-stream");
+  };
+  // Time enough for slow builds to make the answers: no connection may end
+  // on a delay of its own here.
+  TypeLimitesServeurHttp L = LimitesCourtes();
+  L.DelaiEntetesMs = L.DelaiInactiviteMs = 30000;
+  FApi = std::make_unique<TApiServeurHttp>(L);
+  Demarrer();
+  std::vector<std::unique_ptr<TClient>> LMuets;
+  for (int I = 0; I < 12; ++I) {
+    LMuets.push_back(std::make_unique<TClient>(FPort, 4096));
+    ASSERT_TRUE(LMuets.back()->Envoyer("GET /svc/gros HTTP/1.1\r\nHost: h\r\n\r\n"));
+  }
+  const auto LFin = std::chrono::steady_clock::now() + 5s;
+  while (FService->EntetesVus() < 12 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(FService->EntetesVus(), 12);
+  TClient C(FPort);
+  C.Envoyer("GET /svc/vite HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse(5000ms)), "GET /svc/vite [] ");
+  // None of the large answers was written whole: they were all still
+  // waiting for their readers.
+  int LEnvoyees = 0, LErreurs = 0;
+  for (const std::string& T : FService->Traces()) {
+    LEnvoyees += T.rfind("Réponse envoyée (", 0) == 0;
+    LErreurs += T.find("HttpSendHttpResponse") != std::string::npos;
+  }
+  EXPECT_LE(LEnvoyees, 1);
+  EXPECT_EQ(LErreurs, 0);
+  // A reader that comes back finds its answer coming (the answer's whole
+  // delivery to a slow reader is the test above's).
+  TClient& LLecteur = *LMuets[0];
+  const auto LFinTete = std::chrono::steady_clock::now() + 10s;
+  while (LLecteur.Recu().find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < LFinTete)
+    LLecteur.Lire(50ms);
+  EXPECT_EQ(LLecteur.Recu().rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+  EXPECT_NE(LLecteur.Recu().find("Content-Length: " + std::to_string(LGros->size()) + "\r\n"), std::string::npos);
+}
+
+// ---- Phases that throw ----
+
+// Whatever a phase throws, its exchange goes back answered: more such
+// requests than there are places are all answered, and so is the next one.
+TEST_F(ServeurHttp, APhaseThatThrowsAnythingGivesItsPlaceBack) {
+  FService->Traitement = [](TEchangeConnexionHttp& E) {
+    if (E.GetParamUrl() == u"/svc/jette") throw 42;
+    TServiceTest::Echo(E);
+  };
+  Demarrer();
+  for (int I = 0; I < TSequenceurServeurHttp::cNombreReceptions + 2; ++I) {
+    TClient C(FPort);
+    C.Envoyer("GET /svc/jette HTTP/1.1\r\nHost: h\r\n\r\n");
+    // Outside the debug mode an internal error is answered as a missing page.
+    ASSERT_EQ(C.Reponse().substr(0, 12), "HTTP/1.1 404") << I;
+  }
+  TClient C(FPort);
+  C.Envoyer("GET /svc/a HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(C.Reponse()), "GET /svc/a [] ");
+}
+
+// ---- Request bodies in memory ----
+
+// A server whose bodies in memory may not pass 1 MiB, each body 256 KiB at
+// most, and time enough for slow builds.
+class ServeurHttpCorps : public ServeurHttp {
+ protected:
+  static constexpr UInt64 cBudget = 1024 * 1024;
+  void SetUp() override {
+    ServeurHttp::SetUp();
+    TypeLimitesServeurHttp L = LimitesCourtes();
+    L.TailleMaxCorps = 256 * 1024;
+    L.TailleMaxCorpsEnCours = cBudget;
+    L.DelaiEntetesMs = L.DelaiCorpsMs = L.DelaiInactiviteMs = 30000;
+    FApi = std::make_unique<TApiServeurHttp>(L);
+  }
+  // Waits until ACondition holds, at most 10 s.
+  template <class F>
+  static bool Attendre(F ACondition) {
+    const auto LFin = std::chrono::steady_clock::now() + 10s;
+    while (!ACondition() && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(10ms);
+    return ACondition();
+  }
+};
+
+// Twelve clients announce 200,000-byte bodies and send half of them: five
+// fit in the budget and are read, seven are refused with 503 before any byte
+// of their body is read; a chunked body that would pass the budget is
+// refused as it grows; a small request and a GET still get through, and the
+// five bodies, once complete, are answered.
+TEST_F(ServeurHttpCorps, ConcurrentLargeUploadsStayWithinTheBudget) {
+  Demarrer();
+  constexpr std::size_t cTaille = 200000;
+  const std::string LMoitie(cTaille / 2, 'x');
+  std::vector<std::unique_ptr<TClient>> LClients;
+  for (int I = 0; I < 12; ++I) {
+    LClients.push_back(std::make_unique<TClient>(FPort));
+    ASSERT_TRUE(LClients.back()->Envoyer("POST /svc/gros HTTP/1.1\r\nHost: h\r\nContent-Length: " +
+                                         std::to_string(cTaille) + "\r\n\r\n" + LMoitie));
+  }
+  auto Refuses = [&LClients] {
+    int N = 0;
+    for (auto& C : LClients) {
+      C->Lire(1ms);
+      N += C->Recu().rfind("HTTP/1.1 503", 0) == 0;
+    }
+    return N;
+  };
+  EXPECT_TRUE(Attendre([&] { return Refuses() == 7; })) << Refuses();
+  EXPECT_EQ(FApi->OctetsCorpsEnCours(), 5 * cTaille);
+  EXPECT_LE(FApi->PointeOctetsCorpsEnCours(), cBudget);
+  // A chunked body grows past what is left: refused once it would pass it.
+  TClient LMorceaux(FPort);
+  LMorceaux.Envoyer("POST /svc/m HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n186A0\r\n" +
+                    std::string(100000, 'm') + "\r\n");
+  EXPECT_EQ(LMorceaux.Reponse().substr(0, 12), "HTTP/1.1 503");
+  EXPECT_LE(FApi->PointeOctetsCorpsEnCours(), cBudget);
+  // Small requests still get through.
+  TClient LPetit(FPort);
+  LPetit.Envoyer("POST /svc/petit HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nhello");
+  EXPECT_EQ(Corps(LPetit.Reponse()), "POST /svc/petit [] hello");
+  LPetit.Envoyer("GET /svc/g HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Corps(LPetit.Reponse()), "GET /svc/g [] ");
+  // The five bodies read complete and are answered; the budget is whole again.
+  int LServis = 0;
+  for (auto& C : LClients) {
+    if (!C->Recu().empty()) continue;
+    C->Envoyer(LMoitie);
+    LServis += Corps(C->Reponse(10000ms)) == "POST /svc/gros [] " + LMoitie + LMoitie;
+  }
+  EXPECT_EQ(LServis, 5);
+  EXPECT_TRUE(Attendre([this] { return FApi->OctetsCorpsEnCours() == 0; })) << FApi->OctetsCorpsEnCours();
+  EXPECT_LE(FApi->PointeOctetsCorpsEnCours(), cBudget);
+}
+
+// The handling routes the head first and applies its handler's own limit:
+// a body over it is refused before the client sent any of it (sized), or
+// as soon as it passes it (chunked).
+TEST_F(ServeurHttpCorps, TheHandlersLimitAppliesBeforeTheBodyIsRead) {
+  FService->Entetes = [](TEchangeConnexionHttp& E) {
+    constexpr UInt64 cLimite = 100 * 1024;
+    if (E.GetTailleContenu() > static_cast<Int64>(cLimite)) E.AffecterStatut(413, u"Payload Too Large");
+    E.AffecterTailleMaxCorps(cLimite);
+  };
+  Demarrer();
+  TClient A(FPort);
+  A.Envoyer("POST /svc/a HTTP/1.1\r\nHost: h\r\nContent-Length: 200000\r\n\r\n");
+  const std::string R = A.Reponse();
+  EXPECT_EQ(R.substr(0, 12), "HTTP/1.1 413") << R;
+  EXPECT_TRUE(A.Ferme());
+  TClient B(FPort);
+  B.Envoyer("POST /svc/b HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1D4C0\r\n" + std::string(120000, 'b'));
+  EXPECT_EQ(B.Reponse().substr(0, 12), "HTTP/1.1 413");
+  EXPECT_EQ(FService->CorpsVus.load(), 0);
+  TClient C(FPort);
+  C.Envoyer("POST /svc/c HTTP/1.1\r\nHost: h\r\nContent-Length: 70000\r\n\r\n" + std::string(70000, 'c'));
+  EXPECT_EQ(Corps(C.Reponse()), "POST /svc/c [] " + std::string(70000, 'c'));
+  EXPECT_TRUE(Attendre([this] { return FApi->OctetsCorpsEnCours() == 0; }));
 }
 
 }  // namespace test_ServeurHttp

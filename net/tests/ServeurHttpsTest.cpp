@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -220,4 +221,20 @@ TEST_F(ServeurHttps, PortSansLiaisonRefuse) {
   EXPECT_FALSE(Service->Demarrer(u"https://127.0.0.1:" + IntToStr(LAutrePort) + u"/svc/", Api.get()));
   EXPECT_EQ(UTF8Encode(LFournisseur->MessageErreur()),
             "Aucune liaison avec un certificat n'a été définie pour le port " + std::to_string(LAutrePort) + ".");
+}
+
+TEST_F(ServeurHttps, LaRaisonDuRefusDuPrefixeEstDonneeALAdministrateur) {
+  // The key of the port's default binding is readable by other users: the
+  // TLS side refuses it, and the error of the prefix says so, not a system
+  // error text that means nothing here.
+  const std::string LCle = D / "defaut.test.key";
+  ASSERT_EQ(::chmod(LCle.c_str(), 0644), 0);
+  EXPECT_FALSE(Service->Demarrer(u"https://127.0.0.1:" + IntToStr(Port) + u"/svc/", Api.get()));
+  const std::string LErreurs = Service->Erreurs();
+  EXPECT_NE(LErreurs.find("HttpAddUrlToUrlGroup"), std::string::npos) << LErreurs;
+  EXPECT_NE(LErreurs.find("La clé privée \"" + LCle +
+                          "\" ne doit être accessible ni en lecture ni en écriture aux autres utilisateurs"),
+            std::string::npos)
+      << LErreurs;
+  EXPECT_EQ(LErreurs.find("No such file or directory"), std::string::npos) << LErreurs;
 }
