@@ -8,11 +8,11 @@
 // valid inputs, compressed by the same utilities, into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "domain/UtilitairesZLib.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace {
 
@@ -36,19 +36,13 @@ void EcrireSemences(const char* ADossier) {
     B.insert(B.begin(), Byte(3));
     L.push_back(B);
   }
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(EcrireSemences);
   return 0;
 }
 

@@ -11,7 +11,6 @@
 // valid descriptors into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/system/BVZipFile.h"
 #include "domain/fuzz/NomsArchiveFuzz.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy::fuzz_ExtracteurArchiveDescriptif {
 
@@ -115,20 +115,15 @@ void EcrireSemences(const char* ADossier) {
       "<InfosArchive><Documents Emplacement=\"..\\\"><X Emplacement=\"/\"/></Documents></InfosArchive>",
       "<?xml version=\"1.0\" encoding=\"UTF-16\"?><InfosArchive/>",
   };
-  int I = 0;
-  for (const std::string& S : LSemences) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I++), std::ios::binary);
-    F << S;
-  }
+  std::vector<TBytes> L;
+  for (const std::string& S : LSemences) L.emplace_back(S.begin(), S.end());
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace cy::fuzz_ExtracteurArchiveDescriptif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    cy::fuzz_ExtracteurArchiveDescriptif::EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(cy::fuzz_ExtracteurArchiveDescriptif::EcrireSemences);
   return 0;
 }
 

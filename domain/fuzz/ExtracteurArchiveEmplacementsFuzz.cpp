@@ -11,15 +11,15 @@
 // valid archives made by our own ZIP writer into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "domain/ExtracteurArchive.h"
 #include "foundation/base/Chaine.h"
-#include "foundation/system/BVZipFile.h"
+#include "foundation/system/fuzz/ArchiveZipFuzz.h"
 #include "domain/fuzz/NomsArchiveFuzz.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy::fuzz_ExtracteurArchiveEmplacements {
 
@@ -98,15 +98,6 @@ void Executer(const std::uint8_t* AData, std::size_t ATaille) {
 
 // ---- Seeds ---------------------------------------------------------------------------------------
 
-TBytes Archive(const std::vector<std::pair<String, std::string>>& AEntrees, Word ACompression) {
-  TBytesStream LFlux;
-  TBVZipFile LZip;
-  LZip.Open(&LFlux, zmWrite);
-  for (const auto& [N, C] : AEntrees) LZip.Add(TBytes(C.begin(), C.end()), N, ACompression);
-  LZip.Close();
-  return LFlux.Bytes();
-}
-
 std::string Descriptif(const std::string& ACorps) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<InfosArchive>"
          "<VersionLogicielEcrivain>2026.1.0.0</VersionLogicielEcrivain>" +
@@ -117,30 +108,24 @@ void EcrireSemences(const char* ADossier) {
   const std::string LPhotos = "<Photos Emplacement=\"Photos\\\"><Eleves Emplacement=\"Photos\\Eleves\\\"/></Photos>";
   const std::string LDocs = "<Documents Emplacement=\"Docs\\\"><Sous Emplacement=\"Docs\\Annexes\\\"/></Documents>";
   const std::vector<TBytes> LSemences = {
-      Archive({{u"ContenuArchive.xml", Descriptif(LPhotos + LDocs)},
+      ArchiveZipFuzz({{u"ContenuArchive.xml", Descriptif(LPhotos + LDocs)},
                {u"Photos/x.jpg", std::string(300, 'J')},
                {u"Photos/Eleves/e1.jpg", "eleve un"},
                {u"Docs/a.txt", "texte a"},
                {u"Docs/Annexes/b.txt", "texte b"},
                {u"Docs/Annexes/", ""}},
               8),
-      Archive({{u"ContenuArchive.xml", Descriptif(LPhotos)}, {u"Photos/Eleves/e2.jpg", "stocke"}}, 0),
-      Archive({{u"ContenuArchive.xml", Descriptif(LDocs)}, {u"Docs/c.bin", std::string(2000, '\0')}}, 8),
-      Archive({{u"Photos/x.jpg", "sans descriptif"}}, 8),
+      ArchiveZipFuzz({{u"ContenuArchive.xml", Descriptif(LPhotos)}, {u"Photos/Eleves/e2.jpg", "stocke"}}, 0),
+      ArchiveZipFuzz({{u"ContenuArchive.xml", Descriptif(LDocs)}, {u"Docs/c.bin", std::string(2000, '\0')}}, 8),
+      ArchiveZipFuzz({{u"Photos/x.jpg", "sans descriptif"}}, 8),
   };
-  for (std::size_t I = 0; I < LSemences.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(LSemences[I].data()), static_cast<std::streamsize>(LSemences[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, LSemences);
 }
 
 }  // namespace cy::fuzz_ExtracteurArchiveEmplacements
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    cy::fuzz_ExtracteurArchiveEmplacements::EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(cy::fuzz_ExtracteurArchiveEmplacements::EcrireSemences);
   return 0;
 }
 

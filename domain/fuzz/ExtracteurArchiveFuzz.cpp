@@ -6,25 +6,15 @@
 // valid archives made by our own ZIP writer into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "domain/ExtracteurArchive.h"
-#include "foundation/system/BVZipFile.h"
+#include "foundation/system/fuzz/ArchiveZipFuzz.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace {
-
-cy::TBytes Archive(const std::vector<std::pair<cy::String, std::string>>& AEntrees, cy::Word ACompression) {
-  using namespace cy;
-  TBytesStream LFlux;
-  TBVZipFile LZip;
-  LZip.Open(&LFlux, zmWrite);
-  for (const auto& [N, C] : AEntrees) LZip.Add(TBytes(C.begin(), C.end()), N, ACompression);
-  LZip.Close();
-  return LFlux.Bytes();
-}
 
 void EcrireSemences(const char* ADossier) {
   using namespace cy;
@@ -33,24 +23,18 @@ void EcrireSemences(const char* ADossier) {
       "<VersionLogicielEcrivain>2026.1.0.0</VersionLogicielEcrivain>"
       "<Photos Emplacement=\"Photos\\\"/></InfosArchive>";
   const std::vector<TBytes> L = {
-      Archive({{u"ContenuArchive.xml", LDescriptif}, {u"Photos/x.jpg", std::string(500, 'J')}, {u"Photos/y.png", "png"}},
+      ArchiveZipFuzz({{u"ContenuArchive.xml", LDescriptif}, {u"Photos/x.jpg", std::string(500, 'J')}, {u"Photos/y.png", "png"}},
               8),
-      Archive({{u"ContenuArchive.xml", LDescriptif}, {u"Photos/x.jpg", "photo stockée"}}, 0),
-      Archive({{u"Photos/x.jpg", "sans descriptif"}}, 8),
+      ArchiveZipFuzz({{u"ContenuArchive.xml", LDescriptif}, {u"Photos/x.jpg", "photo stockée"}}, 0),
+      ArchiveZipFuzz({{u"Photos/x.jpg", "sans descriptif"}}, 8),
   };
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(EcrireSemences);
   return 0;
 }
 

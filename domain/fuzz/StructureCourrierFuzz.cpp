@@ -6,12 +6,12 @@
 // valid letter streams, made by the letter writer, into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "domain/Type_StructureCourrier.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace {
 
@@ -35,19 +35,13 @@ void EcrireSemences(const char* ADossier) {
     if (!TUtilitaireStructureCourrier::EcrireCourrier(S, LGenre, &LCourrier, &LSortie)) std::abort();
     L.push_back(LSortie.Bytes());
   }
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(EcrireSemences);
   return 0;
 }
 

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dataengine/GestionDefinitionBlocsNetXi.h"
@@ -35,6 +34,7 @@
 #include "net/GestionCacheNetBase.h"
 #include "dataengine/tests/ServeurSecretFixeEssai.h"
 #include "net/tests/ChiffreurCacheEssai.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy::fuzz_GestionCacheNetBase {
 
@@ -244,19 +244,13 @@ void EcrireSemences(const char* ADossier) {
     F.insert(F.end(), LFichier.begin(), LFichier.end());
     L.push_back(F);
   }
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace cy::fuzz_GestionCacheNetBase
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    cy::fuzz_GestionCacheNetBase::EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(cy::fuzz_GestionCacheNetBase::EcrireSemences);
   return 0;
 }
 

@@ -8,12 +8,12 @@
 // file image after the canary) into that folder and stops.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/base/Stream.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy {
 namespace {
@@ -92,20 +92,14 @@ void EcrireSemences(const char* ADossier) {
     L.push_back(LBloc);
     L.push_back(Image(LBloc));
   }
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace
 }  // namespace cy
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    cy::EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(cy::EcrireSemences);
   return 0;
 }
 

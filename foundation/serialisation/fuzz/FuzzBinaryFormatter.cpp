@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "foundation/serialisation/CustomParametre.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "foundation/serialisation/Resultat.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy {
 CY_ENUM(TypeFuzzCouleur, fcRouge, fcVert, fcBleu);
@@ -100,19 +100,13 @@ void EcrireSemences(const char* ADossier) {
       F.WriteClass(&TErreur::ClassInfo());
     }));
   }
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(EcrireSemences);
   return 0;
 }
 

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dataengine/NetDonnee.h"
@@ -30,6 +29,7 @@
 #include "users/uti/NetBaseUTI.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"
 #include "users/uti/tests/BaseUTIEssai.h"
+#include "foundation/base/fuzz/SemencesFuzz.h"
 
 namespace cy::fuzz_FichierUtilisateurs {
 
@@ -206,19 +206,13 @@ void EcrireSemences(const char* ADossier) {
     W->WriteBoolean(false);
   }
   L.push_back(Prefixe(2, Prefixe(4, LFlux.Bytes())));
-  for (std::size_t I = 0; I < L.size(); ++I) {
-    std::ofstream F(std::string(ADossier) + "/semence-" + std::to_string(I), std::ios::binary);
-    F.write(reinterpret_cast<const char*>(L[I].data()), static_cast<std::streamsize>(L[I].size()));
-  }
+  EcrireSemencesFuzz(ADossier, L);
 }
 
 }  // namespace cy::fuzz_FichierUtilisateurs
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* D = std::getenv("CY_FUZZ_SEMENCES")) {
-    cy::fuzz_FichierUtilisateurs::EcrireSemences(D);
-    std::exit(0);
-  }
+  cy::SemencesFuzzSiDemandees(cy::fuzz_FichierUtilisateurs::EcrireSemences);
   return 0;
 }
 
