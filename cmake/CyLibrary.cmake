@@ -19,12 +19,14 @@
 # test file's helpers in a namespace named after the file); a library that is
 # not ready for that says NO_UNITY, or is listed in CY_NO_UNITY_LIBRARIES.
 # The tests share one precompiled header (GoogleTest and common standard
-# headers, cmake/PchTests.h).
+# headers, cmake/PchTests.h), the libraries' own sources another (the common
+# standard headers, cmake/PchBibliotheques.h).
 set(CY_NO_UNITY_LIBRARIES "" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
 # 0 puts a whole library in one batch: the check that no two of its files clash.
 set(CY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: the whole library)")
 set(CY_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch (0: all the tests of a library)")
 option(CY_PCH_TESTS "Compile the tests with a precompiled header" ON)
+option(CY_PCH_LIBRARIES "Compile the libraries' sources with a precompiled header" ON)
 option(CY_UNITY_TESTS "With CY_UNITY, compile the tests in unity batches too" ON)
 
 function(cy_library name)
@@ -41,6 +43,7 @@ function(cy_library name)
     if(_unity)
       set_target_properties(${name}_archive PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CY_UNITY_BATCH_SIZE})
     endif()
+    cy_library_build_settings(${name}_archive)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
   else()
@@ -81,6 +84,21 @@ function(cy_test_build_settings target)
     cy_test_launcher(cy_pch_tests)
   endif()
   target_precompile_headers(${target} REUSE_FROM cy_pch_tests)
+  cy_test_launcher(${target})
+endfunction()
+
+# The same for the libraries' own sources: their precompiled header holds
+# standard headers only, compiled once and reused by every library.
+function(cy_library_build_settings target)
+  if(NOT CY_PCH_LIBRARIES)
+    return()
+  endif()
+  if(NOT TARGET cy_pch_bibliotheques)
+    add_library(cy_pch_bibliotheques OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchBibliotheques.cpp)
+    target_precompile_headers(cy_pch_bibliotheques PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PchBibliotheques.h)
+    cy_test_launcher(cy_pch_bibliotheques)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM cy_pch_bibliotheques)
   cy_test_launcher(${target})
 endfunction()
 

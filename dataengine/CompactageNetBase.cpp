@@ -196,8 +196,15 @@ Boolean TCompactageNetBase::Convertir(IConvertisseurBase* AConvertisseur, const 
   // The converted content goes to a private file of the same folder, which
   // replaces the base file by a rename once the backup is safe: the base
   // file is never left half-written.
-  const fs::path LTemporaire =
-      LFichier.parent_path() / ("." + LFichier.filename().string() + "." + UTF8Encode(GUIDToString(CreateGUID())) + ".tmp");
+  // Appended rather than "x" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  std::string LNomTemporaire(".");
+  LNomTemporaire += LFichier.filename().string();
+  LNomTemporaire += '.';
+  LNomTemporaire += UTF8Encode(GUIDToString(CreateGUID()));
+  LNomTemporaire += ".tmp";
+  const fs::path LTemporaire = LFichier.parent_path() / LNomTemporaire;
   try {
     struct stat LInfos {};
     if (::stat(LFichier.c_str(), &LInfos) == 0 && S_ISREG(LInfos.st_mode) &&

@@ -43,6 +43,8 @@ TCustomInstanciateurBase::TCustomInstanciateurBase(IInformationApplication* AInf
                                                    IAfficheurTrace* AAfficheurTrace)
     : TObjetInterfacable(true), FInformationApplication(AInformationApplication), FAfficheurTrace(AAfficheurTrace) {}
 
+TCustomInstanciateurBase::~TCustomInstanciateurBase() = default;
+
 void TCustomInstanciateurBase::SuspendreAfficheurTrace() {
   if (FAfficheurTrace) FAfficheurTrace->Suspendre();
 }

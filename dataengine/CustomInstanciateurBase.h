@@ -47,6 +47,9 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
  public:
   // Freed with its last interface reference; publishes no base yet.
   TCustomInstanciateurBase(IInformationApplication* AInformationApplication, IAfficheurTrace* AAfficheurTrace);
+  // Out of line: the two interfaces held below are only declared here, and a
+  // derived instantiator need not know them to be destroyed.
+  ~TCustomInstanciateurBase() override;
 
   // ---- IInstanciateurBase ----
   TNetBase* GetNetBase() override { return FNetBasePubliee; }

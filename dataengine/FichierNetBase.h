@@ -13,99 +13,10 @@
 
 namespace cy {
 
-class TFichierReseau;
-class TStream;
-class TCompresseurZip;
-class TCustomNetDonnee;
-struct IProgression;
-
-// One serialised "CMD" section and what to do with it.
-inline constexpr Byte ACS_EcritureDansFichier = 0;  // to be appended to the base file
-inline constexpr Byte ACS_DiffusionClient = 1;      // to be sent to the clients
-struct TypeCommandeSerialisee {
-  TBytes Flux;
-  Byte Actions = 0;  // bit N for action N
-  bool Contient(Byte AAction) const noexcept { return (Actions >> AAction) & 1; }
-};
-
-// Told the content of the file around a full write and its size after commands.
-struct IObservateurFichierNetBase : virtual IInterface {
-  CY_INTERFACE(IObservateurFichierNetBase, "{5E1A64FF-C9B8-5B7D-AD6A-01BCFBD39D64}")
-  // The stream of the whole previous content (position 0), before a full write.
-  virtual void ContenuAvantEcriture(TStream* AFlux) = 0;
-  // The stream of the whole new content (position 0), after a full write.
-  virtual void ContenuApresEcriture(TStream* AFlux) = 0;
-  virtual void TailleApresCommandes(Int64 ATaille) = 0;
-};
-
-// Makes the copy of a base file that goes into an archive in place of the
-// file itself, for the archiving options that ask for one.
-struct ITransformateurArchivageFichier : virtual IInterface {
-  CY_INTERFACE(ITransformateurArchivageFichier, "{0B6E4F2A-8C1D-5E37-9A40-6F2D1C8B3E75}")
-  virtual Boolean TransformationDemandee(Integer AOption) = 0;
-  // A new stream, freed by the caller, holding the copy made from the whole
-  // of AFlux (read from position 0).
-  virtual TStream* Transformer(TStream* AFlux, Integer AOption, Double AValeur) = 0;
-};
-
-struct IFichierNetBase : virtual IInterface {
-  CY_INTERFACE(IFichierNetBase, "{2383A4CD-9EA5-4F6E-8BBD-B02975A063AF}")
-  virtual void SetExtension(const String& AExtension) = 0;
-  virtual String GetExtension() = 0;
-  virtual String GetNomFichier() = 0;
-  virtual IPtr<IResultat> DefinirNomFichier(const String& ANom, Boolean AGarderExtension) = 0;
-  virtual Boolean EstOuvertValide() = 0;
-  virtual Boolean Existe() = 0;
-  virtual Boolean SupprimerFichier() = 0;
-  virtual TFichierReseau* GetFichierOuvert() = 0;
-  virtual void SetFichierOuvert(TFichierReseau* AFichier) = 0;
-  // Puts AFichier in place of the open file and gives the open file back
-  // without closing it (its locks stay held); the caller puts it back.
-  virtual TFichierReseau* EchangerFichierOuvert(TFichierReseau* AFichier) = 0;
-  virtual INetBaseFichier* GetNetBase() = 0;
-  virtual void PreparerCible(const String& ANomCible) = 0;
-  virtual void CopierVers(const String& ANomCible, Boolean ADepuisDisque) = 0;
-  // ADonnerFlux: the content as one sized block of ACible (Int32 count, then
-  // the bytes); otherwise the bytes unchanged into ACible's stream.
-  virtual void CopierContenuVers(IFormatter* ACible, Boolean ADonnerFlux) = 0;
-  // Adds the open file to AArchiveur under its full name, relative to the
-  // folder ANom (none: the full name): the transformed copy when
-  // ATransformateur asks for one for AOption or AValeur is not 0, else the
-  // file itself with its date. False when the file is missing or not open.
-  virtual Boolean Archiver(TCompresseurZip* AArchiveur, ITransformateurArchivageFichier* ATransformateur, Integer AOption,
-                           Double AValeur, const String& ANom) = 0;
-  virtual IPtr<IResultat> Creer(Byte AMode) = 0;
-  virtual IPtr<IResultat> Ouvrir(Byte AMode, Boolean AAttendre) = 0;
-  virtual void Fermer() = 0;
-  virtual void Vider() = 0;
-  virtual Int64 GetTaille() = 0;
-  virtual Integer GetDrapeauxFichier() = 0;
-  virtual void VerifierOuvert(Boolean ARouvrir) = 0;
-  virtual Integer AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) = 0;
-  virtual Boolean GetCommandesEcrites() = 0;
-  virtual IPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes) = 0;
-  // AClasses (or none) receives the class name of each table read.
-  virtual void Lire(IPtr<IResultat>& AResultat, Byte AModeSecret, std::vector<String>* AClasses,
-                    IProgression* AProgression) = 0;
-  // Without a target, saves the file; with one, writes the content there.
-  virtual void Ecrire(IPtr<IResultat>& AResultat, IFormatter* ACible, Byte AOptionSecret, Double ADate,
-                      Boolean AVersFormateur, Boolean AObserverAvant, Boolean AObserverApres,
-                      IProgression* AProgression) = 0;
-  virtual IPtr<IResultat> LireParametres(IFormatter* AFormateur) = 0;
-  virtual IPtr<IResultat> EcrireParametres(IFormatter* AFormateur) = 0;
-  virtual void EchangerNetDonnees(const String& ANom1, const String& ANom2) = 0;
-  virtual IPtr<IObservateurFichierNetBase> GetObservateur() = 0;
-  virtual void SetObservateur(IObservateurFichierNetBase* AObservateur) = 0;
-  // The formatter of the open file (or of the memory file of a write in
-  // progress); none when closed.
-  virtual IFormatter* GetFormateurOuvert() = 0;
-};
-
 CY_RESOURCESTRING(FichierNetBase, SFichierNExistePas, u"Le fichier %s n'existe pas");
 CY_RESOURCESTRING(FichierNetBase, SImpossibleOuvrirFichier, u"Impossible d'ouvrir le fichier %s");
 CY_RESOURCESTRING(FichierNetBase, SImpossibleCreerFichierBase, u"Impossible de créer le fichier %s");
 CY_RESOURCESTRING(FichierNetBase, SImpossibleCopierFichier, u"Impossible de copier le fichier %s en %s");
-CY_RESOURCESTRING(FichierNetBase, SFichierOuvertInvalide, u"Fichier ouvert invalide");
 CY_RESOURCESTRING(FichierNetBase, SReouvertureImpossible, u"RéOuverture fichier impossible");
 CY_RESOURCESTRING(FichierNetBase, SErreurLectureFichier, u"TNetFichier.Lire : Erreur de lecture %s");
 CY_RESOURCESTRING(FichierNetBase, SFormatFichierInconnu, u"TNetFichier.Lire : Format de fichier inconnu");

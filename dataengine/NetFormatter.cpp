@@ -1,7 +1,8 @@
 // Base-file formatters: the common base and the list of formatter classes.
 #include "dataengine/NetFormatter.h"
 
-#include "dataengine/FichierNetBase.h"
+#include "dataengine/ExceptionsNet.h"
+#include "dataengine/NetDonnee.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"

@@ -13,6 +13,7 @@
 #include "foundation/base/ResourceString.h"
 #include "foundation/runtime/ServicesApplication.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace cy {
 
@@ -20,7 +21,6 @@ class TBaseXi;
 class TPublisher;
 class TXiClientServeur_;
 class TVerificateurBase;
-struct IResultat;
 struct ICorrecteurArticle;
 struct TypeOperationXi;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "domain/RegistreBaseCY.h"
-#include "users/BaseXiAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
 
 namespace cy {
 

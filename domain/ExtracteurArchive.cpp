@@ -406,7 +406,12 @@ TBytes ExtraireFichierDeLArchive(TExtracteurArchive& AExtracteur, TEmplacementAA
                                  TStream& AFluxArchive, const String& ANomNoeud, const String& ANomFichier) {
   AEmplacement.SetNomNoeud(ANomNoeud);
   AEmplacement.SetSousRepertoireEmplacement(String());
-  AEmplacement.SetNomFichierAExtraire(u"\\" + StringReplace(ANomFichier, u"/", u"\\", true));
+  // Appended rather than "x" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  String LNomFichier(u"\\");
+  LNomFichier += StringReplace(ANomFichier, u"/", u"\\", true);
+  AEmplacement.SetNomFichierAExtraire(LNomFichier);
   AExtracteur.OuvrirZipperSurFlux(&AFluxArchive);
   try {
     AExtracteur.Extraire(false);

@@ -102,7 +102,15 @@ String TCustomFormateurDuree::EntierAvecSeparateurMilliers(Int64 AEntier, const 
   return InsererSeparateurMilliers(IntToStr(AEntier), ASeparateur);
 }
 
-String TCustomFormateurDuree::DeuxChiffres(Int64 N) { return N <= 9 ? u"0" + IntToStr(N) : IntToStr(N); }
+String TCustomFormateurDuree::DeuxChiffres(Int64 N) {
+  // Appended rather than "0" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  String R;
+  if (N <= 9) R += u'0';
+  R += IntToStr(N);
+  return R;
+}
 
 String TCustomFormateurDuree::LireSuite(const String& AChaine, const String& AEnsemble, Integer& APosition) {
   Integer LIgnore;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 
 namespace cy {
 

@@ -1,7 +1,7 @@
 #include "net/FournisseurChiffreurAESDepuisRSAClient.h"
 
 #include "domain/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 
 namespace cy {
 

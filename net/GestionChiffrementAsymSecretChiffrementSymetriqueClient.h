@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 
 namespace cy {
 

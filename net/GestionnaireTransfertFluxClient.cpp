@@ -8,7 +8,7 @@
 
 #include "foundation/base/Chaine.h"
 #include "foundation/base/OptionsLibrairies.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "net/ServiceApp_GestionTransfertFlux.h"
 
 namespace cy {

@@ -4,7 +4,7 @@
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/EtatModeExclusif.h"
 #include "foundation/serialisation/CustomFormateur.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "net/GestionCacheNetBase.h"
 #include "net/GestionnaireTransfertFluxClient.h"
 

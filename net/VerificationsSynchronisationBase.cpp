@@ -14,7 +14,7 @@
 #include "foundation/runtime/EtatModeExclusif.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "foundation/serialisation/Resultat.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "net/NomPoste.h"
 
 namespace cy {

@@ -151,7 +151,11 @@ String MessageChangOpt(const TEvenementSvcMaj& E) {
   if (!E.GetBooleen(u"heureFixe")) return Format(LoadResString(SEvtActivationMaj), LProduit);
   const Integer LHoraire = E.GetEntier(u"horaire");
   const Integer LMinutes = LHoraire % 60;
-  const String LTexteMinutes = (LMinutes >= 0 && LMinutes < 10 ? u"0" : u"") + IntToStr(LMinutes);
+  // Appended rather than "x" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  String LTexteMinutes(LMinutes >= 0 && LMinutes < 10 ? u"0" : u"");
+  LTexteMinutes += IntToStr(LMinutes);
   return Format(LoadResString(SEvtActivationMajSilencieuse), LProduit, LHoraire / 60, LTexteMinutes);
 }
 

@@ -842,8 +842,20 @@ IPtr<IMagasinCertificats> OuvrirPfx(const TBytes& AFichier, const TypeMotDePasse
 // ---------------------------------------------------------------- deployment certificates
 
 namespace {
+// Byte strings in byte order, compared byte by byte: std::less of two
+// vectors compares through memcmp, and g++ -O3 cannot bound the length it
+// derives from the two sizes (-Wstringop-overread) though both are sizes of
+// real vectors. The keys here are digests of a few dozen bytes.
+struct TOrdreOctetsEmpreintes {
+  bool operator()(const TBytes& A, const TBytes& B) const noexcept {
+    const std::size_t LCommun = std::min(A.size(), B.size());
+    for (std::size_t I = 0; I < LCommun; ++I)
+      if (A[I] != B[I]) return A[I] < B[I];
+    return A.size() < B.size();
+  }
+};
 struct TCacheRessources {
-  std::map<TBytes, IPtr<ICertificat>> CertificatsPrives;
+  std::map<TBytes, IPtr<ICertificat>, TOrdreOctetsEmpreintes> CertificatsPrives;
   Integer Lectures = 0;
 };
 TCacheRessources& CacheRessources() {
@@ -894,7 +906,11 @@ IPtr<ICertificat> TSingletonCacheChargementCertificatsEnRessource::ChargerCertif
     LDossier = gDossierRessources;
     LFichierMotDePasse = gFichierMotDePasse;
   }
-  const String LNom = u"C" + OctetsEnHexa(AEmpreinte);
+  // Appended rather than "C" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  String LNom(u"C");
+  LNom += OctetsEnHexa(AEmpreinte);
   const TBytes LImage = LireFichierBrut(UTF8Encode(LDossier + u"/" + LNom + u".p12"));
   if (LImage.empty() || LDossier.empty()) throw Exception(SRessourceIntrouvable, LNom);
   ++LCache.Lectures;

@@ -1,5 +1,7 @@
 #include "foundation/security/ReserveSessionsGelees.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <mutex>
 
@@ -15,10 +17,25 @@ String EmpreinteTokenReconnexion(const TGUID& AToken) {
   return BufferEnHexa(LCle.data(), 4);
 }
 
+namespace detail_ReserveSessionsGelees {
+// Byte strings in byte order, compared byte by byte: std::less of two
+// vectors compares through memcmp, and g++ -O3 cannot bound the length it
+// derives from the two sizes (-Wstringop-overread) though both are sizes of
+// real vectors. The keys here are digests of a few dozen bytes.
+struct TOrdreOctets {
+  bool operator()(const TBytes& A, const TBytes& B) const noexcept {
+    const std::size_t LCommun = std::min(A.size(), B.size());
+    for (std::size_t I = 0; I < LCommun; ++I)
+      if (A[I] != B[I]) return A[I] < B[I];
+    return A.size() < B.size();
+  }
+};
+}  // namespace detail_ReserveSessionsGelees
+
 struct TReserveSessionsGelees::TEtat {
   std::mutex Verrou;
   Int64 Delai = 0;
-  std::map<TBytes, IPtr<ISessionUtilisateur>> Sessions;
+  std::map<TBytes, IPtr<ISessionUtilisateur>, detail_ReserveSessionsGelees::TOrdreOctets> Sessions;
 
   // Takes out, under the lock, the sessions frozen for the delay or longer;
   // the caller releases them after the lock.

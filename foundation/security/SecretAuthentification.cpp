@@ -65,7 +65,12 @@ String ReplierTexteAuthentification(const String& ATexte, const TypeModeComparai
 
 TBytes CalculerEmpreinteLogin(const TypeLoginOffusque& ALogin) {
   String LClair = ALogin.EnClair();
-  String LTexte = u"$" + ReplierTexteAuthentification(LClair, cModeRepliComplet) + u"$";
+  // Appended rather than "$" + ...: the insertion at the front goes through
+  // the overlap branch of basic_string::replace, whose length g++ -O3 cannot
+  // bound (-Wstringop-overflow).
+  String LTexte(u"$");
+  LTexte += ReplierTexteAuthentification(LClair, cModeRepliComplet);
+  LTexte += u'$';
   TBytes R;
   try {
     R = CalculerSHA256(LTexte);

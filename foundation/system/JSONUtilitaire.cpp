@@ -368,7 +368,14 @@ Cardinal TJSONUtilitaire::StringToTColor(const String& ATexte) {
 }
 
 String TJSONUtilitaire::TColorToString(Cardinal ACouleur) {
-  return u"#" + IntToHex(ACouleur & 0xFF, 2) + IntToHex((ACouleur >> 8) & 0xFF, 2) + IntToHex((ACouleur >> 16) & 0xFF, 2);
+  // Appended in order rather than "#" + ...: the insertion at the front goes
+  // through the overlap branch of std::basic_string::replace, whose length
+  // g++ -O3 cannot bound (-Wstringop-overflow); every length here is 1 or 2.
+  String R(u"#");
+  R += IntToHex(ACouleur & 0xFF, 2);
+  R += IntToHex((ACouleur >> 8) & 0xFF, 2);
+  R += IntToHex((ACouleur >> 16) & 0xFF, 2);
+  return R;
 }
 
 }  // namespace cy

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "foundation/base/Chaine.h"
 
@@ -34,13 +35,18 @@ void AjouterSansDoublon(TypeLanguesPreferees& AListe, Word ALangue) {
   if (std::find(AListe.begin(), AListe.end(), ALangue) == AListe.end()) AListe.push_back(ALangue);
 }
 
-// "fr_FR.UTF-8@euro" -> "fr_FR"; "C" and "POSIX" give nothing.
+// "fr_FR.UTF-8@euro" -> "fr_FR"; "C" and "POSIX" give nothing. One named
+// result, built where the caller keeps it: returned from several places, a
+// short name was moved, and g++ -O3 lost that a short name is at most 15
+// bytes long in the copy of its inline buffer (-Warray-bounds,
+// -Wstringop-overflow).
 std::string NomLocaleDeVariable(const char* AValeur) {
-  if (!AValeur || !*AValeur) return {};
-  std::string L(AValeur);
+  std::string R;
+  if (!AValeur) return R;
+  std::string_view L(AValeur);
   L = L.substr(0, L.find_first_of(".@"));
-  if (L == "C" || L == "POSIX") return {};
-  return L;
+  if (L != "C" && L != "POSIX") R.assign(L);
+  return R;
 }
 
 Word LangueDeLocaleProcessus() {

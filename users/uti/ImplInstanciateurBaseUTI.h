@@ -3,7 +3,7 @@
 // object of the stored user base.
 #pragma once
 
-#include "users/InstanciateurBaseAvecSession.h"
+#include "dataengine/session/InstanciateurBaseAvecSession.h"
 
 namespace cy {
 

@@ -6,7 +6,7 @@
 #include "domain/ServiceCP_SignalementNetBaseDistante.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/NetBaseUTI.h"
 #include "users/uti/TableUTI_ServeurDonnees.h"

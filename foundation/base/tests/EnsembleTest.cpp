@@ -117,7 +117,7 @@ TEST(Ensemble, AssignOnBothSidesOfTheThreshold) {
 
   // Strings above their threshold: sorted once in locale order, repeats dropped.
   std::vector<String> C;
-  for (Integer I = 0; I < 3100; ++I) C.push_back(I % 2 ? u"b" + String(1, static_cast<Char>(u'a' + I % 7)) : u"B");
+  for (Integer I = 0; I < 3100; ++I) C.push_back(I % 2 ? String{u'b', static_cast<Char>(u'a' + I % 7)} : String(u"B"));
   C.push_back(u"b");
   TypeEnsemble<String> S;
   S.Assign(C);

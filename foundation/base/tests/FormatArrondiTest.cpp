@@ -22,7 +22,9 @@ TFormatSettings Reglages() {
   TFormatSettings R;
   R.DecimalSeparator = u'.';
   R.ThousandSeparator = u',';
-  R.CurrencyString = u"€";
+  // Moved in: assigning the literal goes through basic_string::replace,
+  // whose length g++ -O3 cannot bound (-Wstringop-overflow).
+  R.CurrencyString = String(u"€");
   R.CurrencyDecimals = 2;
   return R;
 }

@@ -14,7 +14,7 @@
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/base/Stream.h"
 #include "foundation/runtime/InformationApplication.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "foundation/serialisation/CustomFormateur.h"
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "foundation/serialisation/InfoServiceInvocable.h"

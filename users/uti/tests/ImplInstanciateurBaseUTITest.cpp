@@ -12,7 +12,7 @@
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/serialisation/ServiceInvocable.h"
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/GestionnaireDroitModifMdPUtilisateurCY.h"
 #include "users/uti/ImplInstanciateurBaseUTICYServiceWeb.h"

@@ -1,4 +1,4 @@
-#include "net/FournisseurInterlocuteurPublic.h"
+#include "dataengine/FournisseurInterlocuteurPublic.h"
 
 #include "foundation/base/DictionnaireExtensions.h"
 

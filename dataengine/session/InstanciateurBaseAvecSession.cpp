@@ -1,4 +1,4 @@
-#include "users/InstanciateurBaseAvecSession.h"
+#include "dataengine/session/InstanciateurBaseAvecSession.h"
 
 #include "dataengine/ContexteSerialisationNetBase.h"
 #include "foundation/runtime/AfficheurTrace.h"

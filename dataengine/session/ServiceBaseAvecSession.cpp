@@ -1,6 +1,6 @@
-#include "users/ServiceBaseAvecSession.h"
+#include "dataengine/session/ServiceBaseAvecSession.h"
 
-#include "users/BaseXiAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
 
 namespace cy {
 

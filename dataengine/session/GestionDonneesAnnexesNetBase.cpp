@@ -1,4 +1,4 @@
-#include "users/GestionDonneesAnnexesNetBase.h"
+#include "dataengine/session/GestionDonneesAnnexesNetBase.h"
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/ContexteSerialisationNetBase.h"
@@ -7,7 +7,7 @@
 #include "dataengine/TransactionBase.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/serialisation/CustomFormateur.h"
-#include "users/BaseXiAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
 
 namespace cy {
 

@@ -6,7 +6,7 @@
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/NetBase.h"
 #include "foundation/runtime/AfficheurTrace.h"
-#include "users/InstanciateurBaseAvecSession.h"
+#include "dataengine/session/InstanciateurBaseAvecSession.h"
 
 namespace cy {
 namespace test_InstanciateurBaseAvecSession {

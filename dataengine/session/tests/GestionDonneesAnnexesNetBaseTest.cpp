@@ -11,8 +11,8 @@
 #include "foundation/security/Droits.h"
 #include "foundation/security/Qui.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
-#include "users/BaseXiAvecSession.h"
-#include "users/GestionDonneesAnnexesNetBase.h"
+#include "dataengine/session/BaseXiAvecSession.h"
+#include "dataengine/session/GestionDonneesAnnexesNetBase.h"
 
 namespace cy {
 namespace test_GestionDonneesAnnexesNetBase {

@@ -5,8 +5,8 @@
 
 #include "foundation/security/ChiffreurBase.h"
 #include "foundation/security/Droits.h"
-#include "users/BaseXiAvecSession.h"
-#include "users/ServiceBaseAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
+#include "dataengine/session/ServiceBaseAvecSession.h"
 
 namespace test_ServiceBaseAvecSessionTest {
 

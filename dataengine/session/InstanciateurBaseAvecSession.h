@@ -8,7 +8,7 @@
 #include "foundation/runtime/I_DossiersProgramme.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"
-#include "users/BaseXiAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
 
 namespace cy {
 

@@ -1,4 +1,4 @@
-#include "users/BaseXiAvecSession.h"
+#include "dataengine/session/BaseXiAvecSession.h"
 
 #include "foundation/security/ChiffreurBase.h"
 

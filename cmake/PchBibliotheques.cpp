@@ -1,0 +1,1 @@
+// The compilation unit that owns the libraries' precompiled header.
