@@ -321,8 +321,12 @@ void TFichierNetBase::RemplacerParContenu(const TBytes& AContenu, Byte AMode) {
   }
   Byte LAlea[8];
   RemplirAleatoire(LAlea, sizeof LAlea);
-  const String LTemporaire =
-      TPath::Make(LDossier, u"." + TPath::GetFileName(FNomFichier) + u"." + BufferEnHexa(LAlea, sizeof LAlea) + u".tmp");
+  String LNomTemporaire = u".";
+  LNomTemporaire += TPath::GetFileName(FNomFichier);
+  LNomTemporaire += u".";
+  LNomTemporaire += BufferEnHexa(LAlea, sizeof LAlea);
+  LNomTemporaire += u".tmp";
+  const String LTemporaire = TPath::Make(LDossier, LNomTemporaire);
   const std::string LTemp = UTF8Encode(LTemporaire);
   const int LFd = ::open(LTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (LFd < 0) throw EFCreateError(MessageErreurSysteme(static_cast<Cardinal>(errno)));
@@ -537,7 +541,9 @@ void TFichierNetBase::MettreDeCoteCommandeTronquee(Boolean ACouper) {
 void TFichierNetBase::RetirerTemporairesAbandonnes() noexcept {
   // The name a save gives its temporary file: "." + file name + "." + 16
   // hexadecimal digits + ".tmp" (see RemplacerParContenu).
-  const std::string LPrefixe = "." + UTF8Encode(TPath::GetFileName(FNomFichier)) + ".";
+  std::string LPrefixe = ".";
+  LPrefixe += UTF8Encode(TPath::GetFileName(FNomFichier));
+  LPrefixe += '.';
   const std::string LSuffixe = ".tmp";
   const String LDossier = TPath::GetDirectoryName(FNomFichier);
   DIR* D = ::opendir(UTF8Encode(LDossier.empty() ? String(u".") : LDossier).c_str());

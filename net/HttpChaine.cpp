@@ -82,10 +82,15 @@ String THttpChaine::EnsembleCardinalToString(const TypeEnsemble<Cardinal>& AEnse
     while (J + 1 < V.size() && V[J + 1] == V[J] + 1) ++J;
     if (I > 0) R += u",";
     if (J - I >= 2) {
-      R += UIntToStr(V[I]) + u".." + UIntToStr(V[J]);
+      R += UIntToStr(V[I]);
+      R += u"..";
+      R += UIntToStr(V[J]);
     } else {
       R += UIntToStr(V[I]);
-      if (J > I) R += u"," + UIntToStr(V[J]);
+      if (J > I) {
+        R += u",";
+        R += UIntToStr(V[J]);
+      }
     }
     I = J + 1;
   }

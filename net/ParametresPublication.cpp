@@ -62,7 +62,9 @@ TypeParametresPublication::TypeParametresPublication(const TypeParametresPublica
 String TypeParametresPublication::GetPrefixeUrl() const {
   String R = Chiffre ? u"https://" : u"http://";
   R += AdresseIPEcoute.empty() || AdresseIPEcoute == u"0.0.0.0" ? String(u"+") : AdresseIPEcoute;
-  R += u":" + UIntToStr(PortTcpEcoute) + u"/";
+  R += u":";
+  R += UIntToStr(PortTcpEcoute);
+  R += u"/";
   if (!Racine.empty()) R += Racine + u"/";
   return R;
 }
