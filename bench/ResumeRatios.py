@@ -47,7 +47,8 @@ PAIRES = [
     (r"BM_TrierLignes_TexteEntier", r"BM_TrierManuel_TexteEntier", "hand-written comparison"),
     (r"BM_LoadResString_Dictionnaire", r"BM_ChaineDepuisTableHachee", "std::unordered_map"),
     # base files
-    (r"BM_NetBase_Charger(.*)", r"BM_NetBase_CatFichier", "reading the file's bytes"),
+    (r"BM_NetBase_Charger(.*)", r"BM_SQLite_Charger", "SQLite in-memory copy"),
+    (r"BM_NetBase_ParcoursTextes<true>", r"BM_NetBase_ParcoursTextes<false>", "texts read in place"),
     # little-endian coding
     (r"(LectureLireLE|LectureTLecteurLE|LectureTableauLE)", r"LectureParDecalages", "hand shifts"),
     (r"EcritureAjouterLE", r"EcritureParOctets", "byte pushes"),
@@ -96,6 +97,8 @@ SANS_BASE = [
     (r"BM_NetBase_Enregistrer.*", "no other engine writes this format; a database writing the same rows would be one"),
     (r"BM_XiLireToutesLesLignes<\w+>.*", "each read copies a row out of the table; the baseline's rows are read in place"),
     (r"BM_Rejeu_LectureSeule", "the floor of a replay: the stream decoded, nothing applied"),
+    (r"BM_NetBase_ParcoursTextes<false>", "the floor of a scan: every text's units read where they lie"),
+    (r"BM_Blacklistage\w+", "no other lock-out keeps these rules; compared with the previous version of the same code"),
 ]
 
 UNITES_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
