@@ -2,10 +2,9 @@
 // and the expansion of a layout's conversion list into its layout class.
 // Included only by the .cpp of a table unit, which declares for each layout
 //
-//   #define CY_CONVERSIONS_TNetX(V)                                        \
-//     V(Copie, Ident, Ident)                                               \
-//     V(Chiffree, Nom, Nom)                                                \
+//   #define CY_CONVERSIONS_TNetX(V)  V(Copie, Ident, Ident)  V(Chiffree, Nom, Nom)
 //     V(Reference, IdentMatiere, NumeroMatiere, TXiMatiere, ZeroAucun, Erreur)
+//   (a long list continues its #define over several lines with backslashes)
 //   CY_DEFINIR_NET_CY(TNetX, TypeX, TypeNetX);
 //
 // The kinds (stored field first, then row field):

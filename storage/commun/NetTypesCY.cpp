@@ -2,7 +2,6 @@
 
 namespace cy {
 
-CY_DEFINIR_RECORD(TypeNetChaineChiffree)
 CY_DEFINIR_RECORD(TypeNetChaineChiffreeSensible)
 CY_DEFINIR_RECORD(TypeNetTelephoneChiffreSensible)
 

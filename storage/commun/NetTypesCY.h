@@ -8,10 +8,10 @@
 
 namespace cy {
 
-#define CY_CHAMPS_TypeNetChaineChiffree(C) C(TBytes, FValeurChiffree)
 #define CY_CHAMPS_TypeNetChaineChiffreeSensible(C) C(TBytes, FValeurChiffree)
 #define CY_CHAMPS_TypeNetTelephoneChiffreSensible(C) \
   C(TypeNetChaineChiffreeSensible, Indicatif) C(TypeNetChaineChiffreeSensible, Numero)
+// Defined with the stored document records of the vocabulary (domain).
 CY_DECLARER_TYPEINFO_RECORD(TypeNetChaineChiffree);
 CY_DECLARER_TYPEINFO_RECORD(TypeNetChaineChiffreeSensible);
 CY_DECLARER_TYPEINFO_RECORD(TypeNetTelephoneChiffreSensible);

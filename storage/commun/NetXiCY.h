@@ -8,6 +8,7 @@
 
 #include "dataengine/NetXiTrans.h"
 #include "foundation/base/ResourceString.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace cy {
 
@@ -18,6 +19,15 @@ CY_RESOURCESTRING(NetXiCY, SBaseNonProduit, u"Transtypage de classe incorrect");
 CY_RESOURCESTRING(NetXiCY, SAncienneDispositionNonEcrite,
                   u"La table %s est encore lue par une ancienne disposition (%s) : elle ne s'écrit pas");
 CY_RESOURCESTRING(NetXiCY, SArticleInexistantPourGenre, u"Article %s inexistant pour le genre");
+
+// The conversion error that drops the article being read without a message.
+class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
+  CY_CLASSE(TErreurAbandonLectureArticle, TErreur)
+  CY_INTERFACES(IAbandonLectureArticle)
+ public:
+  TErreurAbandonLectureArticle() = default;
+  explicit TErreurAbandonLectureArticle(String AMessage) : TErreur(std::move(AMessage)) {}
+};
 
 // Reference conversions with the product's error texts. AXiReference: the
 // referenced table (nil: "Table inexistante"); AXiTable: the in-memory table
