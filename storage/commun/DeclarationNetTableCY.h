@@ -55,9 +55,9 @@ enum TypeGenreConvertisseurCY : Byte {
 
 // A converter of older bases, registered only below its version.
 struct TypeConvertisseurCY {
-  const char16_t* Nom;
-  TypeGenreConvertisseurCY Genre;
-  TypeVersion Version;
+  const char16_t* Nom = nullptr;
+  TypeGenreConvertisseurCY Genre = GCvt_Objet;
+  TypeVersion Version = {};
   // The converter object (nil for a Cardinal translator).
   TObject* (*Creer)(TBaseXi* ABaseXi) = nullptr;
   // Post-table converters: the classes after whose reading it runs.
@@ -66,20 +66,20 @@ struct TypeConvertisseurCY {
 
 struct TypeDeclarationNetTableCY {
   // The stored name, byte for byte.
-  const char16_t* Nom;
-  TClass ClasseXi;
+  const char16_t* Nom = nullptr;
+  TClass ClasseXi = nullptr;
   // The version from which the table is stored; empty: always.
-  TypeVersion PremiereVersion;
+  TypeVersion PremiereVersion = {};
   // Each stored record enciphered as a whole; the sensitive cipher for it.
   Boolean Chiffre = false;
   Boolean OptionChiffrement = false;
   // When given, decides the two cipher flags from the base version instead.
   void (*RegleChiffrement)(const TypeVersion& AVersionBase, Boolean& AChiffre, Boolean& AOption) = nullptr;
   // Oldest first.
-  std::vector<TypeDispositionAncienneCY> Anciennes;
+  std::vector<TypeDispositionAncienneCY> Anciennes = {};
   TFabriqueNetCY Courante = nullptr;
   IPtr<IGestionnaireArticlesInitiaux> (*CreerGestionnaire)(TBaseXi* ABaseXi) = nullptr;
-  std::vector<TypeConvertisseurCY> Convertisseurs;
+  std::vector<TypeConvertisseurCY> Convertisseurs = {};
 };
 
 // The layout class a base of that version reads and writes the table with:

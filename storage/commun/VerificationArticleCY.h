@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dataengine/Verification.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace cy {
 
