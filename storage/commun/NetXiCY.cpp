@@ -7,6 +7,8 @@
 #include "domain/CYBaseXi.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/UtilitairesBase.h"
+// A stored table is created from a TypeCreationNetXi, which holds the base cipher.
+#include "foundation/security/ChiffreurBase.h"
 
 namespace cy {
 
