@@ -18,6 +18,8 @@
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Stream.h"
 #include "foundation/runtime/InformationApplication.h"
+#include "foundation/security/Chiffreur.h"
+#include "foundation/security/GestionSecretChiffrementSymetrique.h"
 #include "foundation/security/SessionUtilisateur.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/commun/ConversionsNetCY.h"
@@ -72,6 +74,28 @@ CY_DEFINIR_RECORD(TypeNetRefsBench)
   V(Chiffree, Secret, Secret)
 CY_DEFINIR_NET_CY(TNetRefsBench, TypeLigneRefsBench, TypeNetRefsBench);
 
+// The two references without the enciphered text (same rows, the text left in memory).
+#define CY_TABLE_TXiRefsSeulesBench(I, R, G)
+CY_DECLARER_TABLE_CS(TXiRefsSeulesBench, TypeLigneRefsBench);
+CY_DEFINIR_TABLE_CS(TXiRefsSeulesBench)
+#define CY_CHAMPS_TypeNetRefsSeulesBench(C)                                                                  \
+  C(Cardinal, Ident) C(String, Nom) C(Integer, Code) C(Double, Poids) C(Boolean, Actif) C(Cardinal, IdentSalle) \
+  C(Cardinal, IdentSalleSecours)
+CY_DECLARER_RECORD(TypeNetRefsSeulesBench);
+CY_DEFINIR_RECORD(TypeNetRefsSeulesBench)
+#define CY_CONVERSIONS_TNetRefsSeulesBench(V)                                                                 \
+  V(Copie, Ident, Ident) V(Copie, Nom, Nom) V(Copie, Code, Code) V(Copie, Poids, Poids) V(Copie, Actif, Actif) \
+  V(Reference, IdentSalle, NumeroSalle, TXiSalleDeclareBench, ZeroAucun, Erreur)                             \
+  V(Reference, IdentSalleSecours, NumeroSalleSecours, TXiSalleDeclareBench, ZeroAucun, Defaut(0))            \
+  V(NonStocke, Secret)
+CY_DEFINIR_NET_CY(TNetRefsSeulesBench, TypeLigneRefsBench, TypeNetRefsSeulesBench);
+
+const TypeDeclarationNetTableCY& DeclarationRefsSeulesBench() {
+  static const TypeDeclarationNetTableCY s{.Nom = u"BENCHREFSSEULES",
+                                           .ClasseXi = &TXiRefsSeulesBench::ClassInfo(),
+                                           .Courante = &FabriqueNetCY<TNetRefsSeulesBench>};
+  return s;
+}
 const TypeDeclarationNetTableCY& DeclarationDeclareBench() {
   static const TypeDeclarationNetTableCY s{.Nom = u"BENCH",
                                            .ClasseXi = &TXiDeclareBench::ClassInfo(),
@@ -104,6 +128,28 @@ struct TAccesseurBench : TObjetInterfacable, IAccesseurLectureSessionCourante {
  public:
   void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
 };
+// A fixed secret: the enciphered text of every row is enciphered once.
+class TSecretBench : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
+  CY_CLASSE(TSecretBench, TObjetInterfacable)
+  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
+ public:
+  TSecretBench() : FChiffreur(CreerChiffreurAES(TBytes(32, 1), TBytes(16, 2))) {}
+  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
+  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
+  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
+  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees) override { return FChiffreur; }
+  bool NecessiteRechiffrement() override { return false; }
+  void OublierAnciensChiffreurs() override {}
+  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
+  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
+  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
+  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
+    return false;
+  }
+
+ private:
+  IPtr<IChiffreur> FChiffreur;
+};
 class TNetBaseDeclareBench : public TNetBase {
   CY_CLASSE(TNetBaseDeclareBench, TNetBase)
  public:
@@ -118,6 +164,7 @@ const TypeEntreeRegistreBaseCY cTablesBench[] = {
     {u"TXiSalleDeclareBench", nullptr, nullptr, 0, 1, nullptr, 0, true, &CreerTableBench<TXiSalleDeclareBench>},
     {u"TXiDeclareBench", nullptr, nullptr, 0, 2, nullptr, 0, true, &CreerTableBench<TXiDeclareBench>},
     {u"TXiRefsBench", nullptr, nullptr, 0, 3, nullptr, 0, true, &CreerTableBench<TXiRefsBench>},
+    {u"TXiRefsSeulesBench", nullptr, nullptr, 0, 4, nullptr, 0, true, &CreerTableBench<TXiRefsSeulesBench>},
 };
 const TypeRegistreBaseCY cRegistreBench{u"bench", {}, cTablesBench, {}, {}, {}};
 class TFabriqueBench : public TFabriqueBaseCY {
@@ -141,10 +188,12 @@ struct TBaseBench {
   TNetBase* N;
   TNetXi* Net = nullptr;
   TNetXi* NetRefs = nullptr;
+  TNetXi* NetRefsSeules = nullptr;
 
   TBaseBench() {
     Base = Construire<TBaseXiCY>(1, Accesseur.get(), nullptr, Information.get(), Droits.get(), GestionBaseUti.get(),
                                  InfosPublication.get(), nullptr, std::make_shared<TFabriqueBench>());
+    Base->GetChiffreurBase()->SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretBench>()));
     N = Construire<TNetBaseDeclareBench>(1, Base, Byte(0), Information.get());
     N->PreparerConversion(TypeVersion{2026, 0, 0, 0}, false);
     N->CreerNetDonnee(nullptr, &TXiSalleDeclareBench::ClassInfo(), u"", {}, 20, 0, false, SD_Normale);
@@ -156,6 +205,7 @@ struct TBaseBench {
     }
     Net = InstancierNetTableCY(DeclarationDeclareBench(), N, 40, false);
     NetRefs = InstancierNetTableCY(DeclarationRefsBench(), N, 60, false);
+    NetRefsSeules = InstancierNetTableCY(DeclarationRefsSeulesBench(), N, 48, false);
   }
   ~TBaseBench() {
     N->Detruire();
@@ -163,6 +213,9 @@ struct TBaseBench {
   }
   TXiDeclareBench* Table() const { return static_cast<TXiDeclareBench*>(Base->TableNom(u"TXiDeclareBench")); }
   TXiRefsBench* TableRefs() const { return static_cast<TXiRefsBench*>(Base->TableNom(u"TXiRefsBench")); }
+  TXiRefsSeulesBench* TableRefsSeules() const {
+    return static_cast<TXiRefsSeulesBench*>(Base->TableNom(u"TXiRefsSeulesBench"));
+  }
 
   // The rows of the engine's benchmark (same seed, same values).
   void Remplir() {
@@ -177,7 +230,8 @@ struct TBaseBench {
       Table()->Creer(L);
     }
   }
-  void RemplirRefs() {
+  // AGenre 1: copies, references and the enciphered text; 2: copies and references.
+  void RemplirRefs(int AGenre) {
     std::mt19937 G(3);
     const TypeChaineChiffree LSecret = Base->ChiffrerChaine(u"secret de la ligne");
     for (int I = 0; I < kLignes; ++I) {
@@ -189,7 +243,10 @@ struct TBaseBench {
       L.NumeroSalle = static_cast<Cardinal>(I % 700 + 1);
       L.NumeroSalleSecours = static_cast<Cardinal>((I + 7) % 700 + 1);
       L.Secret = LSecret;
-      TableRefs()->Creer(L);
+      if (AGenre == 1)
+        TableRefs()->Creer(L);
+      else
+        TableRefsSeules()->Creer(L);
     }
   }
 };
@@ -201,13 +258,18 @@ TBytes Ecrire(TNetXi* ANet) {
   return LFlux->Extraire();
 }
 
-void MesurerEcriture(benchmark::State& AEtat, Boolean ARefs) {
-  TBaseBench B;
-  if (ARefs)
-    B.RemplirRefs();
-  else
+TNetXi* NetDuGenre(TBaseBench& B, int AGenre) { return AGenre == 0 ? B.Net : AGenre == 1 ? B.NetRefs : B.NetRefsSeules; }
+void Remplir(TBaseBench& B, int AGenre) {
+  if (AGenre == 0)
     B.Remplir();
-  TNetXi* LNet = ARefs ? B.NetRefs : B.Net;
+  else
+    B.RemplirRefs(AGenre);
+}
+
+void MesurerEcriture(benchmark::State& AEtat, int AGenre) {
+  TBaseBench B;
+  Remplir(B, AGenre);
+  TNetXi* LNet = NetDuGenre(B, AGenre);
   std::size_t LTaille = 0;
   for (auto _ : AEtat) {
     TBytes L = Ecrire(LNet);
@@ -218,18 +280,15 @@ void MesurerEcriture(benchmark::State& AEtat, Boolean ARefs) {
   AEtat.counters["octets"] = static_cast<double>(LTaille);
 }
 
-void MesurerLecture(benchmark::State& AEtat, Boolean ARefs) {
+void MesurerLecture(benchmark::State& AEtat, int AGenre) {
   TBytes LSection;
   {
     TBaseBench B;
-    if (ARefs)
-      B.RemplirRefs();
-    else
-      B.Remplir();
-    LSection = Ecrire(ARefs ? B.NetRefs : B.Net);
+    Remplir(B, AGenre);
+    LSection = Ecrire(NetDuGenre(B, AGenre));
   }
   TBaseBench B;
-  TNetXi* LNet = ARefs ? B.NetRefs : B.Net;
+  TNetXi* LNet = NetDuGenre(B, AGenre);
   TXiClientServeur_* LTable = LNet->GetXi();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
@@ -243,14 +302,18 @@ void MesurerLecture(benchmark::State& AEtat, Boolean ARefs) {
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * LSection.size()));
 }
 
-void BM_NetDeclare_EcrireContenu(benchmark::State& AEtat) { MesurerEcriture(AEtat, false); }
+void BM_NetDeclare_EcrireContenu(benchmark::State& AEtat) { MesurerEcriture(AEtat, 0); }
 BENCHMARK(BM_NetDeclare_EcrireContenu)->Unit(benchmark::kMillisecond);
-void BM_NetDeclare_LireContenu(benchmark::State& AEtat) { MesurerLecture(AEtat, false); }
+void BM_NetDeclare_LireContenu(benchmark::State& AEtat) { MesurerLecture(AEtat, 0); }
 BENCHMARK(BM_NetDeclare_LireContenu)->Unit(benchmark::kMillisecond);
-void BM_NetDeclareRefs_EcrireContenu(benchmark::State& AEtat) { MesurerEcriture(AEtat, true); }
+void BM_NetDeclareRefs_EcrireContenu(benchmark::State& AEtat) { MesurerEcriture(AEtat, 1); }
 BENCHMARK(BM_NetDeclareRefs_EcrireContenu)->Unit(benchmark::kMillisecond);
-void BM_NetDeclareRefs_LireContenu(benchmark::State& AEtat) { MesurerLecture(AEtat, true); }
+void BM_NetDeclareRefs_LireContenu(benchmark::State& AEtat) { MesurerLecture(AEtat, 1); }
 BENCHMARK(BM_NetDeclareRefs_LireContenu)->Unit(benchmark::kMillisecond);
+void BM_NetDeclareRefsSeules_EcrireContenu(benchmark::State& AEtat) { MesurerEcriture(AEtat, 2); }
+BENCHMARK(BM_NetDeclareRefsSeules_EcrireContenu)->Unit(benchmark::kMillisecond);
+void BM_NetDeclareRefsSeules_LireContenu(benchmark::State& AEtat) { MesurerLecture(AEtat, 2); }
+BENCHMARK(BM_NetDeclareRefsSeules_LireContenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_StockageDeclare
 }  // namespace cy
