@@ -475,6 +475,19 @@ TEST(DeclarationNetTableCY, ReferenceParGenreQueLaDispositionNePeutConvertir) {
   }
 }
 
+// A hand-written conversion computes on values read from the file without overflowing.
+TEST(DeclarationNetTableCY, CrochetSurValeursLuesSansDepassement) {
+  TCasStock T;
+  TEntreeCourante E;
+  E.Ident = 4;
+  E.Rang = 1080229892;
+  E.RangDouble = static_cast<Integer>(static_cast<Cardinal>(E.Rang) * 2u);  // the double wrapped to 32 bits
+  TOctets O;
+  O.U32(4).I32(1);
+  E.Ecrire(O);
+  EXPECT_TRUE(Contient(T.Lire(O.B), u"RangDouble"));
+}
+
 TEST(DeclarationNetTableCY, AbandonDeLecturePasseSousSilence) {
   TCasStock T;
   TEntreeCourante E;

@@ -1,6 +1,8 @@
 #include "NetTableCY_EssaiStock.h"
 
 #include "dataengine/DictionnaireConvertisseurs.h"
+#include <cstdint>
+
 #include "dataengine/ExceptionsNet.h"
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
@@ -45,11 +47,13 @@ CY_DEFINIR_RECORD(TypeNetEssaiStockAvant2024_0_3)
 void RangDouble(TNetXiCY& ANetXi, const TypeNetEssaiStock& E, TypeEssaiStock&, Boolean, IPtr<IResultat>& R) {
   if (E.RangDouble == -1)
     R = IPtr<IResultat>(Construire<TErreurAbandonLectureArticle>(String(u"abandon")));
-  else if (E.RangDouble != E.Rang * 2)
+  // Both come from the file: the double is computed where it cannot overflow.
+  else if (static_cast<Int64>(E.RangDouble) != static_cast<Int64>(E.Rang) * 2)
     ANetXi.ErreurConversionDeserialisation(R, u"RangDouble");
 }
 void RangDouble(TNetXiCY&, const TypeEssaiStock& A, TypeNetEssaiStock& E, IPtr<IResultat>&) {
   if (A.Rang < 0) throw ExceptionNetAvecErreur<EExceptionSerialisationArticle>(u"Rang négatif");
+  if (A.Rang > INT32_MAX / 2) throw ExceptionNetAvecErreur<EExceptionSerialisationArticle>(u"Rang trop grand");
   E.RangDouble = A.Rang * 2;
 }
 
