@@ -1,8 +1,8 @@
 #include "NetTableCY_EssaiStock.h"
 
-#include "dataengine/DictionnaireConvertisseurs.h"
 #include <cstdint>
 
+#include "dataengine/DictionnaireConvertisseurs.h"
 #include "dataengine/ExceptionsNet.h"
 #include "domain/I_ExtensionsBaseCY.h"
 #include "domain/I_InfosPublicationEnCours.h"
