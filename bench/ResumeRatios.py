@@ -69,6 +69,7 @@ PAIRES = [
     # stored tables
     (r"BM_NetXi_EcrireContenu", r"BM_NetXi_BaselineEcrire", "hand-written records"),
     (r"BM_NetXi_LireContenu", r"BM_NetXi_BaselineLire", "hand-written records"),
+    (r"BM_NetDeclare\w*_(EcrireContenu|LireContenu)", r"BM_NetXi_\1", "the engine's stored binding"),
     # replay of modification commands
     (r"BM_Rejeu_100000Commandes", r"BM_Rejeu_BaseDirecteEnTransaction", "direct changes"),
     (r"BM_Rejeu_1000FluxDe100", r"BM_Rejeu_BaseDirecteEnTransaction", "direct changes"),
