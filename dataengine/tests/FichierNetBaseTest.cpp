@@ -666,6 +666,7 @@ TEST(FichierNetBase, EnregistrementInterrompuParSIGKILL) {
 // current layout: no name translator is kept for it, so a table stored under
 // an older name is not found; a file or a complete stream translates it.
 TEST(FichierNetBase, TraducteurDeNomsSaufPourUneCopieDeFlux) {
+  using namespace cy;
   using namespace cy::test_FichierNetBaseTest;
   TOctetsEssai F;
   F.Mot(3342).Octet(1).Octet(6).Int32(4).Int32(6).Int32(0).Int32(2).Int32(7).Int32(9);

@@ -5,6 +5,7 @@
 
 #include "dataengine/ListeNetFormatterClassCY.h"
 #include "dataengine/NetDonnee.h"
+#include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Stream.h"
 #include "foundation/security/GestionSecretChiffrementSymetrique.h"

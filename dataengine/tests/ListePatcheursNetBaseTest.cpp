@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dataengine/ListePatcheursNetBase.h"
+#include "foundation/base/Chaine.h"
 #include "foundation/base/OptionsLibrairies.h"
 
 namespace cy {

@@ -5,6 +5,7 @@
 #include "domain/I_AccesProduitEmargement.h"
 #include "domain/I_CallBackEmargement.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/base/ObjetInterfacable.h"
 
 using namespace cy;
 
