@@ -29,7 +29,7 @@ struct TAbonne {
 
   void Sur(const TypeOperationXi& AOp) {
     String L = Nom + u" " + CMotsOperations[static_cast<int>(AOp.Operation)];
-    for (Cardinal N : AOp.Numeros) L += u" " + UIntToStr(N);
+    for (Cardinal N : AOp.Numeros) L.append(u" ").append(UIntToStr(N));
     Journal->push_back(L);
     for (const auto& C : ADesabonner) Publisher->Desabonner(C, nullptr);
     ADesabonner.clear();

@@ -208,7 +208,7 @@ class TFichierBaseEssai : public TFichierNetBase {
   String ParametresLus;
   IPtr<IResultat> LireParametres(IFormatter* F) override {
     ParametresLus = F->ReadString();
-    ParametresLus += u"/" + IntToStr(F->ReadInteger());
+    ParametresLus.append(u"/").append(IntToStr(F->ReadInteger()));
     return nullptr;
   }
   IPtr<IResultat> EcrireParametres(IFormatter* F) override {

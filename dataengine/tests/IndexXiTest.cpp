@@ -60,7 +60,7 @@ TEST(IndexXi, RefusDUnIndexUniqueLaisseTableEtIndexIntacts) {
   TIndexComparaison<TypeLigneEssaiXi>* LValeur = T.CreerIndex({u"Valeur", u"Nom"}, false);
   TIndexComparaison<TypeLigneEssaiXi>* LActifs = T.CreerIndex({u"Nom"}, false, u"Actif");
   TIndexComparaison<TypeLigneEssaiXi>* LNom = T.CreerIndex({u"Nom"}, true);
-  for (int I = 0; I < 20; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I % 5, I % 3 == 0));
+  for (int I = 0; I < 20; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), I % 5, I % 3 == 0));
   const auto Photo = [&] {
     return std::vector<std::vector<Cardinal>>{T.NumerosArticles(), LValeur->Numeros(), LActifs->Numeros(),
                                               LNom->Numeros(), T.Trous()};
@@ -85,7 +85,7 @@ TEST(IndexXi, RefusDUnIndexUniqueLaisseTableEtIndexIntacts) {
 
 TEST(IndexXi, NonUniqueParNumerosCroissants) {
   TTableEssaiXi T;
-  for (int I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I % 2 ? 7 : 3));
+  for (int I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), I % 2 ? 7 : 3));
   // "!Valeur" then "Nom": 7 before 3, names ascending inside.
   EXPECT_EQ(T.IndexValeur->Numeros(), (std::vector<Cardinal>{2, 4, 6, 1, 3, 5}));
   EXPECT_EQ(T.IndexValeur->GetNumeros(LigneEssaiXi(u"", 3), 1), (std::vector<Cardinal>{1, 3, 5}));
@@ -134,7 +134,7 @@ TEST(IndexXi, FiltreSurChampBooleenSuitLesModifications) {
 
 TEST(IndexXi, ModificationSansChangementDeCleNeBougePas) {
   TTableEssaiXi T;
-  for (int I = 0; I < 5; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I));
+  for (int I = 0; I < 5; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), I));
   TEnumerateurIndexXi E;
   E.Initialiser(T.IndexNom);
   ASSERT_TRUE(E.MoveNext());
@@ -171,7 +171,7 @@ TEST(IndexXi, RechercheSurLePremierChampDUnIndexADeuxChamps) {
 
 TEST(IndexXi, ParcoursInterrompuQuandLArticleCourantDisparait) {
   TTableEssaiXi T;
-  for (int I = 0; I < 5; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I));
+  for (int I = 0; I < 5; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), I));
   TEnumerateurIndexXi E;
   E.Initialiser(T.IndexNom);
   ASSERT_TRUE(E.MoveNext());
@@ -281,7 +281,7 @@ TEST(IndexXi, RendreUniqueOuNonUnique) {
 
 TEST(IndexXi, IndexConstruitSurUneTableRemplie) {
   TTableNueXi T;
-  for (int I = 0; I < 50; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I % 10), I));
+  for (int I = 0; I < 50; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I % 10)), I));
   auto* LNonUnique = T.CreerIndex({u"Nom", u"!Valeur"}, false);
   EXPECT_EQ(LNonUnique->Nombre(), 50);
   EXPECT_NO_THROW(LNonUnique->VerifierTri());
@@ -295,7 +295,7 @@ TEST(IndexXi, IndexConstruitSurUneTableRemplie) {
 TEST(IndexXi, IndexUniquesEtTriParComparateur) {
   TTableEssaiXi T;
   EXPECT_EQ(IndexUniques(T), std::vector<TIndexComparaison_*>{T.IndexNom});
-  for (int I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), I % 3, I % 2 == 0));
+  for (int I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), I % 3, I % 2 == 0));
   auto ParValeur = [](const void* A, const void* B) -> Integer {
     return static_cast<const TypeLigneEssaiXi*>(A)->Valeur - static_cast<const TypeLigneEssaiXi*>(B)->Valeur;
   };
@@ -313,7 +313,7 @@ TEST(IndexXi, EnAttenteJusquALaLectureSuivante) {
   TTableNueXi T;
   TIndexComparaison<TypeLigneEssaiXi>* V = T.CreerIndex({u"Valeur"}, false);
   TIndexComparaison<TypeLigneEssaiXi>* Actifs = T.CreerIndex({u"Nom"}, false, u"Actif");
-  for (Integer I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(u"n" + IntToStr(I), 10 - I % 3, I % 2 == 0));
+  for (Integer I = 0; I < 6; ++I) T.Creer(LigneEssaiXi(String(u"n").append(IntToStr(I)), 10 - I % 3, I % 2 == 0));
   EXPECT_EQ(V->NombreEnAttente(), 6);
   EXPECT_EQ(Actifs->NombreEnAttente(), 3);  // the inactive rows are not indexed at all
   // Deleting and modifying rows still pending.

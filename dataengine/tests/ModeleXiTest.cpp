@@ -139,7 +139,7 @@ void Derouler(unsigned AGraine, int APas) {
   std::mt19937 G(AGraine);
   auto Tirage = [&](int AMax) { return static_cast<int>(G() % static_cast<unsigned>(AMax)); };
   auto LigneAuHasard = [&] {
-    return TLigneModele{u"k" + IntToStr(10 + Tirage(40)), Tirage(6), Tirage(2) == 0};
+    return TLigneModele{String(u"k").append(IntToStr(10 + Tirage(40))), Tirage(6), Tirage(2) == 0};
   };
   TTableEssaiXi T;
   // The table's numbers are the model's local numbers shifted by D; local

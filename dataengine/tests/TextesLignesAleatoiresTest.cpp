@@ -77,7 +77,8 @@ String Texte(std::mt19937& G, int AForme) {
       break;
     case 5:  // unpaired surrogates, high or low, at either end or inside
       for (std::size_t I = 0; I < N; ++I) R += Entre(0x61, 0x7A);
-      R.insert(G() % (R.size() + 1), 1, G() % 2 ? Entre(0xD800, 0xDBFF) : Entre(0xDC00, 0xDFFF));
+      R.insert(R.begin() + static_cast<std::ptrdiff_t>(G() % (R.size() + 1)),
+               G() % 2 ? Entre(0xD800, 0xDBFF) : Entre(0xDC00, 0xDFFF));
       break;
     case 6:  // longer than the short length form, Latin-1 or wide
       for (std::size_t I = 0; I < 60 + N * 3; ++I) R += Entre(0x20, G() % 4 ? 0xFF : 0x3000);

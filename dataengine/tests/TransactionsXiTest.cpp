@@ -12,7 +12,7 @@ namespace test_TransactionsXiTest {
 Integer Etat(const TCustomXi& T, Cardinal N) { return T.EtatArticle(N); }
 
 void Remplir(TTableEssaiXi& T, int ANombre) {
-  for (int I = 1; I <= ANombre; ++I) ASSERT_EQ(T.Creer(LigneEssaiXi(u"L" + IntToStr(I), I, I % 2 == 0)), Cardinal(I));
+  for (int I = 1; I <= ANombre; ++I) ASSERT_EQ(T.Creer(LigneEssaiXi(String(u"L").append(IntToStr(I)), I, I % 2 == 0)), Cardinal(I));
 }
 
 }  // namespace test_TransactionsXiTest

@@ -51,7 +51,7 @@ class THookEspion : public THookXi {
 
 std::vector<Cardinal> Creer(TTableNueXi& T, int ANombre) {
   std::vector<Cardinal> R;
-  for (int I = 0; I < ANombre; ++I) R.push_back(T.Creer(LigneEssaiXi(u"L" + IntToStr(I), I)));
+  for (int I = 0; I < ANombre; ++I) R.push_back(T.Creer(LigneEssaiXi(String(u"L").append(IntToStr(I)), I)));
   return R;
 }
 

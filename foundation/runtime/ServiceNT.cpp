@@ -526,7 +526,10 @@ String TServiceControlManager::TexteUnite(const String& AIdentifiant, const Stri
   R += u"After=" + LApres + u"\nWants=" + LApres + u"\nStartLimitIntervalSec=1800\n";
   R += u"\n[Service]\nType=notify\nNotifyAccess=main\n";
   String LCommande = ArgumentUnite(AExecutable);
-  for (const auto& A : DecouperLigneDeCommande(AParametresLigneDeCommande)) LCommande += u" " + ArgumentUnite(A);
+  for (const auto& A : DecouperLigneDeCommande(AParametresLigneDeCommande)) {
+    LCommande += u' ';
+    LCommande += ArgumentUnite(A);
+  }
   R += u"ExecStart=" + LCommande + u" -svc\n";
   if (!ANomCompte.empty()) R += u"User=" + ANomCompte + u"\n";
   R += u"Restart=on-failure\nRestartSec=60\n";

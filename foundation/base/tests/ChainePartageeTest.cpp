@@ -27,12 +27,12 @@ const std::vector<String>& Textes() {
                                         u"Ωmega",
                                         u"omegaΩ",
                                         String(1, Char(0xD800)) + u"x",
-                                        u"x" + String(1, Char(0xDC00)),
+                                        String(u"x").append(1, Char(0xDC00)),
                                         String(1, Char(0xDBFF)),
                                         String(62, u'é'),
                                         String(63, u'é'),
                                         String(63, u'Ω'),
-                                        String(5000, u'q') + u"Ω",
+                                        String(5000, u'q').append(u"Ω"),
                                         String(5000, u'q')};
   return s;
 }

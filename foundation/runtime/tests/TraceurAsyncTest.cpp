@@ -124,7 +124,8 @@ TEST(TraceurAsyncTest, RafaleDePlusieursThreadsSansPerteNiLigneCoupee) {
   for (int P = 0; P < cThreads; ++P)
     LProducteurs.emplace_back([T, P] {
       for (int I = 0; I < cLignes; ++I)
-        T->Tracer(UTF8ToString("t" + std::to_string(P) + "-" + std::to_string(I) + " " + std::string(60, 'a' + P)));
+        T->Tracer(UTF8ToString(std::string("t").append(std::to_string(P)).append("-").append(std::to_string(I)).append(" ").append(
+            60, static_cast<char>('a' + P))));
     });
   for (auto& X : LProducteurs) X.join();
   EXPECT_EQ(T->Thread()->NbTracesPerdues(), 0u);
