@@ -84,7 +84,7 @@ String Texte(std::mt19937& G, int AForme) {
       for (std::size_t I = 0; I < 60 + N * 3; ++I) R += Entre(0x20, G() % 4 ? 0xFF : 0x3000);
       break;
     default:  // longer than a block carved from a page
-      R.assign(3000 + G() % 3000, Entre(0x41, 0x5A));
+      R = String(3000 + G() % 3000, Entre(0x41, 0x5A));
       R[G() % R.size()] = G() % 2 ? u'Ω' : u'ÿ';
       break;
   }

@@ -520,7 +520,10 @@ String TServiceControlManager::TexteUnite(const String& AIdentifiant, const Stri
   R += u"Description=" + ValeurUnite(AAjouterPrefixeBrenva ? u"Brenva - " + ATitre : ATitre) + u"\n";
   R += u"X-Description=" + ValeurUnite(ADescription) + u"\n";
   String LApres = u"network-online.target";
-  for (const auto& D : ADependances) LApres += u" " + NomUnite(D);
+  for (const auto& D : ADependances) {
+    LApres += u' ';
+    LApres += NomUnite(D);
+  }
   // The failure actions: restart a minute after a failure, give up after too
   // many restarts within half an hour (a setting of the unit, not of its service).
   R += u"After=" + LApres + u"\nWants=" + LApres + u"\nStartLimitIntervalSec=1800\n";
