@@ -145,6 +145,16 @@ inline void Cumuler(IPtr<IResultat>& AResultat, IPtr<IResultat> AAutre) {
 
 // ---- Layout classes ----------------------------------------------------------------------------------
 
+// The reading half of a layout class: the row conversions of the list
+// CY_CONVERSIONS_TNetX applied from a stored record.
+#define CY_NETCY_CONVERTIR_DEPUIS_NET(TNetX, TypeX, TypeNetX)                                          \
+  ::cy::IPtr<::cy::IResultat> ConvertirDepuisNet(const TypeNetX& E, TypeX& A,                            \
+                                                 ::cy::Boolean ALecture) override {                     \
+    ::cy::IPtr<::cy::IResultat> R;                                                                      \
+    (void)ALecture;                                                                                     \
+    CY_CONVERSIONS_##TNetX(CY_NETCY_LIRE) return R;                                                     \
+  }
+
 // The current layout TNetX of the rows TypeX in the stored records TypeNetX,
 // from the list CY_CONVERSIONS_TNetX.
 #define CY_DEFINIR_NET_CY(TNetX, TypeX, TypeNetX)                                                       \
@@ -152,12 +162,7 @@ inline void Cumuler(IPtr<IResultat>& AResultat, IPtr<IResultat> AAutre) {
     CY_CLASSE(TNetX, ::cy::TNetXiCY)                                                                    \
    public:                                                                                              \
     using ::cy::TNetXiCYType<TypeX, TypeNetX>::TNetXiCYType;                                            \
-    ::cy::IPtr<::cy::IResultat> ConvertirDepuisNet(const TypeNetX& E, TypeX& A,                          \
-                                                   ::cy::Boolean ALecture) override {                   \
-      ::cy::IPtr<::cy::IResultat> R;                                                                    \
-      (void)ALecture;                                                                                   \
-      CY_CONVERSIONS_##TNetX(CY_NETCY_LIRE) return R;                                                   \
-    }                                                                                                   \
+    CY_NETCY_CONVERTIR_DEPUIS_NET(TNetX, TypeX, TypeNetX)                                               \
     ::cy::IPtr<::cy::IResultat> ConvertirVersNet(const TypeX& A, TypeNetX& E) override {                \
       ::cy::IPtr<::cy::IResultat> R;                                                                    \
       CY_CONVERSIONS_##TNetX(CY_NETCY_ECRIRE) return R;                                                 \
@@ -170,12 +175,7 @@ inline void Cumuler(IPtr<IResultat>& AResultat, IPtr<IResultat> AAutre) {
     CY_CLASSE(TNetX, ::cy::TNetXiCY)                                                                    \
    public:                                                                                              \
     using ::cy::TNetXiCYTypeAncien<TypeX, TypeNetX>::TNetXiCYTypeAncien;                                \
-    ::cy::IPtr<::cy::IResultat> ConvertirDepuisNet(const TypeNetX& E, TypeX& A,                          \
-                                                   ::cy::Boolean ALecture) override {                   \
-      ::cy::IPtr<::cy::IResultat> R;                                                                    \
-      (void)ALecture;                                                                                   \
-      CY_CONVERSIONS_##TNetX(CY_NETCY_LIRE) return R;                                                   \
-    }                                                                                                   \
+    CY_NETCY_CONVERTIR_DEPUIS_NET(TNetX, TypeX, TypeNetX)                                               \
   }
 
 }  // namespace cy

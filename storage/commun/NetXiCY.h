@@ -73,9 +73,9 @@ class TNetXiCY : public TNetXiTrans {
   std::vector<std::pair<PTypeInfo, std::vector<TXiClientServeur_*>>> FTablesGenres;
 };
 
-// The current layout of a table: rows T, stored records TNet.
+// What every layout of a table does on reading: rows T, stored records TNet.
 template <class T, class TNet>
-class TNetXiCYType : public TNetXiCY {
+class TNetXiCYLecture : public TNetXiCY {
  public:
   using TNetXiCY::TNetXiCY;
   using TypeLigne = T;
@@ -90,6 +90,15 @@ class TNetXiCYType : public TNetXiCY {
     return ConvertirDepuisNet(*static_cast<const TNet*>(AConteneur->AdresseValeur()), *static_cast<T*>(AArticle),
                               AMode != 0);
   }
+  virtual IPtr<IResultat> ConvertirDepuisNet(const TNet& ANet, T& AArticle, Boolean ALecture) = 0;
+};
+
+// The current layout of a table: rows T, stored records TNet.
+template <class T, class TNet>
+class TNetXiCYType : public TNetXiCYLecture<T, TNet> {
+ public:
+  using TNetXiCYLecture<T, TNet>::TNetXiCYLecture;
+
   // The buffer's strings and arrays are released first: a field that the
   // layout never assigns is written as 0.
   IPtr<IResultat> ConvertirArticleEnEnregistrement(const void* AArticle, TConteneurParametre* AConteneur, Integer,
@@ -98,7 +107,6 @@ class TNetXiCYType : public TNetXiCY {
     E = TNet{};
     return ConvertirVersNet(*static_cast<const T*>(AArticle), E);
   }
-  virtual IPtr<IResultat> ConvertirDepuisNet(const TNet& ANet, T& AArticle, Boolean ALecture) = 0;
   virtual IPtr<IResultat> ConvertirVersNet(const T& AArticle, TNet& ANet) = 0;
 };
 
@@ -108,20 +116,10 @@ class TNetXiCYType : public TNetXiCY {
 
 // An older layout of a table, kept only to read bases of older versions.
 template <class T, class TNet>
-class TNetXiCYTypeAncien : public TNetXiCY {
+class TNetXiCYTypeAncien : public TNetXiCYLecture<T, TNet> {
  public:
-  using TNetXiCY::TNetXiCY;
-  using TypeLigne = T;
-  using TypeNet = TNet;
+  using TNetXiCYLecture<T, TNet>::TNetXiCYLecture;
 
-  IPtr<ISerialisateurParametre> GetSerialisateur(const TypeInfosArticle&) override {
-    return CreerSerialisateurEnregistrement(TypeInfo<TNet>(), static_cast<Integer>(sizeof(TNet)));
-  }
-  IPtr<IResultat> ConvertirEnregistrementEnArticle(TConteneurParametre* AConteneur, void* AArticle,
-                                                   Integer AMode) override {
-    return ConvertirDepuisNet(*static_cast<const TNet*>(AConteneur->AdresseValeur()), *static_cast<T*>(AArticle),
-                              AMode != 0);
-  }
   IPtr<IResultat> ConvertirArticleEnEnregistrement(const void*, TConteneurParametre*, Integer, Cardinal) override {
     RefuserEcritureAncienneDisposition(*this);
   }
@@ -130,7 +128,6 @@ class TNetXiCYTypeAncien : public TNetXiCY {
   IPtr<IResultat> EcrireDonnee(IFormatter*, IContexteSerialisation*) override {
     RefuserEcritureAncienneDisposition(*this);
   }
-  virtual IPtr<IResultat> ConvertirDepuisNet(const TNet& ANet, T& AArticle, Boolean ALecture) = 0;
 };
 
 }  // namespace cy
