@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "domain/Moyennes.h"
+#include "domain/vocabulaire/Moyennes.h"
 
 namespace {
 

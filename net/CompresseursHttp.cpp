@@ -1,6 +1,6 @@
 #include "net/CompresseursHttp.h"
 
-#include "domain/UtilitairesZLib.h"
+#include "domain/vocabulaire/UtilitairesZLib.h"
 #include "foundation/base/Chaine.h"
 #include "net/EchangeServeurHttp.h"
 #include "net/UtilitaireConnexionHttp.h"

@@ -1,6 +1,6 @@
 #include "net/FournisseurChiffreurAESDepuisRSAClient.h"
 
-#include "domain/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
+#include "domain/interfaces/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
 #include "dataengine/FournisseurInterlocuteurPublic.h"
 
 namespace cy {

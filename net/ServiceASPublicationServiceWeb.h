@@ -5,7 +5,7 @@
 // ExpansionServicesAdministrationServeur.cpp.
 #pragma once
 
-#include "domain/ServiceASPublicationServiceWeb.h"
+#include "domain/interfaces/ServiceASPublicationServiceWeb.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 #include "net/ParametresPublication.h"
 

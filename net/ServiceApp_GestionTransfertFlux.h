@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dataengine/InfosFlux.h"
-#include "domain/I_CallbackFinFabricationFlux.h"
+#include "domain/interfaces/I_CallbackFinFabricationFlux.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 
 namespace cy {

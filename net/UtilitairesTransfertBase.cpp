@@ -1,6 +1,6 @@
 #include "net/UtilitairesTransfertBase.h"
 
-#include "domain/ServiceApp_GestionModeExclusifAsync.h"
+#include "domain/interfaces/ServiceApp_GestionModeExclusifAsync.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/EtatModeExclusif.h"
 #include "foundation/serialisation/CustomFormateur.h"

@@ -3,7 +3,7 @@
 // client forwards every operation unchanged; and the declarations of the main
 // server's services against the catalogue.
 #include "ServeurDonneesEssai.h"
-#include "domain/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
+#include "domain/interfaces/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/SessionUtilisateur.h"
 #include "foundation/serialisation/ServiceInvocable.h"

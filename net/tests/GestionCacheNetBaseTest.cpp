@@ -15,7 +15,7 @@
 #include "dataengine/NetDatabaseFormatter.h"
 #include "dataengine/NetDonnee.h"
 #include "dataengine/NetFormatter.h"
-#include "domain/UtilitairesZLib.h"
+#include "domain/vocabulaire/UtilitairesZLib.h"
 #include "foundation/security/SessionUtilisateur.h"
 #include "dataengine/FichierNetBase.h"
 #include "dataengine/NetSessionDeTravail.h"

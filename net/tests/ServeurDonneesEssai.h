@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dataengine/Interlocuteur.h"
-#include "domain/tests/OutilsServicesTest.h"
+#include "domain/interfaces/tests/OutilsServicesTest.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"
 

@@ -4,7 +4,7 @@
 // administration settings carried field by field through a loopback channel.
 #include <gtest/gtest.h>
 
-#include "domain/tests/OutilsServicesTest.h"
+#include "domain/interfaces/tests/OutilsServicesTest.h"
 #include "net/ServiceASAdministrationDistance.h"
 #include "net/ServiceASFiltrageIP.h"
 #include "net/ServiceASPublicationServiceWeb.h"

@@ -5,7 +5,7 @@
 
 #include "ServeurDonneesEssai.h"
 #include "dataengine/NetDonnee.h"
-#include "domain/ServiceApp_GestionModeExclusifAsync.h"
+#include "domain/interfaces/ServiceApp_GestionModeExclusifAsync.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/serialisation/ServiceInvocable.h"
 #include "net/GestionCacheNetBase.h"

@@ -34,7 +34,7 @@
 #include <type_traits>
 
 #include "dataengine/XiClientServeur.h"
-#include "domain/CYBaseXi.h"
+#include "domain/base/CYBaseXi.h"
 #include "storage/commun/DeclarationNetTableCY.h"
 #include "storage/commun/NetHelperCY_Adresse.h"
 #include "storage/commun/NetTypesCY.h"

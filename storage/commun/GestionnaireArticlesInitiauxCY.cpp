@@ -1,7 +1,7 @@
 #include "storage/commun/GestionnaireArticlesInitiauxCY.h"
 
 #include "dataengine/ExceptionsNet.h"
-#include "domain/CYBaseXi.h"
+#include "domain/base/CYBaseXi.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/UtilitairesBase.h"
 #include "foundation/runtime/TraceSimple.h"

@@ -13,9 +13,9 @@
 // | TypeCoefficient                   | a Double                                              | 8 bytes      |
 #pragma once
 
-#include "domain/EnumerationsCours.h"
-#include "domain/EnumerationsDocuments.h"
-#include "domain/Notes.h"
+#include "domain/vocabulaire/EnumerationsCours.h"
+#include "domain/vocabulaire/EnumerationsDocuments.h"
+#include "domain/vocabulaire/Notes.h"
 
 namespace cy {
 

@@ -1,7 +1,7 @@
 #include "storage/commun/NetHelperCY_Adresse.h"
 
 #include "dataengine/XiClientServeur.h"
-#include "domain/CYBaseXi.h"
+#include "domain/base/CYBaseXi.h"
 #include "storage/commun/NetXiCY.h"
 
 namespace cy {

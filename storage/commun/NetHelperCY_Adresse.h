@@ -3,7 +3,7 @@
 // the stored layouts of people, organisations and places.
 #pragma once
 
-#include "domain/Type_Adresse.h"
+#include "domain/vocabulaire/Type_Adresse.h"
 #include "foundation/serialisation/Resultat.h"
 #include "storage/commun/NetTypesCY.h"
 

@@ -4,7 +4,7 @@
 #include "dataengine/NetBase.h"
 #include "dataengine/BaseXi.h"
 #include "dataengine/Referencement.h"
-#include "domain/CYBaseXi.h"
+#include "domain/base/CYBaseXi.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/UtilitairesBase.h"
 // A stored table is created from a TypeCreationNetXi, which holds the base cipher.

@@ -1,7 +1,7 @@
 #include "storage/commun/VerificationArticleCY.h"
 
 #include "dataengine/XiClientServeur.h"
-#include "domain/CYBaseXi.h"
+#include "domain/base/CYBaseXi.h"
 
 namespace cy {
 

@@ -4,8 +4,8 @@
 
 #include "dataengine/Referencement.h"
 #include "dataengine/XiClientServeur.h"
-#include "domain/EnumerationsApplication.h"
-#include "domain/ServiceUTI_ServeurSecondaire.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
+#include "domain/interfaces/ServiceUTI_ServeurSecondaire.h"
 #include "foundation/base/Classe.h"
 #include "users/uti/ServiceUTI_ServeurDonnees.h"
 #include "users/uti/TableUTI_GroupeUtilisateurs.h"

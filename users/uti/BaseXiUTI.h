@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "domain/RegistreBaseCY.h"
+#include "domain/base/RegistreBaseCY.h"
 #include "dataengine/session/BaseXiAvecSession.h"
 
 namespace cy {

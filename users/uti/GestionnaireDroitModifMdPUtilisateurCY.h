@@ -2,8 +2,8 @@
 // registered in the user base under IGestionnaireDroitModifMdPUtilisateur.
 #pragma once
 
-#include "domain/I_ExtensionsBaseCY.h"
-#include "domain/I_GestionnaireDroitModifMdPUtilisateur.h"
+#include "domain/interfaces/I_ExtensionsBaseCY.h"
+#include "domain/interfaces/I_GestionnaireDroitModifMdPUtilisateur.h"
 #include "foundation/base/ObjetInterfacable.h"
 
 namespace cy {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "domain/ServiceUTI_PolitiqueSecurite.h"
+#include "domain/interfaces/ServiceUTI_PolitiqueSecurite.h"
 #include "users/uti/BaseXiUTI.h"
 #include "users/uti/TableUTI_PolitiqueSecurite.h"
 

@@ -3,7 +3,7 @@
 // system-service parameters of the web service.
 #pragma once
 
-#include "domain/I_ExtensionsBaseCY.h"
+#include "domain/interfaces/I_ExtensionsBaseCY.h"
 #include "foundation/runtime/ServiceNT.h"
 #include "users/uti/ImplInstanciateurBaseUTICYClient.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dataengine/GestionNotificationsCommandesModifications.h"
-#include "domain/ServiceCP_SignalementNetBaseDistante.h"
+#include "domain/interfaces/ServiceCP_SignalementNetBaseDistante.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "foundation/serialisation/InvocateurMultiple.h"
 #include "dataengine/FournisseurInterlocuteurPublic.h"

@@ -4,7 +4,7 @@
 // the public interlocutor through which the copy reaches the main server.
 #pragma once
 
-#include "domain/NotifUTI_ModificationsBaseUTI.h"
+#include "domain/interfaces/NotifUTI_ModificationsBaseUTI.h"
 #include "users/uti/ImplInstanciateurBaseUTI.h"
 
 namespace cy {

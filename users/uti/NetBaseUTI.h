@@ -12,7 +12,7 @@
 #include "dataengine/NetDatabaseFormatter.h"
 #include "dataengine/NetParametresBase.h"
 #include "dataengine/NetXiTrans.h"
-#include "domain/EnumerationsApplication.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
 // Stored tables are created from a TypeCreationNetXi, which holds the base cipher.
 #include "foundation/security/ChiffreurBase.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "dataengine/XiClientServeur.h"
-#include "domain/EnumerationsApplication.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
 #include "foundation/base/ResourceString.h"
 #include "foundation/serialisation/TableauStatique.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dataengine/XiClientServeur.h"
-#include "domain/EnumerationsApplication.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
 #include "foundation/security/SecretAuthentification.h"
 
 namespace cy {

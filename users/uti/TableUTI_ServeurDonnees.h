@@ -5,7 +5,7 @@
 
 #include "dataengine/BaseXi.h"
 #include "dataengine/XiClientServeur.h"
-#include "domain/EnumerationsApplication.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
 #include "foundation/serialisation/TableauStatique.h"
 #include "net/ParametresPublication.h"
 

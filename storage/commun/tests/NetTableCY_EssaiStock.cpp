@@ -4,9 +4,9 @@
 
 #include "dataengine/DictionnaireConvertisseurs.h"
 #include "dataengine/ExceptionsNet.h"
-#include "domain/I_ExtensionsBaseCY.h"
-#include "domain/I_InfosPublicationEnCours.h"
-#include "domain/RegistreBaseCY.h"
+#include "domain/interfaces/I_ExtensionsBaseCY.h"
+#include "domain/interfaces/I_InfosPublicationEnCours.h"
+#include "domain/base/RegistreBaseCY.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/security/Chiffreur.h"

@@ -8,9 +8,9 @@
 
 #include "dataengine/NetBase.h"
 #include "dataengine/XiClientServeur.h"
-#include "domain/CYBaseXi.h"
-#include "domain/EnumerationsPersonnes.h"
-#include "domain/Type_Adresse.h"
+#include "domain/base/CYBaseXi.h"
+#include "domain/vocabulaire/EnumerationsPersonnes.h"
+#include "domain/vocabulaire/Type_Adresse.h"
 #include "storage/commun/DeclarationNetTableCY.h"
 
 namespace cy {

@@ -7,8 +7,8 @@
 
 #include "BaseUTIEssai.h"
 #include "dataengine/Referencement.h"
-#include "domain/EnumerationsApplication.h"
-#include "domain/ServiceUTI_ServeurSecondaire.h"
+#include "domain/vocabulaire/EnumerationsApplication.h"
+#include "domain/interfaces/ServiceUTI_ServeurSecondaire.h"
 #include "users/uti/GestionnairesArticlesInitiauxUTI.h"
 
 namespace test_BaseXiUTITest {

@@ -9,7 +9,7 @@
 #include "dataengine/NetDonnee.h"
 #include "dataengine/NetSessionDeTravail.h"
 #include "dataengine/tests/FichierNetBaseEssai.h"
-#include "domain/ServiceUTI_PolitiqueSecurite.h"
+#include "domain/interfaces/ServiceUTI_PolitiqueSecurite.h"
 #include "foundation/base/CodageLE.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/base/Stream.h"

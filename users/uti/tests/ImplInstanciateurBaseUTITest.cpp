@@ -8,7 +8,7 @@
 
 #include "dataengine/GestionNotificationsCommandesModifications.h"
 #include "dataengine/tests/InterlocuteurEssai.h"
-#include "domain/ServiceCP_SignalementNetBaseDistante.h"
+#include "domain/interfaces/ServiceCP_SignalementNetBaseDistante.h"
 #include "foundation/base/DictionnaireExtensions.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "foundation/serialisation/ServiceInvocable.h"

@@ -1,7 +1,0 @@
-#include "domain/EnumerationsPublication.h"
-
-namespace cy {
-
-CY_DEFINIR_ENUMERATIONS(CY_ENUMERATIONS_PUBLICATION)
-
-}  // namespace cy

@@ -1,7 +1,0 @@
-#include "domain/FournisseurIdentServiceCY.h"
-
-namespace cy {
-
-String TFournisseurIdentServiceCY::GetIdentService() { return FContexte ? FContexte->GetNom() : String(); }
-
-}  // namespace cy

@@ -1,9 +1,0 @@
-#include "domain/ServiceASConfigMaj.h"
-
-#include "foundation/serialisation/ExpansionServiceInvocable.h"
-
-namespace cy {
-
-CY_IMPLEMENTER_SERVICE(IServiceASConfigMaj)
-
-}  // namespace cy

@@ -1,8 +1,0 @@
-#include "domain/ServiceASPublicationServiceWeb.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeParametresServiceWeb)
-CY_DEFINIR_RECORD(TypeInfosEtatServiceWeb)
-
-}  // namespace cy

@@ -1,9 +1,0 @@
-#include "domain/ServiceCY_FondEcran.h"
-
-#include "foundation/serialisation/ExpansionServiceInvocable.h"
-
-namespace cy {
-
-CY_IMPLEMENTER_SERVICE(IServiceFondEcran)
-
-}  // namespace cy

@@ -1,7 +1,0 @@
-#include "domain/Type_CardinalDomaine.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeCardinalDomaine)
-
-}  // namespace cy

@@ -1,7 +1,0 @@
-#include "domain/Type_JourDuree.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TJourDuree)
-
-}  // namespace cy

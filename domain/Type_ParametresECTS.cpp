@@ -1,7 +1,0 @@
-#include "domain/Type_ParametresECTS.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeParametresECTS)
-
-}  // namespace cy

@@ -1,7 +1,0 @@
-#include "domain/Type_ParametresMalusAbsences.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeParametresMalusAbsences)
-
-}  // namespace cy

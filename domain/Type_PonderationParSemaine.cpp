@@ -1,7 +1,0 @@
-#include "domain/Type_PonderationParSemaine.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypePonderationParSemaine)
-
-}  // namespace cy

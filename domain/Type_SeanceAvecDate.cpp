@@ -1,8 +1,0 @@
-#include "domain/Type_SeanceAvecDate.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeSeanceAvecDate)
-template class TypeEnsemble<TypeSeanceAvecDate>;
-
-}  // namespace cy

@@ -1,8 +1,0 @@
-#include "domain/Type_SeanceDuree.h"
-
-namespace cy {
-
-CY_DEFINIR_RECORD(TypeIntervalPlaceSemaine)
-CY_DEFINIR_RECORD(TypeSeanceDuree)
-
-}  // namespace cy

@@ -1,0 +1,45 @@
+// The application and server service interfaces expanded once: client
+// proxies, server-side dispatch, descriptions and the records they carry.
+#include "domain/interfaces/ServiceASConnexionServeurCY.h"
+#include "domain/interfaces/ServiceASGestionUtilisateurs.h"
+#include "domain/interfaces/ServiceASInfoServeur.h"
+#include "domain/interfaces/ServiceAdministrationApplicatifServeur.h"
+#include "domain/interfaces/ServiceApp_GestionChiffrementASymCertificatBasNiveau.h"
+#include "domain/interfaces/ServiceApp_GestionModeExclusifAsync.h"
+#include "domain/interfaces/ServiceApp_LoginClientsServeursSecondaires.h"
+#include "domain/interfaces/ServiceApp_RecupBaseUtilisateurs.h"
+#include "domain/interfaces/ServiceApp_SignalementCallbackRaisonDeconnexion.h"
+#include "domain/interfaces/ServiceApp_SignalementChargementBase.h"
+#include "domain/interfaces/ServiceApp_SystemeFichiersADistance.h"
+#include "domain/interfaces/ServiceUTI_ImportBaseUtilisateurs.h"
+#include "domain/interfaces/ServiceUTI_PolitiqueSecurite.h"
+#include "domain/interfaces/ServiceUTI_ServeurSecondaire.h"
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TypeDisqueOuPartage)
+CY_DEFINIR_RECORD(TypeFichierOuRepertoire)
+CY_DEFINIR_RECORD(TypeInfosServeurFichiers)
+CY_DEFINIR_RECORD(TypeInfosEtatInformationsConnexion)
+CY_DEFINIR_RECORD(TypeConfirmationSurConnexion)
+CY_DEFINIR_RECORD(TypeInfosServeur)
+
+CY_IMPLEMENTER_SERVICE(IServiceServeurSecondaire)
+CY_IMPLEMENTER_SERVICE(IServiceAdministrationApplicatifServeur)
+CY_IMPLEMENTER_SERVICE(IServiceLoginClientsServeursSecondaires)
+CY_IMPLEMENTER_SERVICE(ICallbackRaisonDeconnexion)
+CY_IMPLEMENTER_SERVICE(IServiceSignalementCallbackRaisonDeconnexion)
+CY_IMPLEMENTER_SERVICE(IServiceSignalementChargementBase)
+CY_IMPLEMENTER_SERVICE(IServiceGestionChiffrementAsymCertificatBasNiveau)
+CY_IMPLEMENTER_SERVICE(IServiceRecupBaseUtilisateurs)
+CY_IMPLEMENTER_SERVICE(ICallbackWorkerServiceSystemeFichiersADistance)
+CY_IMPLEMENTER_SERVICE(IServiceSystemeFichiersADistance)
+CY_IMPLEMENTER_SERVICE(IServiceImportBaseUtilisateurs)
+CY_IMPLEMENTER_SERVICE(IServiceASGestionUtilisateurs)
+CY_IMPLEMENTER_SERVICE(IServicePolitiqueSecurite)
+CY_IMPLEMENTER_SERVICE(IServiceASConnexionServeurSecondaireCY)
+CY_IMPLEMENTER_SERVICE(IServiceASInfoServeur)
+CY_IMPLEMENTER_SERVICE(IServiceGestionModeExclusifAsync)
+
+}  // namespace cy

@@ -1,0 +1,7 @@
+#include "domain/vocabulaire/EnumerationsPublication.h"
+
+namespace cy {
+
+CY_DEFINIR_ENUMERATIONS(CY_ENUMERATIONS_PUBLICATION)
+
+}  // namespace cy

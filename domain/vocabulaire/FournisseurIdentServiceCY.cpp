@@ -1,0 +1,7 @@
+#include "domain/vocabulaire/FournisseurIdentServiceCY.h"
+
+namespace cy {
+
+String TFournisseurIdentServiceCY::GetIdentService() { return FContexte ? FContexte->GetNom() : String(); }
+
+}  // namespace cy

@@ -1,0 +1,7 @@
+#include "domain/vocabulaire/Type_JourDuree.h"
+
+namespace cy {
+
+CY_DEFINIR_RECORD(TJourDuree)
+
+}  // namespace cy
