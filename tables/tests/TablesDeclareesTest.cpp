@@ -44,12 +44,15 @@ std::map<String, std::string> ClassesDuRegistre() {
   return R;
 }
 
-// The declaration's header relative to the sources ("tables/x/TableCY_X.h").
+// The declaration's header relative to the sources ("tables/x/TableCY_X.h"):
+// the compiler names it from the sources' folder, or relative to the build
+// folder when ccache rewrites the include paths ("../../tables/x/...").
 std::string Relatif(const char* AFichier) {
   std::string L = AFichier;
   std::string LRacine = CY_RACINE_SOURCES;
   LRacine.push_back('/');
   if (L.starts_with(LRacine)) L.erase(0, LRacine.size());
+  while (L.starts_with("../") || L.starts_with("./")) L.erase(0, L.find('/') + 1);
   return L;
 }
 
