@@ -685,11 +685,28 @@ TEST(ChiffreurBase, VerificationDuDechiffrementALaLecture) {
   TypeNetChaineChiffree LFausse;
   LFausse.FValeurChiffree = TBytes(32, 0x33);
   EXPECT_NO_THROW(LFausse.EnChaineChiffree(*B));
+  // A value that was never enciphered with the base's (random) key still ends
+  // in a valid padding once in 256: the check is asked of eight such values,
+  // and must refuse at least one of each kind.
   OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = true;
-  EXPECT_THROW(LFausse.EnChaineChiffree(*B), EExceptionChiffrement);
-  EXPECT_THROW(TypeNetChaineChiffreeSensible{LFausse.FValeurChiffree}.EnChaineChiffreeSensible(*B, SD_Sensible),
-               EExceptionChiffrement);
+  int LRefusNormales = 0, LRefusSensibles = 0;
+  for (Byte LOctet = 0x33; LOctet < 0x3B; ++LOctet) {
+    TypeNetChaineChiffree LValeur;
+    LValeur.FValeurChiffree = TBytes(32, LOctet);
+    try {
+      LValeur.EnChaineChiffree(*B);
+    } catch (const EExceptionChiffrement&) {
+      ++LRefusNormales;
+    }
+    try {
+      TypeNetChaineChiffreeSensible{LValeur.FValeurChiffree}.EnChaineChiffreeSensible(*B, SD_Sensible);
+    } catch (const EExceptionChiffrement&) {
+      ++LRefusSensibles;
+    }
+  }
   OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = false;
+  EXPECT_GT(LRefusNormales, 0);
+  EXPECT_GT(LRefusSensibles, 0);
 }
 
 // ---------------------------------------------------------------------------
