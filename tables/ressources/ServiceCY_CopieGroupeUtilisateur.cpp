@@ -1,0 +1,9 @@
+#include "tables/ressources/ServiceCY_CopieGroupeUtilisateur.h"
+
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_IMPLEMENTER_SERVICE(IServiceCopieGroupeUtilisateur)
+
+}  // namespace cy
