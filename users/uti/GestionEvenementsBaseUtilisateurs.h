@@ -9,6 +9,7 @@
 
 #include "dataengine/NetBase.h"
 #include "domain/I_ExtensionsBaseCY.h"
+#include "foundation/base/ObjetInterfacable.h"
 
 namespace cy {
 

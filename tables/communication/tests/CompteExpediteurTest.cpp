@@ -78,7 +78,12 @@ TEST(CompteExpediteur, SecretsMasquesDansLesTracesEtLesErreurs) {
   ASSERT_FALSE(LErreur.empty());
   const String LTrace = T.TraceContenu();
   SCOPED_TRACE(UTF8Encode(LTrace));
-  EXPECT_NE(Pos(cMasqueValeurSecrete, LTrace), 0);
+  // The login, the address and the key each read as the mask, not even as
+  // their obfuscated or enciphered bytes.
+  Integer LMasques = 0;
+  for (Integer P = Pos(cMasqueValeurSecrete, LTrace); P != 0; P = Pos(cMasqueValeurSecrete, LTrace, P + 1)) ++LMasques;
+  EXPECT_EQ(LMasques, 3);
+  EXPECT_EQ(Pos(u"[", LTrace), 0);
   for (const String& S : {LTrace, LErreur}) {
     for (const String& LSecret : {cLogin, cAdresse, cCle, String(u"compte"), String(u"expediteur"), String(u"RECUP")})
       EXPECT_EQ(Pos(LSecret, S), 0) << UTF8Encode(LSecret);
