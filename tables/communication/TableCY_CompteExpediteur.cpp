@@ -3,6 +3,6 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeCompteExpediteur)
-CY_DEFINIR_TABLE_CS(TXiCompteExpediteur_Base)
+CY_DEFINIR_TABLE_CY(TXiCompteExpediteur_Base)
 
 }  // namespace cy

@@ -4,7 +4,7 @@
 // a row, a trace or an error text.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "foundation/security/ChaineChiffree.h"
 #include "foundation/security/Offuscation.h"
 
@@ -18,7 +18,8 @@ CY_DECLARER_LIGNE(TypeCompteExpediteur);
 // One address per account: the index compares the clear addresses through
 // the comparer the table gives its enciphered fields.
 #define CY_TABLE_TXiCompteExpediteur_Base(I, R, G) I(IndexAdresse, Unique, "", "Adresse")
-CY_DECLARER_TABLE_CS(TXiCompteExpediteur_Base, TypeCompteExpediteur);
+#define CY_ACCES_TXiCompteExpediteur_Base(N, L, V)
+CY_DECLARER_TABLE_CY(TXiCompteExpediteur_Base, TypeCompteExpediteur);
 
 class TXiCompteExpediteur : public TXiCompteExpediteur_Base {
   CY_CLASSE(TXiCompteExpediteur, TXiCompteExpediteur_Base)

@@ -1,6 +1,6 @@
 // The service interface IServiceCopieGroupeUtilisateur (the copies of the user
 // base's groups), its operations in slot order (the wire knows an operation
-// by its slot); proxy, dispatch and description in ServiceCY_CopieGroupeUtilisateur.cpp.
+// by its slot); proxy, dispatch and description in ExpansionServicesRessources.cpp.
 #pragma once
 
 #include "dataengine/ResultatBase.h"

@@ -1,6 +1,6 @@
 // The service interface IServiceCopieUtilisateur (the copies of the user
 // base's users), its operations in slot order (the wire knows an operation by
-// its slot); proxy, dispatch and description in ServiceCY_CopieUtilisateur.cpp.
+// its slot); proxy, dispatch and description in ExpansionServicesRessources.cpp.
 #pragma once
 
 #include "dataengine/ResultatBase.h"

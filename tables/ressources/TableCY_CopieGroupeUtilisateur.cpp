@@ -6,7 +6,7 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeCopieGroupeUtilisateur)
-CY_DEFINIR_TABLE_CS(TXiCopieGroupeUtilisateur_Base)
+CY_DEFINIR_TABLE_CY(TXiCopieGroupeUtilisateur_Base)
 
 TXiClientServeur_& TXiCopieGroupeUtilisateur::GetXiGroupesUtilisateurs() const {
   return TableBaseUtilisateurs(GetExtensions(), u"TXiGroupeUtilisateurs");
@@ -31,12 +31,6 @@ Cardinal TXiCopieGroupeUtilisateur::NumeroArticleDeNom(const String& ANom) const
   TypeCopieGroupeUtilisateur L;
   L.Nom = TChainePartagee(ANom);
   return PremiereCopieLiee(*this, IndexNom->GetNumeros(L));
-}
-
-String TXiCopieGroupeUtilisateur::GetNom(Cardinal ANumero) const {
-  TypeCopieGroupeUtilisateur L;
-  Lire(ANumero, L);
-  return L.Nom.EnChaine();
 }
 
 void TXiCopieGroupeUtilisateur::SynchroniserNumerosOriginaux() {

@@ -4,7 +4,7 @@
 // outlives the group and the user base's absence.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 
 namespace cy {
 
@@ -19,7 +19,8 @@ CY_DECLARER_LIGNE(TypeCopieGroupeUtilisateur);
   I(IndexNom, NonUnique, "", "Nom")                      \
   I(IndexNoOriginal, NonUnique, "", "NoOriginal")        \
   I(IndexIdentOriginal, NonUnique, "", "IdentOriginal")
-CY_DECLARER_TABLE_CS(TXiCopieGroupeUtilisateur_Base, TypeCopieGroupeUtilisateur);
+#define CY_ACCES_TXiCopieGroupeUtilisateur_Base(N, L, V) V(Nom)
+CY_DECLARER_TABLE_CY(TXiCopieGroupeUtilisateur_Base, TypeCopieGroupeUtilisateur);
 
 class TXiCopieGroupeUtilisateur : public TXiCopieGroupeUtilisateur_Base {
   CY_CLASSE(TXiCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur_Base)
@@ -38,8 +39,6 @@ class TXiCopieGroupeUtilisateur : public TXiCopieGroupeUtilisateur_Base {
   // Among the copies of that name (case ignored), the first one still linked
   // to the user base, else the last one; 0 for an empty name or none.
   Cardinal NumeroArticleDeNom(const String& ANom) const;
-  // Empty for 0 or an absent copy.
-  String GetNom(Cardinal ANumero) const;
 
   // Each copy's NoOriginal becomes the number its IdentOriginal has in the
   // loaded user base; only the rows whose number changed are written.

@@ -12,7 +12,7 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeCopieUtilisateur)
-CY_DEFINIR_TABLE_CS(TXiCopieUtilisateur_Base)
+CY_DEFINIR_TABLE_CY(TXiCopieUtilisateur_Base)
 
 TXiCopieUtilisateur::TXiCopieUtilisateur(IAccesseurLectureSessionCourante* AAccesseurSession)
     : FAccesseurSession(AAccesseurSession) {}
@@ -37,20 +37,9 @@ Cardinal TXiCopieUtilisateur::NumeroArticleDeIdentOriginal(Cardinal AIdentOrigin
   return IndexIdentOriginal->GetPremierNumero(L);
 }
 
-TArray<Cardinal> TXiCopieUtilisateur::NumerosArticlesDeNomEtPrenom(const String& ANom, const String& APrenom) const {
-  TypeCopieUtilisateur L;
-  L.Nom = TChainePartagee(ANom);
-  L.Prenom = TChainePartagee(APrenom);
-  const std::vector<Cardinal> N = IndexNomPrenom->GetNumeros(L);
-  return TArray<Cardinal>(N.begin(), N.end());
-}
-
 Cardinal TXiCopieUtilisateur::NumeroArticleDeNomEtPrenom(const String& ANom, const String& APrenom) const {
   if (ANom.empty()) return 0;
-  TypeCopieUtilisateur L;
-  L.Nom = TChainePartagee(ANom);
-  L.Prenom = TChainePartagee(APrenom);
-  return PremiereCopieLiee(*this, IndexNomPrenom->GetNumeros(L));
+  return PremiereCopieLiee(*this, NumerosArticlesDeNomEtPrenom(ANom, APrenom));
 }
 
 Cardinal TXiCopieUtilisateur::GetNumeroCopieUtilisateurConnecte() const {
@@ -88,25 +77,6 @@ String TXiCopieUtilisateur::GetCiviliteNomPrenom(Cardinal ANumero) const {
                                ? AccesUtilisateurs(LUtilisateurs).GetCiviliteUtilisateur(L.NoOriginal)
                                : String();
   return Trim(LCivilite + Format(u" %s %s", L.Nom.EnChaine(), L.Prenom.EnChaine()));
-}
-
-Cardinal TXiCopieUtilisateur::GetNoCopieGroupe(Cardinal ANumero) const {
-  TypeCopieUtilisateur L;
-  Lire(ANumero, L);
-  return L.NoCopieGroupe;
-}
-
-Cardinal TXiCopieUtilisateur::GetNoOriginal(Cardinal ANumero) const {
-  TypeCopieUtilisateur L;
-  Lire(ANumero, L);
-  return L.NoOriginal;
-}
-
-TArray<Cardinal> TXiCopieUtilisateur::NumerosArticlesDeCopieGroupe(Cardinal ANumeroCopieGroupe) const {
-  TypeCopieUtilisateur L;
-  L.NoCopieGroupe = ANumeroCopieGroupe;
-  const std::vector<Cardinal> N = IndexNoCopieGroupe->GetNumeros(L);
-  return TArray<Cardinal>(N.begin(), N.end());
 }
 
 TArray<Cardinal> TXiCopieUtilisateur::NumerosCopiesDeLUtilisateurInitial() const {

@@ -4,7 +4,7 @@
 // of the user base's initial user owns what the application does by itself.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "domain/EnumerationsApplication.h"
 #include "foundation/base/Interfaces.h"
 
@@ -26,7 +26,14 @@ CY_DECLARER_LIGNE(TypeCopieUtilisateur);
   I(IndexNoOriginal, NonUnique, "", "NoOriginal")      \
   I(IndexIdentOriginal, NonUnique, "", "IdentOriginal") \
   I(IndexNoCopieGroupe, NonUnique, "", "NoCopieGroupe")
-CY_DECLARER_TABLE_CS(TXiCopieUtilisateur_Base, TypeCopieUtilisateur);
+// The copies of a name and first name, and the members of a group copy, in
+// index order (equal keys in article order).
+#define CY_ACCES_TXiCopieUtilisateur_Base(N, L, V)                \
+  L(NumerosArticlesDeNomEtPrenom, IndexNomPrenom, Nom, Prenom)     \
+  L(NumerosArticlesDeCopieGroupe, IndexNoCopieGroupe, NoCopieGroupe) \
+  V(NoCopieGroupe)                                                 \
+  V(NoOriginal)
+CY_DECLARER_TABLE_CY(TXiCopieUtilisateur_Base, TypeCopieUtilisateur);
 
 class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   CY_CLASSE(TXiCopieUtilisateur, TXiCopieUtilisateur_Base)
@@ -45,9 +52,7 @@ class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   Cardinal NumeroArticleDeNoOriginal(Cardinal ANoOriginal) const;
   // The first copy of the user-base user of that Ident; 0 for 0 or none.
   Cardinal NumeroArticleDeIdentOriginal(Cardinal AIdentOriginal) const;
-  // The copies of that name and first name (case ignored), in index order.
-  TArray<Cardinal> NumerosArticlesDeNomEtPrenom(const String& ANom, const String& APrenom) const;
-  // Among those copies, the first one still linked to the user base, else
+  // Among the copies of that name and first name (case ignored), the first one still linked to the user base, else
   // the last one; 0 for an empty name or none.
   Cardinal NumeroArticleDeNomEtPrenom(const String& ANom, const String& APrenom) const;
 
@@ -66,10 +71,6 @@ class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   // The copied user's title (read in the loaded user base), then the name
   // and first name, trimmed the same way.
   String GetCiviliteNomPrenom(Cardinal ANumero) const;
-  Cardinal GetNoCopieGroupe(Cardinal ANumero) const;
-  Cardinal GetNoOriginal(Cardinal ANumero) const;
-  // The copies of the members of that group copy, in index order.
-  TArray<Cardinal> NumerosArticlesDeCopieGroupe(Cardinal ANumeroCopieGroupe) const;
   // The copies of the user base's initial user, in ascending number.
   TArray<Cardinal> NumerosCopiesDeLUtilisateurInitial() const;
 

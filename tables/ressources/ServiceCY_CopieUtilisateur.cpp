@@ -1,9 +1,0 @@
-#include "tables/ressources/ServiceCY_CopieUtilisateur.h"
-
-#include "foundation/serialisation/ExpansionServiceInvocable.h"
-
-namespace cy {
-
-CY_IMPLEMENTER_SERVICE(IServiceCopieUtilisateur)
-
-}  // namespace cy
