@@ -117,6 +117,7 @@ struct TDroitsBench : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
 struct TGestionBaseUtiBench : TObjetInterfacable, IGestionBaseUtilisateurs {
   CY_CLASSE(TGestionBaseUtiBench, TObjetInterfacable)
   CY_INTERFACES(IGestionBaseUtilisateurs)
+  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
 };
 struct TInfosPublicationBench : TObjetInterfacable, IInfosPublicationEnCours {
   CY_CLASSE(TInfosPublicationBench, TObjetInterfacable)

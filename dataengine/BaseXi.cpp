@@ -175,6 +175,9 @@ void TBaseXi::AfterConstruction() {
 TBaseXi::~TBaseXi() {
   FExtensions->Vider();
   FExtensions.reset();
+  // Emptied while still reachable: an object it frees may deregister another
+  // (a per-base manager removes the subscriber it created).
+  FObjetsParClasse->Vider();
   FObjetsParClasse.reset();
   FGestionnairesArticlesInitiaux.clear();
   FObjetsTransactionnels.reset();

@@ -5,6 +5,8 @@
 #include "dataengine/ChampTri.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Format.h"
+#include "foundation/security/ChaineChiffree.h"
+#include "foundation/serialisation/AttributsTypes.h"
 #include "foundation/serialisation/InfosChamps.h"
 
 namespace cy {
@@ -72,6 +74,17 @@ class TVerification {
  public:
   explicit TVerification(const TypeDeclarationTableCY& AD)
       : FD(AD), FInfos(ConstruireInfosChamps(AD.TypeLigne)) {
+    // The table gives every enciphered text field without a comparer one
+    // that compares clear texts through its cipher (XiClientServeur.cpp):
+    // such a key field has its comparer, though its type has none.
+    IPtr<IComparateurNonType> LChiffre;
+    for (TInfoChamp* C : FInfos->GetListeChamps()) {
+      if (C->Comparateur() || (C->TypeInfo() != TypeInfo<TypeChaineChiffree>() &&
+                               C->TypeInfo() != TypeInfo<TypeChaineChiffreeSensible>()))
+        continue;
+      if (!LChiffre) LChiffre = ComparateurDeFonction([](const void*, const void*) -> Integer { return 0; });
+      C->SetComparateur(LChiffre);
+    }
     FPrefixe = UTF8ToString(AD.Fichier ? AD.Fichier : "?") + u":" + String(IntToStrU(AD.Ligne)) + u": " +
                String(AD.Classe ? AD.Classe->Nom : u"?") + u": ";
   }

@@ -446,6 +446,37 @@ TEST(BaseXi, ExtensionsEtObjetsParClasse) {
   EXPECT_EQ(B->GetNom(), u"Base d'essai");
 }
 
+// A per-base object that owns the lifetime of another one (a manager and the
+// subscriber it created) removes it from the base's objects when it goes,
+// also when the base itself frees them.
+class TObjetSuiviEssai : public TObject {
+  CY_CLASSE(TObjetSuiviEssai, TObject)
+};
+class TObjetGestionnaireEssai : public TObject {
+  CY_CLASSE(TObjetGestionnaireEssai, TObject)
+ public:
+  TObjetGestionnaireEssai(TBaseXi* ABase, Integer* ALiberations) : FBase(ABase), FLiberations(ALiberations) {}
+  ~TObjetGestionnaireEssai() override {
+    FBase->DeEnregistrerObjet(&TObjetSuiviEssai::ClassInfo(), true);
+    ++*FLiberations;
+  }
+
+ private:
+  TBaseXi* FBase;
+  Integer* FLiberations;
+};
+
+TEST(BaseXi, UnObjetLibereParLaBasePeutEnRetirerUnAutre) {
+  Integer LLiberations = 0;
+  {
+    auto B = NouvelleBaseEssai();
+    B->EnregistrerObjet(&TObjetSuiviEssai::ClassInfo(), new TObjetSuiviEssai(), true);
+    B->EnregistrerObjet(&TObjetGestionnaireEssai::ClassInfo(), new TObjetGestionnaireEssai(B.get(), &LLiberations),
+                        true);
+  }
+  EXPECT_EQ(LLiberations, 1);
+}
+
 // The register of interlocutors belongs to the communication layer: until it
 // is published, asking for it says so.
 TEST(Interlocuteur, GestionnaireNonDisponible) {

@@ -9,6 +9,7 @@
 #include "dataengine/DeclarationTableCY.h"
 #include "foundation/serialisation/TableauStatique.h"
 #include "foundation/base/Chaine.h"
+#include "foundation/security/ChaineChiffree.h"
 #include "foundation/serialisation/InfosChamps.h"
 
 using namespace cy;
@@ -77,6 +78,16 @@ CY_DECLARER_LIGNE(TypeSansComparateurEssaiCY);
 #define CY_ACCES_TXiSansComparateurEssaiCY(N, L, V)
 CY_DECLARER_TABLE_CY(TXiSansComparateurEssaiCY, TypeSansComparateurEssaiCY);
 
+// Enciphered key fields: their types have no comparer, the table gives them
+// one (their indexes compare clear texts), so the declaration is sound.
+#define CY_CHAMPS_TypeChiffreEssaiCY(C) \
+  C(Cardinal, Ident) C(TypeChaineChiffree, Adresse) C(TypeChaineChiffreeSensible, Mail)
+CY_DECLARER_LIGNE(TypeChiffreEssaiCY);
+#define CY_TABLE_TXiChiffreEssaiCY(I, R, G) \
+  I(IndexAdresse, Unique, "", "Adresse") I(IndexMail, NonUnique, "", "Mail", "Adresse")
+#define CY_ACCES_TXiChiffreEssaiCY(N, L, V)
+CY_DECLARER_TABLE_CY(TXiChiffreEssaiCY, TypeChiffreEssaiCY);
+
 // Stays that reference places by a path into a sub-record, through every
 // element of an array, by Ident, and by genre.
 CY_ENUM(TypeGenreEtapeEssaiCY, geEssaiLieu, geEssaiAutre);
@@ -125,6 +136,8 @@ CY_DEFINIR_RECORD(TypeSansComparateurEssaiCY)
 CY_DEFINIR_TABLE_CY(TXiLieuEssaiCY_Base)
 CY_DEFINIR_TABLE_CY(TXiSansIdentEssaiCY)
 CY_DEFINIR_TABLE_CY(TXiChampInconnuEssaiCY)
+CY_DEFINIR_RECORD(TypeChiffreEssaiCY)
+CY_DEFINIR_TABLE_CY(TXiChiffreEssaiCY)
 CY_DEFINIR_TABLE_CY(TXiSansComparateurEssaiCY)
 
 // Built-in lists of the unit.

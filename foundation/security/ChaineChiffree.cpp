@@ -221,6 +221,13 @@ CY_DEFINIR_RECORD(TypeChaineChiffree)
 CY_DEFINIR_RECORD(TypeChaineChiffreeSensible)
 CY_DEFINIR_RECORD(TypeTelephoneChiffre)
 
+namespace detail_chainechiffree {
+// A row's trace or field description never shows an enciphered value, even
+// enciphered: an address or a recovery key reads as the mask.
+const bool sTextesMasques = (DeclarerTexteMasque(TypeInfo<TypeChaineChiffree>()),
+                             DeclarerTexteMasque(TypeInfo<TypeChaineChiffreeSensible>()), true);
+}  // namespace detail_chainechiffree
+
 // ---------------------------------------------------------------- TComparateurChaineChiffree_
 
 Integer TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {

@@ -238,11 +238,15 @@ PTypeInfo CreerTypeInfoTexteOffusque(const char16_t* ANom) {
   PTypeInfo R = detail_typeinfo::CreerRecord<T>(
       ANom, {TChampInfo{u"ValeurOffusquee", TypeInfo<TBytes>(), offsetof(T, ValeurOffusquee)},
              TChampInfo{u"ModeComparaison", TypeInfo<TypeModeComparaison>(), offsetof(T, ModeComparaison)}});
-  DeclarerStringReprType(R, ClasseDeclaration<TReprMasqueDecl>());
+  DeclarerTexteMasque(R);
   return R;
 }
 
 }  // namespace detail_offuscation
+
+void DeclarerTexteMasque(PTypeInfo AType) {
+  DeclarerStringReprType(AType, ClasseDeclaration<detail_offuscation::TReprMasqueDecl>());
+}
 
 PTypeInfo TypeInfoDe(const TypeLoginOffusque*) {
   static const PTypeInfo sInfo =

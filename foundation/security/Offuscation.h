@@ -131,4 +131,8 @@ std::ostream& operator<<(std::ostream& AFlux, const TypeMotDePasseOffusque& AVal
 PTypeInfo TypeInfoDe(const TypeLoginOffusque*);
 PTypeInfo TypeInfoDe(const TypeMotDePasseOffusque*);
 
+// Makes the text form of a secret type (traces, field descriptions) the mask:
+// those of both records above, and of the enciphered texts of rows.
+void DeclarerTexteMasque(PTypeInfo AType);
+
 }  // namespace cy

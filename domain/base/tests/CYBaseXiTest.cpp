@@ -123,6 +123,7 @@ struct TDroitsFaux : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
 struct TGestionBaseUtiFausse : TObjetInterfacable, IGestionBaseUtilisateurs {
   CY_CLASSE(TGestionBaseUtiFausse, TObjetInterfacable)
   CY_INTERFACES(IGestionBaseUtilisateurs)
+  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
 };
 struct TInfosPublicationFausses : TObjetInterfacable, IInfosPublicationEnCours {
   CY_CLASSE(TInfosPublicationFausses, TObjetInterfacable)

@@ -184,6 +184,7 @@ struct TDroitsStock : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
 struct TGestionBaseUtiStock : TObjetInterfacable, IGestionBaseUtilisateurs {
   CY_CLASSE(TGestionBaseUtiStock, TObjetInterfacable)
   CY_INTERFACES(IGestionBaseUtilisateurs)
+  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
 };
 struct TInfosPublicationStock : TObjetInterfacable, IInfosPublicationEnCours {
   CY_CLASSE(TInfosPublicationStock, TObjetInterfacable)
