@@ -1,0 +1,10 @@
+// IServiceProvince expanded once: client proxy, server-side dispatch and description.
+#include "tables/referentiels/ServiceCY_Province.h"
+
+#include "foundation/serialisation/ExpansionServiceInvocable.h"
+
+namespace cy {
+
+CY_IMPLEMENTER_SERVICE(IServiceProvince)
+
+}  // namespace cy
