@@ -342,8 +342,8 @@ std::vector<Cardinal> TCustomXi::Trous() const {
 
 // ---- Reads --------------------------------------------------------------------------------------
 
-TArticleXi_* TCustomXi::GetArticle(Cardinal ANumero, Integer AMode) const {
-  if (TArticleXi_* A = ArticleOuNul(ANumero)) return A;
+const TArticleXi_* TCustomXi::GetArticle(Cardinal ANumero, Integer AMode) const {
+  if (const TArticleXi_* A = ArticleOuNul(ANumero)) return A;
   switch (AMode) {
     case 0: return nullptr;
     case 1: throw EExceptionArticleInexistant(this, ANumero);
@@ -483,7 +483,7 @@ Cardinal TCustomXi::CreerArticle(const void* ALigne) {
 
 Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
   FHookRefus = nullptr;
-  TArticleXi_* A = ArticleOuNul(ANumero);
+  TArticleXi_* A = ArticleModifiable(ANumero);
   if (!A) {
     FDernierResultat = cXiModificationInexistant;
     return false;

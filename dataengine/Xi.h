@@ -180,11 +180,11 @@ class TCustomXi : public TObjetInterfacable {
 
   // ---- Reads ----------------------------------------------------------------------------------
   // Mode 0: null when absent; 1: raises EExceptionArticleInexistant; 2, 3: the empty article.
-  TArticleXi_* GetArticle(Cardinal ANumero, Integer AMode) const;
-  TArticleXi_* ArticleOuNul(Cardinal ANumero) const noexcept {
-    const Cardinal L = ANumero - FTranslationNum - 1;  // wraps for numbers at or below the shift
-    return L < FItems.size() ? FItems[L] : nullptr;
-  }
+  // Read-only: a row changes only through the table's changes (its hooks,
+  // indexes and transactions see every change), and the empty article is
+  // shared by every failed read.
+  const TArticleXi_* GetArticle(Cardinal ANumero, Integer AMode) const;
+  const TArticleXi_* ArticleOuNul(Cardinal ANumero) const noexcept { return ArticleModifiable(ANumero); }
   // The row of an existing article (no check).
   const void* GetPtrContenuNumero(Cardinal ANumero) const noexcept {
     return FItems[ANumero - FTranslationNum - 1]->Contenu();
@@ -270,6 +270,10 @@ class TCustomXi : public TObjetInterfacable {
   virtual void RestaurerEtat(const TEtatXi& AEtat);
 
  private:
+  TArticleXi_* ArticleModifiable(Cardinal ANumero) const noexcept {
+    const Cardinal L = ANumero - FTranslationNum - 1;  // wraps for numbers at or below the shift
+    return L < FItems.size() ? FItems[L] : nullptr;
+  }
   // The article list: slot i holds the article of local number i + 1; its
   // changes are journalled while transaction levels are open.
   class TListeArticlesXi;

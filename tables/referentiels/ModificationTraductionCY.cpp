@@ -42,12 +42,12 @@ void Remplacer(const String& ADefaut, const String& ADefautPlie, const String& A
                const String& AModifiee, Boolean AAvecRemplacement, String& AValeur, String& AValeurPliee) {
   if (ADefautPlie.empty() || AValeurPliee.find(ADefautPlie) == String::npos) return;
   String LRemplacement;
-  if (AValeurPliee == ADefautNettoyePlie)
+  if (AValeurPliee == ADefautNettoyePlie) {
     LRemplacement = AModifiee;
-  else if (AAvecRemplacement)
-    LRemplacement = u"[" + AModifiee + u"]";
-  else
-    LRemplacement = ADefaut + u" [" + AModifiee + u"]";
+  } else {
+    if (!AAvecRemplacement) LRemplacement.append(ADefaut).append(u" ");
+    LRemplacement.append(u"[").append(AModifiee).append(u"]");
+  }
   String R;
   std::size_t I = 0, P;
   bool LChange = false;

@@ -4,6 +4,8 @@
 // and the users may change it), and the lookups that never raise.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "BaseReferentielsEssai.h"
 #include "dataengine/XiClientServeur.h"
 #include "foundation/base/Chaine.h"
@@ -255,6 +257,35 @@ TEST(Province, NomUniqueEtLectures) {
   G.Provinces.InitialiserValeur(LVide);
   EXPECT_EQ(LVide.Region, Inconnu);
   EXPECT_FALSE(LVide.Modifiable);
+}
+
+// ---- Reads in place ------------------------------------------------------------------------------
+
+// A stored row is reached in place only for reading: rows change through the
+// table's changes, and the empty article that modes 2 and 3 hand out for an
+// absent number is shared by every failed read.
+static_assert(std::is_same_v<decltype(std::declval<const TXiPays&>().GetArticle(1, 0)), const TArticleXi_*>);
+static_assert(std::is_same_v<decltype(std::declval<const TXiPays&>().ArticleOuNul(1)), const TArticleXi_*>);
+
+TEST(Pays, ArticleVideDesModes2Et3) {
+  TGeographie G;
+  TypePays L = Pays(u"France", u"Française", u"FR", true);
+  const Cardinal N = G.PaysT.Creer(L);
+  EXPECT_EQ(static_cast<const TypePays*>(G.PaysT.GetArticle(N, 2)->Contenu())->Nom, u"France");
+  for (const Integer LMode : {2, 3}) {
+    const TArticleXi_* A = G.PaysT.GetArticle(77, LMode);
+    ASSERT_EQ(A, G.PaysT.ArticleVide());
+    const auto* R = static_cast<const TypePays*>(A->Contenu());
+    EXPECT_TRUE(R->Nom.empty());
+    EXPECT_FALSE(R->Modifiable);
+  }
+  EXPECT_EQ(G.PaysT.GetArticle(77, 0), nullptr);
+  EXPECT_THROW(G.PaysT.GetArticle(77, 1), EExceptionArticleInexistant);
+  // TrouverArticle copies.
+  TypePays LCopie;
+  ASSERT_TRUE(G.PaysT.TrouverArticle(N, LCopie));
+  LCopie.Nom = TChainePartagee(u"Gaule");
+  EXPECT_EQ(G.PaysT.GetNom(N), u"France");
 }
 
 // ---- In the product base ------------------------------------------------------------------------------
