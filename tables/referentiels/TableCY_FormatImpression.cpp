@@ -25,7 +25,7 @@ String TXiFormatImpression::NomFichierExterne(const String& ANomDuFormat, TypeGe
   }
   // A trailing dot would meet the dot of the extension.
   if (!L.empty() && L.back() == u'.') L.back() = u'_';
-  if (L.empty()) L = u"_";
+  if (L.empty()) L.push_back(u'_');
   if (AGenreFormat == GFI_Modele) L += cExtensionModeleImpression;
   return L;
 }
