@@ -66,6 +66,8 @@ PAIRES = [
     (r"BM_IPtr(Copie|Affectation)", r"BM_PointeurBrutCopie", "raw pointer"),
     # averages
     (r"BM_MoyennesPromotion", r"BM_MoyennesPromotionBoucleSimple", "plain loop"),
+    # lookups of the product tables
+    (r"BM_NumeroArticleDe(Texte|Entier)", r"BM_GetPremierNumero\1", "key row built once"),
     # stored tables
     (r"BM_NetXi_EcrireContenu", r"BM_NetXi_BaselineEcrire", "hand-written records"),
     (r"BM_NetXi_LireContenu", r"BM_NetXi_BaselineLire", "hand-written records"),

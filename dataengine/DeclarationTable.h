@@ -106,13 +106,34 @@ class TXi : public TCustomXi {
   };                               \
   CY_DECLARER_TYPEINFO_RECORD(T)
 
+// The second argument of an index entry says what kind of entry it is:
+// Unique or NonUnique (a key index), Predicat(P) (client-server tables: a
+// unique index over the rows for which the table's P answers True),
+// Tri(C) or TriParente(C) (client-server tables: an Integer field kept equal
+// to the row's rank in the order of the table's C, counted among the rows of
+// the same parent with TriParente). Each kind is spelt as three arguments,
+// its sort, a flag and its procedure, for the two macros below.
 #define CY_XI_UNICITE_Unique true
 #define CY_XI_UNICITE_NonUnique false
-#define CY_XI_MEMBRE_INDEX(Nom, Unicite, Filtre, ...) ::cy::TIndexComparaison<TLigne>* Nom = nullptr;
+#define CY_XI_SORTE_Unique XiCle, true, _
+#define CY_XI_SORTE_NonUnique XiCle, false, _
+#define CY_XI_SORTE_Predicat(Proc) XiPredicat, true, Proc
+#define CY_XI_SORTE_Tri(Proc) XiTri, false, Proc
+#define CY_XI_SORTE_TriParente(Proc) XiTri, true, Proc
+#define CY_XI_APPLIQUER_SORTE(M, ...) M(__VA_ARGS__)
+
+#define CY_XI_MEMBRE_INDEX(Nom, Sorte, Filtre, ...) CY_XI_APPLIQUER_SORTE(CY_XI_MEMBRE_SORTE, CY_XI_SORTE_##Sorte, Nom)
+#define CY_XI_MEMBRE_SORTE(Sorte, Drapeau, Proc, Nom) CY_XI_MEMBRE_##Sorte(Proc, Nom)
+#define CY_XI_MEMBRE_XiCle(Proc, Nom) ::cy::TIndexComparaison<TLigne>* Nom = nullptr;
+
 #define CY_XI_NOM_CHAMP(ctx, Champ) ::cy::String(u"" Champ),
-#define CY_XI_CREER_INDEX(Nom, Unicite, Filtre, ...)                                                  \
-  Nom = CreerIndex(std::vector<::cy::String>{CY_FOR_EACH(CY_XI_NOM_CHAMP, _, __VA_ARGS__)},          \
-                   CY_XI_UNICITE_##Unicite, ::cy::String(u"" Filtre), ::cy::String(u"" #Nom));
+#define CY_XI_LISTE_CHAMPS(...) std::vector<::cy::String>{CY_FOR_EACH(CY_XI_NOM_CHAMP, _, __VA_ARGS__)}
+#define CY_XI_CREER_INDEX(Nom, Sorte, Filtre, ...) \
+  CY_XI_APPLIQUER_SORTE(CY_XI_CREER_SORTE, CY_XI_SORTE_##Sorte, Nom, Filtre, __VA_ARGS__)
+#define CY_XI_CREER_SORTE(Sorte, Drapeau, Proc, Nom, Filtre, ...) \
+  CY_XI_CREER_##Sorte(Drapeau, Proc, Nom, Filtre, __VA_ARGS__)
+#define CY_XI_CREER_XiCle(Unique, Proc, Nom, Filtre, ...)                                      \
+  Nom = CreerIndex(CY_XI_LISTE_CHAMPS(__VA_ARGS__), Unique, ::cy::String(u"" Filtre), ::cy::String(u"" #Nom));
 
 // The table class with one member per index of the list CY_INDEX_<T>.
 #define CY_DECLARER_TABLE(T, Ligne)     \

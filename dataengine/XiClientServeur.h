@@ -13,6 +13,7 @@
 
 namespace cy {
 
+class TChampTri;
 class TDictionnaireExtensions;
 struct IFournisseurChiffreurs;
 struct TypeChaineChiffree;
@@ -159,6 +160,13 @@ class TXiClientServeur_ : public TCustomXi, public virtual IXiClientServeur {
   // A comparison index whose first key fields are the named ones, indexing
   // every row: an existing one when it fits, else a new non-unique one.
   TIndexComparaison_* GetIndexSurChamps(const std::vector<String>& AChamps);
+  // A sort-order field over the named Integer field (with AChampParent: the
+  // rank among the rows of the same parent), ordered by ACompare called with
+  // AContexte; the table keeps it with its indexes. Declared by an entry
+  // I(Tri, Tri(Comparer), "", "Champ") of the table's list.
+  std::shared_ptr<TChampTri> CreerChampTri(const String& AChamp, const String& AChampParent,
+                                           Integer (*ACompare)(const void* AContexte, const void* A, const void* B),
+                                           const void* AContexte);
 
   // ---- Guarded operations ---------------------------------------------------------------------
   // With a persistence attached, the guarded operations pass the change through it.
@@ -349,10 +357,35 @@ class TXiClientServeur : public TXiClientServeur_ {
     LMode.Contexte = static_cast<const TXiClientServeur*>(this);
     return new TIndexComparaison<T>(this, AChamps, LMode, ANom);
   }
+  // The predicate index: a unique index over the named fields holding only
+  // the rows for which APredicat, a const member of the table's own class
+  // taking the row and answering a Boolean, answers True; the others are left
+  // out, so any number of them may share a key. Declared by an entry
+  // I(Index, Predicat(EstIndexable), "", "Champ") of the table's list.
+  template <auto APredicat>
+  TIndexComparaison<T>* CreerIndexAvecMode(const std::vector<String>& AChamps, const String& ANom = String()) {
+    using TClasse = typename detail_XiClientServeur::TClasseMembre<decltype(APredicat)>::Type;
+    static_assert(std::is_base_of_v<TXiClientServeur, TClasse>, "the predicate is one of the table's class");
+    if (!dynamic_cast<const TClasse*>(this))
+      throw EInvalidOperation(u"Procédure de mode d'une autre classe que la table");
+    TModeIndex LMode;
+    LMode.Procedure = &AppelerPredicat<TClasse, APredicat>;
+    LMode.Contexte = static_cast<const TXiClientServeur*>(this);
+    return new TIndexComparaison<T>(this, AChamps, LMode, ANom);
+  }
+  // The default new row: the zero row, unless the table's class gives its
+  // defaults (it calls this one, then sets its fields).
+  virtual void ValeurVide(T& ALigne) const { InitialiserValeur(ALigne); }
+  void CopierValeurVide(T& ALigne) const { ValeurVide(ALigne); }
   // The articles in creation order.
   TEnumerateurCreationXi<T> GetEnumerator() const { return TEnumerateurCreationXi<T>(this); }
 
  private:
+  template <class TClasse, auto APredicat>
+  static Byte AppelerPredicat(const void* AContexte, const void* ALigne) {
+    const auto* LTable = static_cast<const TClasse*>(static_cast<const TXiClientServeur*>(AContexte));
+    return (LTable->*APredicat)(*static_cast<const T*>(ALigne)) ? 1 : 0;
+  }
   template <class TClasse, auto AProcMode>
   static Byte AppelerProcMode(const void* AContexte, const void* ALigne) {
     const auto* LTable = static_cast<const TClasse*>(static_cast<const TXiClientServeur*>(AContexte));
@@ -383,6 +416,27 @@ class TXiClientServeur : public TXiClientServeur_ {
 // its own: an index of the list that starts with the field serves, so a table
 // that already indexes the field builds no second index for it.
 
+// The two kinds of index entries that only a client-server table knows: the
+// predicate index and the sort-order field, each with its procedure, a const
+// member that the table's own class answers.
+#define CY_XI_MEMBRE_XiPredicat(Proc, Nom)                              \
+  virtual ::cy::Boolean Proc(const TLigne& ALigne) const = 0;            \
+  ::cy::TIndexComparaison<TLigne>* Nom = nullptr;
+#define CY_XI_CREER_XiPredicat(Drapeau, Proc, Nom, Filtre, ...) \
+  Nom = CreerIndexAvecMode<&TClasseTable::Proc>(CY_XI_LISTE_CHAMPS(__VA_ARGS__), ::cy::String(u"" #Nom));
+#define CY_XI_MEMBRE_XiTri(Proc, Nom)                                                      \
+  virtual ::cy::Integer Proc(const TLigne& ALigne1, const TLigne& ALigne2) const = 0;      \
+  std::shared_ptr<::cy::TChampTri> Nom;
+#define CY_XI_CHAMP_TRI_false(Champ, ...) ::cy::String(u"" Champ), ::cy::String()
+#define CY_XI_CHAMP_TRI_true(Champ, Parent) ::cy::String(u"" Champ), ::cy::String(u"" Parent)
+#define CY_XI_CREER_XiTri(AvecParent, Proc, Nom, Filtre, ...)                                            \
+  Nom = CreerChampTri(CY_XI_CHAMP_TRI_##AvecParent(__VA_ARGS__),                                          \
+                      [](const void* AContexte, const void* A, const void* B) -> ::cy::Integer {          \
+                        return static_cast<const TClasseTable*>(AContexte)->Proc(*static_cast<const TLigne*>(A), \
+                                                                                 *static_cast<const TLigne*>(B)); \
+                      },                                                                                   \
+                      static_cast<const TClasseTable*>(this));
+
 #define CY_XI_NUL_NulAutorise true
 #define CY_XI_NUL_NonNul false
 #define CY_XI_PAR_ParNumero false
@@ -410,6 +464,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   class T : public ::cy::TXiClientServeur<Ligne> {                              \
     CY_CLASSE(T, ::cy::TXiClientServeur<Ligne>)                                 \
    public:                                                                      \
+    using TClasseTable = T;                                                     \
     T();                                                                        \
     void DeclarerReferencements(const ::cy::TTablesXi& ATables) override;       \
     CY_TABLE_##T(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)                                \

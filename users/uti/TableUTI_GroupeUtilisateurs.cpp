@@ -4,17 +4,11 @@ namespace cy {
 
 CY_DEFINIR_RECORD(TypeGroupeUtilisateurs)
 
-TXiGroupeUtilisateurs_Base::TXiGroupeUtilisateurs_Base() {
-  CY_TABLE_TXiGroupeUtilisateurs_Base(CY_XI_CREER_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-  IndexOrigineCreation = CreerIndexAvecProcMode<&TXiGroupeUtilisateurs_Base::ModeIndexOrigineCreation>(
-      {String(u"OrigineCreation")}, u"IndexOrigineCreation");
-}
+CY_DEFINIR_TABLE_CS(TXiGroupeUtilisateurs_Base)
 
-void TXiGroupeUtilisateurs_Base::DeclarerReferencements(const TTablesXi& ATables) { (void)ATables; }
-
-Byte TXiGroupeUtilisateurs::ModeIndexOrigineCreation(const TypeGroupeUtilisateurs& ALigne) const {
+Boolean TXiGroupeUtilisateurs::EstIndexable(const TypeGroupeUtilisateurs& ALigne) const {
   const Integer LOrigine = static_cast<Integer>(static_cast<TypeOrigineCreationGroupeUtilisateur>(ALigne.OrigineCreation));
-  return LOrigine >= OCGU_Admin && LOrigine <= OCGU_Mairie ? 1 : 0;
+  return LOrigine >= OCGU_Admin && LOrigine <= OCGU_Mairie;
 }
 
 Cardinal TXiGroupeUtilisateurs::NumeroDeNom(const String& ANom) const {

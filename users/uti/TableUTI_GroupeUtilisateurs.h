@@ -33,23 +33,12 @@ inline constexpr Cardinal cDelaiDeconnexionParDefaut = 7200;
   C(Boolean, Synchronise, true) C(TypeOrigineCreationGroupeUtilisateur, OrigineCreation, OCGU_Utilisateur)
 CY_DECLARER_LIGNE(TypeGroupeUtilisateurs);
 
-// The origin index takes its mode per row from ModeIndexOrigineCreation.
-#define CY_TABLE_TXiGroupeUtilisateurs_Base(I, R, G) \
-  I(IndexNom, Unique, "", "Nom")                     \
-  I(IndexAutorisationNom, NonUnique, "", "Autorisations", "Nom")
-
-class TXiGroupeUtilisateurs_Base : public TXiClientServeur<TypeGroupeUtilisateurs> {
-  CY_CLASSE(TXiGroupeUtilisateurs_Base, TXiClientServeur<TypeGroupeUtilisateurs>)
- public:
-  TXiGroupeUtilisateurs_Base();
-  void DeclarerReferencements(const TTablesXi& ATables) override;
-  // The mode of a row in the origin index (0 not indexed, 1 unique, 2
-  // duplicates allowed).
-  virtual Byte ModeIndexOrigineCreation(const TypeGroupeUtilisateurs& ALigne) const = 0;
-
-  CY_TABLE_TXiGroupeUtilisateurs_Base(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-  TIndexComparaison<TypeGroupeUtilisateurs>* IndexOrigineCreation = nullptr;
-};
+// The origin index holds only the rows its predicate EstIndexable accepts.
+#define CY_TABLE_TXiGroupeUtilisateurs_Base(I, R, G)             \
+  I(IndexNom, Unique, "", "Nom")                                 \
+  I(IndexAutorisationNom, NonUnique, "", "Autorisations", "Nom") \
+  I(IndexOrigineCreation, Predicat(EstIndexable), "", "OrigineCreation")
+CY_DECLARER_TABLE_CS(TXiGroupeUtilisateurs_Base, TypeGroupeUtilisateurs);
 
 class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
   CY_CLASSE(TXiGroupeUtilisateurs, TXiGroupeUtilisateurs_Base)
@@ -58,7 +47,7 @@ class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
 
   // A built-in origin (OCGU_Admin to OCGU_Mairie) is unique; a group made
   // by a user is not indexed, so any number of them may exist.
-  Byte ModeIndexOrigineCreation(const TypeGroupeUtilisateurs& ALigne) const override;
+  Boolean EstIndexable(const TypeGroupeUtilisateurs& ALigne) const override;
 
   // The options the user base gives: bit 0 set when the administrator group
   // is one fixed group whose number this table records.

@@ -1,0 +1,132 @@
+// Every product table declared under tables/, whatever its family: its
+// declaration resolves against its row (each key field, filter, sort field,
+// reference path, genre field and lookup), its class is listed in the base's
+// registry with the header that declares it, the product base creates it,
+// and each of its references reaches a table of that base. A fault is
+// reported at the file and line of the table's declaration.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "dataengine/DeclarationTableCY.h"
+#include "dataengine/Referencement.h"
+#include "foundation/security/SessionUtilisateur.h"
+#include "domain/CYBaseXi.h"
+#include "domain/I_InfosPublicationEnCours.h"
+#include "foundation/base/Chaine.h"
+#include "foundation/runtime/InformationApplication.h"
+
+namespace cy {
+namespace test_TablesDeclareesTest {
+
+// The classes listed under [classes] of the registry, with their headers.
+std::map<String, std::string> ClassesDuRegistre() {
+  std::string LChemin = CY_RACINE_SOURCES;
+  LChemin.append("/domain/RegistreBaseCY.txt");
+  std::ifstream F(LChemin);
+  EXPECT_TRUE(F.good());
+  std::map<String, std::string> R;
+  std::string L;
+  Boolean LDans = false;
+  while (std::getline(F, L)) {
+    if (L.starts_with("[")) {
+      LDans = L.starts_with("[classes]");
+      continue;
+    }
+    if (!LDans || L.empty() || L.starts_with("#")) continue;
+    std::istringstream S(L);
+    std::string LClasse, LEntete;
+    if (S >> LClasse >> LEntete) R[UTF8ToString(LClasse)] = LEntete;
+  }
+  return R;
+}
+
+// The declaration's header relative to the sources ("tables/x/TableCY_X.h"):
+// the compiler names it from the sources' folder, or relative to the build
+// folder when ccache rewrites the include paths ("../../tables/x/...").
+std::string Relatif(const char* AFichier) {
+  std::string L = AFichier;
+  std::string LRacine = CY_RACINE_SOURCES;
+  LRacine.push_back('/');
+  if (L.starts_with(LRacine)) L.erase(0, LRacine.size());
+  while (L.starts_with("../") || L.starts_with("./")) L.erase(0, L.find('/') + 1);
+  return L;
+}
+
+struct TAccesseurSansSession : TObjetInterfacable, IAccesseurLectureSessionCourante {
+  CY_CLASSE(TAccesseurSansSession, TObjetInterfacable)
+  CY_INTERFACES(IAccesseurLectureSessionCourante)
+ public:
+  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
+};
+
+// The product's factory, but for the week-and-place factory, which is not
+// built yet (the tables do not use it).
+class TFabriqueSansUsine : public TFabriqueBaseCY {
+ public:
+  TObject* CreerUsineSemaineEtPlace(TParametresBase*, TParametresBase*) override { return Construire<TObject>(); }
+};
+
+TEST(TablesDeclarees, ToutesResolventEtLaBaseLesCree) {
+  const std::map<String, std::string> LClasses = ClassesDuRegistre();
+  std::vector<const TypeDeclarationTableCY*> LDeclarations;
+  for (const TypeDeclarationTableCY* D : DeclarationsTablesCY())
+    if (Relatif(D->Fichier).starts_with("tables/")) LDeclarations.push_back(D);
+
+  // The declarations against their rows.
+  for (const TypeDeclarationTableCY* D : LDeclarations)
+    for (const String& E : VerifierDeclarationTableCY(*D)) ADD_FAILURE_AT(D->Fichier, D->Ligne) << UTF8Encode(E);
+
+  // The product base, with the product's factory: every built class of the registry.
+  IPtr<IInformationApplication> LInformation =
+      Construire<TInformationApplication>(u"Essai", PBV_CY, GAI_ServiceWeb, TypeVersion{2026}, linux64, FRANCE, 0);
+  IPtr<IAccesseurLectureSessionCourante> LAccesseur = Construire<TAccesseurSansSession>();
+  TBaseXiCY* B = Construire<TBaseXiCY>(0, LAccesseur.get(), nullptr, LInformation.get(), nullptr, nullptr, nullptr,
+                                       TBaseXiCY::TAjouterExtensions(), std::make_shared<TFabriqueSansUsine>());
+  const TypeRegistreBaseCY& R = B->Registre();
+
+  for (const TypeDeclarationTableCY* D : LDeclarations) {
+    const std::string LEntete = Relatif(D->Fichier);
+    // The class the base creates: the declared one or the hand-written class on it.
+    TXiClientServeur_* LTable = nullptr;
+    for (std::size_t I = 0; I < R.Tables.size(); ++I) {
+      TXiClientServeur_* T = B->TableRang(static_cast<Integer>(I));
+      if (T && T->ClassType()->HeriteDe(D->Classe)) LTable = T;
+    }
+    if (!LTable) {
+      ADD_FAILURE_AT(D->Fichier, D->Ligne) << UTF8Encode(D->Classe->Nom)
+                                           << ": no table of the base is of this class (is its class listed under "
+                                              "[classes] of domain/RegistreBaseCY.txt?)";
+      continue;
+    }
+    const String LNom = LTable->ClassType()->Nom;
+    const auto C = LClasses.find(LNom);
+    if (C == LClasses.end() || C->second != LEntete)
+      ADD_FAILURE_AT(D->Fichier, D->Ligne) << UTF8Encode(LNom) << " is listed under [classes] with the header "
+                                           << (C == LClasses.end() ? std::string("(none)") : C->second)
+                                           << ", declared in " << LEntete;
+    // Each reference reaches a table of this base (by genre: at least one).
+    for (const TReferencement* Ref : LTable->Referencements())
+      if (Ref->TablesDestination().empty())
+        ADD_FAILURE_AT(D->Fichier, D->Ligne) << UTF8Encode(LNom) << ": a reference reaches no table of the base";
+  }
+
+  // Conversely, each class the registry lists in tables/ is a declared table.
+  for (const auto& [LClasse, LEntete] : LClasses) {
+    if (!LEntete.starts_with("tables/")) continue;
+    const Integer LRang = TypeRegistreBaseCY::Rang(R.Tables, LClasse);
+    if (LRang < 0) continue;  // a kind or a query object
+    TXiClientServeur_* T = B->TableRang(LRang);
+    EXPECT_NE(T, nullptr) << UTF8Encode(LClasse) << " is listed but the base did not create it";
+    Boolean LDeclaree = false;
+    for (const TypeDeclarationTableCY* D : LDeclarations) LDeclaree = LDeclaree || (T && T->ClassType()->HeriteDe(D->Classe));
+    EXPECT_TRUE(LDeclaree) << UTF8Encode(LClasse) << " (" << LEntete << ") is not declared by CY_DECLARER_TABLE_CY";
+  }
+  B->Free();
+}
+
+}  // namespace test_TablesDeclareesTest
+}  // namespace cy
