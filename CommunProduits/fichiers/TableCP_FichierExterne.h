@@ -4,7 +4,7 @@
 // storage of the files and their services come with their own units.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 
 namespace cy {
 
@@ -13,17 +13,20 @@ namespace cy {
   C(Cardinal, Ident) C(Cardinal, Genre) C(String, CheminRelatif_) C(Int64, Taille) C(TBytes, Checksum)
 CY_DECLARER_LIGNE(TypeFichierExterne);
 
-// One row per kind and path (case ignored).
+// One row per kind and path (case ignored); the files of a kind in path order.
 #define CY_TABLE_TXiFichierExterne_Base(I, R, G) I(IndexGenreChemin, Unique, "", "Genre", "CheminRelatif_")
-CY_DECLARER_TABLE_CS(TXiFichierExterne_Base, TypeFichierExterne);
+#define CY_ACCES_TXiFichierExterne_Base(N, L, V)                 \
+  N(NumeroDeChemin, IndexGenreChemin, Genre, CheminRelatif_)     \
+  L(NumerosDuGenre, IndexGenreChemin, Genre)                     \
+  V(Genre)                                                       \
+  V(Checksum)
+CY_DECLARER_TABLE_CY(TXiFichierExterne_Base, TypeFichierExterne);
 
 class TXiFichierExterne : public TXiFichierExterne_Base {
   CY_CLASSE(TXiFichierExterne, TXiFichierExterne_Base)
  public:
   TXiFichierExterne() = default;
 
-  // The file of that kind and path; 0 when none.
-  Cardinal NumeroDeChemin(Cardinal AGenre, const String& ACheminRelatif) const;
   Boolean ExisteChemin(Cardinal AGenre, const String& ACheminRelatif) const {
     return NumeroDeChemin(AGenre, ACheminRelatif) != 0;
   }
@@ -31,13 +34,8 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
     ANumero = NumeroDeChemin(AGenre, ACheminRelatif);
     return ANumero != 0;
   }
-  // 0 / empty for an absent file.
-  Cardinal GetGenre(Cardinal ANumero) const;
-  TBytes GetChecksum(Cardinal ANumero) const;
-  // The file name after the last "/" or "\" of the path.
+  // The file name after the last "/" or "\" of the path; empty for an absent file.
   String GetNomFichier(Cardinal ANumero) const;
-  // The files of a kind, in path order.
-  std::vector<Cardinal> NumerosDuGenre(Cardinal AGenre) const;
 };
 
 }  // namespace cy

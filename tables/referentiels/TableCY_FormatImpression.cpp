@@ -3,14 +3,10 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeFormatImpression)
+CY_DEFINIR_TABLE_CY(TXiFormatImpression_Base)
 
-TXiFormatImpression_Base::TXiFormatImpression_Base(TXiClientServeur_* AFichiersExternes)
-    : FFichiersExternes(AFichiersExternes) {
-  CY_TABLE_TXiFormatImpression_Base(CY_XI_CREER_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-}
-
-void TXiFormatImpression_Base::DeclarerReferencements(const TTablesXi& ATables) {
-  TXiClientServeur<TypeFormatImpression>::DeclarerReferencements(ATables);
+void TXiFormatImpression::DeclarerReferencements(const TTablesXi& ATables) {
+  TXiFormatImpression_Base::DeclarerReferencements(ATables);
   if (!FFichiersExternes) throw Exception(STableDestinationAbsente, String(u"TXiFichierExterne"));
   DeclarerReferencement(u"NumeroFichierExterne", FFichiersExternes, false);
 }
@@ -30,15 +26,7 @@ String TXiFormatImpression::NomFichierExterne(const String& ANomDuFormat, TypeGe
   return L;
 }
 
-Cardinal TXiFormatImpression::NumeroArticleDeGenreEtNom(TypeGenreFormatImpression AGenreFormat,
-                                                        const String& ANomDuFormat) const {
-  TypeFormatImpression L;
-  L.GenreFormat = AGenreFormat;
-  L.NomDuFormat = TChainePartagee(ANomDuFormat);
-  return IndexGenreNom->GetPremierNumero(L);
-}
-
-std::vector<Cardinal> TXiFormatImpression::NumerosArticlesDeGenreParDate(TypeGenreFormatImpression AGenreFormat) const {
+TArray<Cardinal> TXiFormatImpression::NumerosArticlesDeGenreParDate(TypeGenreFormatImpression AGenreFormat) const {
   TypeFormatImpression L;
   L.GenreFormat = AGenreFormat;
   return IndexGenreDate->GetNumeros(L, 1);

@@ -2,7 +2,7 @@
 // external file of the base.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "domain/EnumerationsDocuments.h"
 
 namespace cy {
@@ -16,33 +16,27 @@ inline constexpr const char16_t* cExtensionModeleImpression = u".mimp";
 CY_DECLARER_LIGNE(TypeFormatImpression);
 
 // The formats of one kind by name, and from the most recently modified to
-// the oldest, names breaking ties.
+// the oldest, names breaking ties. The reference to the external files is
+// declared by TXiFormatImpression (see there).
 #define CY_TABLE_TXiFormatImpression_Base(I, R, G)                                           \
   I(IndexGenreNom, Unique, "", "GenreFormat", "NomDuFormat")                                 \
   I(IndexGenreDate, Unique, "", "GenreFormat", "!DateModification", "NomDuFormat")           \
   I(IndexFichierExterne, NonUnique, "", "NumeroFichierExterne")
+#define CY_ACCES_TXiFormatImpression_Base(N, L, V) \
+  N(NumeroArticleDeGenreEtNom, IndexGenreNom, GenreFormat, NomDuFormat)
+CY_DECLARER_TABLE_CY(TXiFormatImpression_Base, TypeFormatImpression);
 
 // The external files are a shared-products table, above this folder: the
 // table receives it as a client-server table (the base checks its class name,
-// TXiFichierExterne) and declares the reference on it by hand.
-class TXiFormatImpression_Base : public TXiClientServeur<TypeFormatImpression> {
-  CY_CLASSE(TXiFormatImpression_Base, TXiClientServeur<TypeFormatImpression>)
- public:
-  explicit TXiFormatImpression_Base(TXiClientServeur_* AFichiersExternes);
-  // NumeroFichierExterne must designate an external file (0 refused).
-  void DeclarerReferencements(const TTablesXi& ATables) override;
-  TXiClientServeur_* FichiersExternes() const noexcept { return FFichiersExternes; }
-
-  CY_TABLE_TXiFormatImpression_Base(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-
- private:
-  TXiClientServeur_* FFichiersExternes;
-};
-
+// TXiFichierExterne) and declares the reference on it by hand, the list's
+// references naming a class.
 class TXiFormatImpression : public TXiFormatImpression_Base {
   CY_CLASSE(TXiFormatImpression, TXiFormatImpression_Base)
  public:
-  explicit TXiFormatImpression(TXiClientServeur_* AFichiersExternes) : TXiFormatImpression_Base(AFichiersExternes) {}
+  explicit TXiFormatImpression(TXiClientServeur_* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
+  // NumeroFichierExterne must designate an external file (0 refused).
+  void DeclarerReferencements(const TTablesXi& ATables) override;
+  TXiClientServeur_* FichiersExternes() const noexcept { return FFichiersExternes; }
 
   // The name of the external file of a format: the format's name for a custom
   // format, followed by ".mimp" for a model. The name comes from a user and
@@ -51,10 +45,12 @@ class TXiFormatImpression : public TXiFormatImpression_Base {
   // no hidden name can come out; an empty name gives "_". Ordinary names are
   // kept as they are.
   static String NomFichierExterne(const String& ANomDuFormat, TypeGenreFormatImpression AGenreFormat);
-  // 0 when none.
-  Cardinal NumeroArticleDeGenreEtNom(TypeGenreFormatImpression AGenreFormat, const String& ANomDuFormat) const;
-  // The formats of a kind, the most recently modified first.
-  std::vector<Cardinal> NumerosArticlesDeGenreParDate(TypeGenreFormatImpression AGenreFormat) const;
+  // The formats of a kind, the most recently modified first (the leading
+  // field of a unique index, which the list's lookups keep for whole keys).
+  TArray<Cardinal> NumerosArticlesDeGenreParDate(TypeGenreFormatImpression AGenreFormat) const;
+
+ private:
+  TXiClientServeur_* FFichiersExternes;
 };
 
 }  // namespace cy

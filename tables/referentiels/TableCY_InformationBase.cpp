@@ -10,7 +10,7 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeInformationBase)
-CY_DEFINIR_TABLE_CS(TXiInformationBase_Base)
+CY_DEFINIR_TABLE_CY(TXiInformationBase_Base)
 
 namespace detail_TableCY_InformationBase {
 
@@ -33,7 +33,7 @@ void TXiInformationBase::ValeurVide(TypeInformationBase& ALigne) const {
 }
 
 void TXiInformationBase::ValeurVide(TypeInformationBase& ALigne, TDateTime ADate) const {
-  InitialiserValeur(ALigne);
+  TXiInformationBase_Base::ValeurVide(ALigne);
   ALigne.Date = ADate;
   ALigne.Operation = IBO_NonDefini;
   ALigne.ResultatOperation = IBR_Ok;

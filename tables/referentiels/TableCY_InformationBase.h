@@ -4,7 +4,7 @@
 // version of the base.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "domain/EnumerationsApplication.h"
 #include "foundation/system/Version.h"
 
@@ -15,9 +15,11 @@ namespace cy {
   C(TypeIBResultatOperation, ResultatOperation) C(TypeIBApplication, ApplicationInfo) C(TypeVersion, BaseInfo)
 CY_DECLARER_LIGNE(TypeInformationBase);
 
-// The history in chronological order, rows of one date-time in Ident order.
+// The history in chronological order, rows of one date-time in Ident order;
+// read through the index, no lookup of its own.
 #define CY_TABLE_TXiInformationBase_Base(I, R, G) I(IndexDate, NonUnique, "", "Date", "Ident")
-CY_DECLARER_TABLE_CS(TXiInformationBase_Base, TypeInformationBase);
+#define CY_ACCES_TXiInformationBase_Base(N, L, V)
+CY_DECLARER_TABLE_CY(TXiInformationBase_Base, TypeInformationBase);
 
 class TXiInformationBase : public TXiInformationBase_Base {
   CY_CLASSE(TXiInformationBase, TXiInformationBase_Base)
@@ -28,7 +30,7 @@ class TXiInformationBase : public TXiInformationBase_Base {
   // the application of the base's extensions (its version, product, kind and
   // distribution country); without it no product, GAI_Indefini and FRANCE.
   // The version of the base is left empty for the code that records it.
-  void ValeurVide(TypeInformationBase& ALigne) const;
+  void ValeurVide(TypeInformationBase& ALigne) const override;
   // The same at a given date-time (the tests' clock).
   void ValeurVide(TypeInformationBase& ALigne, TDateTime ADate) const;
   // The history, oldest first.

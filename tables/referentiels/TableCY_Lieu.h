@@ -2,7 +2,7 @@
 // addresses and births of the people and organisations of the base.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "tables/referentiels/TableCY_Pays.h"
 
 namespace cy {
@@ -18,33 +18,21 @@ CY_DECLARER_LIGNE(TypeLieu);
   I(IndexCode, NonUnique, "", "Code")           \
   I(IndexLibelle, Unique, "", "Libelle")        \
   R("NumeroPays", TXiPays, NulAutorise, ParNumero)
-
-class TXiLieu_Base : public TXiClientServeur<TypeLieu> {
-  CY_CLASSE(TXiLieu_Base, TXiClientServeur<TypeLieu>)
- public:
-  explicit TXiLieu_Base(TXiPays* APays);
-  void DeclarerReferencements(const TTablesXi& ATables) override;
-  TXiPays* Pays() const noexcept { return FPays; }
-
-  CY_TABLE_TXiLieu_Base(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-
- private:
-  TXiPays* FPays;
-};
+#define CY_ACCES_TXiLieu_Base(N, L, V) N(NumeroArticleDeLibelle, IndexLibelle, Libelle) V(Libelle) V(Code)
+CY_DECLARER_TABLE_CY(TXiLieu_Base, TypeLieu);
 
 class TXiLieu : public TXiLieu_Base {
   CY_CLASSE(TXiLieu, TXiLieu_Base)
  public:
-  explicit TXiLieu(TXiPays* APays) : TXiLieu_Base(APays) {}
+  // The countries of the base (the reference finds them by class).
+  explicit TXiLieu(TXiPays* APays) : FPays(APays) {}
+  TXiPays* Pays() const noexcept { return FPays; }
 
   // A place nothing references.
   Boolean EstSupprimable(Cardinal ANumero) const override;
 
-  // 0 when none.
-  Cardinal NumeroArticleDeLibelle(const String& ALibelle) const;
-  // Empty for an absent place.
-  String GetLibelle(Cardinal ANumero) const;
-  String GetCode(Cardinal ANumero) const;
+ private:
+  TXiPays* FPays;
 };
 
 }  // namespace cy

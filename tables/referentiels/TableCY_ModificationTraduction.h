@@ -3,7 +3,7 @@
 // TModificationTraductionCY.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 
 namespace cy {
 
@@ -16,17 +16,15 @@ CY_DECLARER_LIGNE(TypeModificationTraduction);
 #define CY_TABLE_TXiModificationTraduction_Base(I, R, G)             \
   I(IndexValeurDefautLangue, Unique, "", "ValeurDefaut", "IdLangue") \
   I(IndexLangue, NonUnique, "", "IdLangue")
-CY_DECLARER_TABLE_CS(TXiModificationTraduction_Base, TypeModificationTraduction);
+#define CY_ACCES_TXiModificationTraduction_Base(N, L, V)                                          \
+  N(NumeroArticleDeValeurDefautEtLangue, IndexValeurDefautLangue, ValeurDefaut, IdLangue)         \
+  L(NumerosArticlesDeLangue, IndexLangue, IdLangue)
+CY_DECLARER_TABLE_CY(TXiModificationTraduction_Base, TypeModificationTraduction);
 
 class TXiModificationTraduction : public TXiModificationTraduction_Base {
   CY_CLASSE(TXiModificationTraduction, TXiModificationTraduction_Base)
  public:
   TXiModificationTraduction() = default;
-
-  // 0 when none.
-  Cardinal NumeroArticleDeValeurDefautEtLangue(const String& AValeurDefaut, const String& AIdLangue) const;
-  // Every change of a language, in index order.
-  std::vector<Cardinal> NumerosArticlesDeLangue(const String& AIdLangue) const;
 };
 
 }  // namespace cy

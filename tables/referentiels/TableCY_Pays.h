@@ -3,7 +3,7 @@
 // nationalities of the people and organisations of the base.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "domain/EnumerationsEleves.h"
 
 namespace cy {
@@ -16,27 +16,20 @@ namespace cy {
 CY_DECLARER_LIGNE(TypePays);
 
 // Names and nationality names are unique (case ignored, accents count); the
-// nationality code is unique among the countries that have one, through an
-// index whose rows the table chooses (IndexCodeNationalite).
-#define CY_TABLE_TXiPays_Base(I, R, G)            \
-  I(IndexCode, NonUnique, "", "Code")             \
-  I(IndexNom, Unique, "", "Nom")                  \
-  I(IndexNationalite, Unique, "", "Nationalite")  \
-  I(IndexNomPourComparaison, NonUnique, "", "NomPourComparaison")
-
-class TXiPays_Base : public TXiClientServeur<TypePays> {
-  CY_CLASSE(TXiPays_Base, TXiClientServeur<TypePays>)
- public:
-  TXiPays_Base();
-  // The row belongs to the nationality-code index.
-  virtual Boolean EstIndexable(const TypePays& ALigne) const = 0;
-
-  CY_TABLE_TXiPays_Base(CY_XI_MEMBRE_INDEX, CY_XI_RIEN, CY_XI_RIEN)
-  TIndexComparaison<TypePays>* IndexCodeNationalite = nullptr;
-
- private:
-  Byte ModeIndexCodeNationalite(const TypePays& ALigne) const { return EstIndexable(ALigne) ? 1 : 0; }
-};
+// nationality code is unique among the countries that have one (EstIndexable).
+#define CY_TABLE_TXiPays_Base(I, R, G)                              \
+  I(IndexCode, NonUnique, "", "Code")                               \
+  I(IndexNom, Unique, "", "Nom")                                    \
+  I(IndexNationalite, Unique, "", "Nationalite")                    \
+  I(IndexNomPourComparaison, NonUnique, "", "NomPourComparaison")   \
+  I(IndexCodeNationalite, Predicat(EstIndexable), "", "CodeNationalite")
+#define CY_ACCES_TXiPays_Base(N, L, V)                                        \
+  N(NumeroArticleDeNom, IndexNom, Nom)                                        \
+  N(NumeroArticleDeNationalite, IndexNationalite, Nationalite)                \
+  N(NumeroArticleDeCodeNationalite, IndexCodeNationalite, CodeNationalite)    \
+  V(Nom)                                                                      \
+  V(Nationalite)
+CY_DECLARER_TABLE_CY(TXiPays_Base, TypePays);
 
 class TXiPays : public TXiPays_Base {
   CY_CLASSE(TXiPays, TXiPays_Base)
@@ -47,14 +40,6 @@ class TXiPays : public TXiPays_Base {
   Boolean EstIndexable(const TypePays& ALigne) const override;
   // A country nothing references.
   Boolean EstSupprimable(Cardinal ANumero) const override;
-
-  // 0 when none.
-  Cardinal NumeroArticleDeNom(const String& ANom) const;
-  Cardinal NumeroArticleDeNationalite(const String& ANationalite) const;
-  Cardinal NumeroArticleDeCodeNationalite(const String& ACodeNationalite) const;
-  // Empty for an absent country.
-  String GetNom(Cardinal ANumero) const;
-  String GetNationalite(Cardinal ANumero) const;
 };
 
 }  // namespace cy

@@ -3,23 +3,12 @@
 namespace cy {
 
 CY_DEFINIR_RECORD(TypeProvince)
-CY_DEFINIR_TABLE_CS(TXiProvince_Base)
+CY_DEFINIR_TABLE_CY(TXiProvince_Base)
 
 Boolean TXiProvince::EstSupprimable(Cardinal ANumero) const {
   const TArticleXi_* A = GetArticle(ANumero, 0);
   if (!A || !static_cast<const TypeProvince*>(A->Contenu())->Modifiable) return false;
   return !EstArticleReference(ANumero) && TXiProvince_Base::EstSupprimable(ANumero);
-}
-
-Cardinal TXiProvince::NumeroArticleDeNom(const String& ANom) const {
-  TypeProvince L;
-  L.Nom = TChainePartagee(ANom);
-  return IndexNom->GetPremierNumero(L);
-}
-
-String TXiProvince::GetNom(Cardinal ANumero) const {
-  const TArticleXi_* A = GetArticle(ANumero, 0);
-  return A ? static_cast<const TypeProvince*>(A->Contenu())->Nom.EnChaine() : String();
 }
 
 }  // namespace cy

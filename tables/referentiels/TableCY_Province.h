@@ -2,7 +2,7 @@
 // Italian edition.
 #pragma once
 
-#include "dataengine/XiClientServeur.h"
+#include "dataengine/DeclarationTableCY.h"
 #include "domain/EnumerationsEleves.h"
 
 namespace cy {
@@ -16,7 +16,8 @@ CY_DECLARER_LIGNE(TypeProvince);
 #define CY_TABLE_TXiProvince_Base(I, R, G) \
   I(IndexNom, Unique, "", "Nom")           \
   I(IndexNomPourComparaison, NonUnique, "", "NomPourComparaison")
-CY_DECLARER_TABLE_CS(TXiProvince_Base, TypeProvince);
+#define CY_ACCES_TXiProvince_Base(N, L, V) N(NumeroArticleDeNom, IndexNom, Nom) V(Nom)
+CY_DECLARER_TABLE_CY(TXiProvince_Base, TypeProvince);
 
 class TXiProvince : public TXiProvince_Base {
   CY_CLASSE(TXiProvince, TXiProvince_Base)
@@ -26,11 +27,6 @@ class TXiProvince : public TXiProvince_Base {
   // A province nothing references, and one the users may change: a built-in
   // province stays.
   Boolean EstSupprimable(Cardinal ANumero) const override;
-
-  // 0 when none.
-  Cardinal NumeroArticleDeNom(const String& ANom) const;
-  // Empty for an absent province.
-  String GetNom(Cardinal ANumero) const;
 };
 
 }  // namespace cy
