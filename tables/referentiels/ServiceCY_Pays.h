@@ -1,5 +1,6 @@
 // The service interface IServicePays (the countries), its operations in slot order (the wire knows
-// an operation by its slot); the ITA operations are those of the Italian edition.
+// an operation by its slot); the ITA operations are those of the Italian edition. Proxy, dispatch
+// and description in ExpansionServicesReferentiels.cpp.
 #pragma once
 
 #include "dataengine/ResultatBase.h"

@@ -1,5 +1,6 @@
 // The service interface IServiceProvince (the provinces of the Italian edition), its operations in
-// slot order (the wire knows an operation by its slot).
+// slot order (the wire knows an operation by its slot); proxy, dispatch and description in
+// ExpansionServicesReferentiels.cpp.
 #pragma once
 
 #include "dataengine/ResultatBase.h"
