@@ -18,6 +18,10 @@ created by the library of its own folder: that library expands the same
 declarations with --createurs, which gives only the creation functions of its
 classes, registered by class name when the program starts.
 
+A shared-products table ([CP]) lies in CommunProduits, above the product's
+tables: a table of another folder that takes one receives it as a plain
+client-server table (TXiClientServeur_*), its class checked by name.
+
 Usage: GenererRegistreBaseCY.py <declarations> <source root> <output .inc> <symbol>
                                 [--espace <namespace>] [--dossier <folder>] [--createurs]
 (--espace: where the built classes are declared, inside cy; the product's are in cy itself.)
@@ -295,8 +299,16 @@ def generer(reg, symbole, source, espace=None, dossier=None, createurs=False):
         o.append("using namespace %s;" % espace)
         o.append("")
 
+    # The product's tables stand below the shared-products tables (CommunProduits):
+    # a table of tables/ that takes a shared-products table ([CP]) cannot include
+    # its header, so it receives it as a client-server table whose class is
+    # checked by name when the base is created.
+    par_nom = bool(dossier) and not dossier.startswith("CommunProduits")
+
     def argument_cpp(g, r, c):
         if g == "Table":
+            if par_nom and listes["tables"][r].marque == 2:
+                return "C.TableNommeeDe<TXiClientServeur_>(%d, %s)" % (r, chaine(c))
             return "C.TableDe<%s>(%d)" % (c, r)
         if g == "Parametres":
             return "C.ParametresDe<%s>(%d)" % (c, r)

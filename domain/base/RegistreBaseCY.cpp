@@ -44,6 +44,12 @@ Integer TypeRegistreBaseCY::RangRequetes(std::u16string_view AClasse) const {
   return V >= 0 ? static_cast<Integer>(Requetes.size()) + V : -1;
 }
 
+bool TContexteRegistreBaseCY::DeLaClasse(const TObject* AObjet, std::u16string_view AClasse) {
+  for (TClass C = AObjet->ClassType(); C; C = C->Parent)
+    if (AClasse == C->Nom) return true;
+  return false;
+}
+
 Integer TypeRegistreBaseCY::NombreConstruites(std::span<const TypeEntreeRegistreBaseCY> AListe) {
   Integer N = 0;
   for (const TypeEntreeRegistreBaseCY& E : AListe) N += E.EstConstruite() ? 1 : 0;

@@ -128,6 +128,15 @@ class TContexteRegistreBaseCY {
   T* TableDe(Integer ARang) const {
     return Verifier<T>(Table(ARang), ARang);
   }
+  // A table handed by its class name (a shared-products table given to a
+  // table of a lower folder, which cannot name its class): of class T and of
+  // the class AClasse or one derived from it.
+  template <class T>
+  T* TableNommeeDe(Integer ARang, const char16_t* AClasse) const {
+    TObject* L = Table(ARang);
+    if (!L || !DeLaClasse(L, AClasse)) throw Exception(SObjetRegistreAbsent, String(AClasse), ARang);
+    return Verifier<T>(L, ARang);
+  }
   template <class T>
   T* ParametresDe(Integer ARang) const {
     return Verifier<T>(Parametres(ARang), ARang);
@@ -142,6 +151,8 @@ class TContexteRegistreBaseCY {
   }
 
  private:
+  // The object's class or one of its ancestors is named AClasse.
+  static bool DeLaClasse(const TObject* AObjet, std::u16string_view AClasse);
   template <class T>
   static T* Verifier(TObject* AObjet, Integer ARang) {
     T* L = dynamic_cast<T*>(AObjet);

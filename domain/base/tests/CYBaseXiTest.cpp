@@ -480,8 +480,9 @@ TEST_F(CYBaseXiTest, ProprietesDemandeesAuxParametresDeProprietes) {
   EXPECT_EQ(B->GetProprieteTexte(u""), u"<carte/>");
   EXPECT_EQ(Fabrique->ProprietesDemandees, B->ParametresNom(u"TParametresProprietes"));
   EXPECT_EQ(B->GetProprieteNombre(u""), 3);
-  // The product registry builds no external-file table yet: nothing to clean.
-  EXPECT_TRUE(B->TablesANettoyer().empty());
+  // The product registry builds the shared external-file table: the one to clean.
+  ASSERT_EQ(B->TablesANettoyer().size(), 1u);
+  EXPECT_EQ(B->TablesANettoyer().front()->ClassName(), u"TXiFichierExterne");
   B->Free();
 }
 
