@@ -267,8 +267,25 @@ IPtr<IResultat> TCustomNetTable::Convertir(void* AArticle, Integer AMode) {
   return ConvertirEnregistrementEnArticle(FConteneur, AArticle, AMode);
 }
 
+void TCustomNetTable::ViderChampsDirects(void* AEnregistrement) const {
+  Byte* P = static_cast<Byte*>(AEnregistrement);
+  for (const TChampDirect& C : FChampsDirects) {
+    if (C.Taille == cTailleChaine)
+      reinterpret_cast<String*>(P + C.Offset)->clear();
+    else if (C.Taille == cTailleTableauOctets)
+      reinterpret_cast<TBytes*>(P + C.Offset)->clear();
+    else
+      std::memset(P + C.Offset, 0, static_cast<std::size_t>(C.Taille));
+  }
+}
+
 IPtr<IResultat> TCustomNetTable::ConvertirVersConteneur(const void* AArticle, Integer AMode, Cardinal ANumero) {
-  FSerialisateur->ViderValeur(FConteneur->AdresseValeur(), true);
+  // The serialiser empties a byte array element by element: the per-field
+  // path empties its fields at once.
+  if (AvecEcritureDirecte())
+    ViderChampsDirects(FConteneur->AdresseValeur());
+  else
+    FSerialisateur->ViderValeur(FConteneur->AdresseValeur(), true);
   return ConvertirArticleEnEnregistrement(AArticle, FConteneur, AMode, ANumero);
 }
 

@@ -167,6 +167,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   IPtr<IResultat> Convertir(void* AArticle, Integer AMode);
   // Empties the container, then fills it from the row.
   IPtr<IResultat> ConvertirVersConteneur(const void* AArticle, Integer AMode, Cardinal ANumero);
+  // Empties a stored record of the per-field path as the record serialiser
+  // does (0, empty strings and arrays), keeping the memory of its strings and
+  // arrays for the next article.
+  void ViderChampsDirects(void* AEnregistrement) const;
   TConteneurParametre* CreerConteneur();
   void LibererConteneur(TConteneurParametre* AConteneur);
 

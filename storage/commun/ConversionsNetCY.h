@@ -69,7 +69,11 @@ void Copier(void* AD, const void* AS) {
   const S& ASource = *static_cast<const S*>(AS);
   if constexpr (std::is_assignable_v<D&, const S&>)
     ADestination = ASource;
-  else if constexpr (requires { ASource.EnChaine(); })
+  else if constexpr (std::is_same_v<D, String> && requires { ASource.Vue().AjouterA(ADestination); }) {
+    // Into the stored String, emptied and kept from article to article.
+    ADestination.clear();
+    ASource.Vue().AjouterA(ADestination);
+  } else if constexpr (requires { ASource.EnChaine(); })
     ADestination = ASource.EnChaine();
   else
     ADestination = D(ASource);
@@ -156,6 +160,13 @@ constexpr TypeConversionChampCY Constante(std::size_t ALigne, TLireCY ALire) {
   return R;
 }
 
+// Nothing to convert; the row field named is checked to exist.
+constexpr TypeConversionChampCY NonStocke(std::size_t ALigne) {
+  TypeConversionChampCY R;
+  R.Ligne = static_cast<std::uint32_t>(ALigne);
+  return R;
+}
+
 constexpr TypeConversionChampCY Crochet(decltype(TypeConversionChampCY::CrochetLire) ALire,
                                         decltype(TypeConversionChampCY::CrochetEcrire) AEcrire) {
   TypeConversionChampCY R;
@@ -221,7 +232,7 @@ constexpr TypeConversionChampCY Crochet(decltype(TypeConversionChampCY::CrochetL
   ::cy::detail_ConversionsNetCY::Constante(offsetof(TLigne_, Ligne), [](void* P, const void*) { \
     *static_cast<CY_NETCY_TYPE_LIGNE(Ligne)*>(P) = (Valeur);                         \
   })
-#define CY_NETCY_E_NonStocke(Ecrit, Ligne) ::cy::TypeConversionChampCY{}
+#define CY_NETCY_E_NonStocke(Ecrit, Ligne) ::cy::detail_ConversionsNetCY::NonStocke(offsetof(TLigne_, Ligne))
 #define CY_NETCY_CROCHET_ECRIRE_true(Nom)                                                               \
   [](::cy::TNetXiCY& N, const void* A, void* E, ::cy::IPtr<::cy::IResultat>& R) {                     \
     Nom(N, *static_cast<const TLigne_*>(A), *static_cast<TNet_*>(E), R);                               \

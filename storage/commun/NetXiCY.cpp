@@ -207,9 +207,15 @@ IPtr<IResultat> TNetXiCYLecture::ConvertirDepuisNet(const void* ANet, void* AArt
 IPtr<IResultat> TNetXiCYType::ConvertirArticleEnEnregistrement(const void* AArticle, TConteneurParametre* AConteneur,
                                                                Integer, Cardinal) {
   void* E = AConteneur->AdresseValeur();
-  const TOperationsValeur& O = FDisposition.TypeNet()->Operations;
-  O.Detruire(E);
-  O.Construire(E);
+  // Emptied in place when the record takes the per-field path (its strings
+  // and arrays keep their memory), else made anew.
+  if (AvecEcritureDirecte()) {
+    ViderChampsDirects(E);
+  } else {
+    const TOperationsValeur& O = FDisposition.TypeNet()->Operations;
+    O.Detruire(E);
+    O.Construire(E);
+  }
   return ConvertirVersNet(AArticle, E);
 }
 
