@@ -205,7 +205,7 @@ struct TBaseBench {
       S->Creer(L);
     }
     Net = InstancierNetTableCY(DeclarationDeclareBench(), N, 40, false);
-    NetRefs = InstancierNetTableCY(DeclarationRefsBench(), N, 60, false);
+    NetRefs = InstancierNetTableCY(DeclarationRefsBench(), N, 77, false);
     NetRefsSeules = InstancierNetTableCY(DeclarationRefsSeulesBench(), N, 48, false);
   }
   ~TBaseBench() {

@@ -138,11 +138,11 @@ void EReferenceInvalide::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSe
 
 namespace detail_ExceptionsNet {
 
-void ErreurConversionReference(IPtr<IResultat>& AResultat, const TResourceString& AEntete, TCustomNetDonnee* ANetDonnee,
+void ErreurConversionReference(IPtr<IResultat>& AResultat, const TResourceString& AEntete, const TObject* AConverti,
                                TXiClientServeur_* ATable, const TResourceString& ADetail, Cardinal AValeur) {
   if (!AResultat)
-    AResultat = CreerErreur(Format(LoadResString(AEntete), ANetDonnee ? ANetDonnee->ClassName()
-                                                                      : LoadResString(STableObsoleteSupprimee)));
+    AResultat = CreerErreur(Format(LoadResString(AEntete), AConverti ? AConverti->ClassName()
+                                                                     : LoadResString(STableObsoleteSupprimee)));
   const String LQuoi = ATable ? Format(LoadResString(SArticleInexistantTable), ATable->ClassName())
                               : LoadResString(STableInexistante);
   AResultat->AjouterResultat(CreerErreur(Format(LoadResString(ADetail), LQuoi, AValeur)).get());
@@ -151,25 +151,25 @@ void ErreurConversionReference(IPtr<IResultat>& AResultat, const TResourceString
 }  // namespace detail_ExceptionsNet
 
 Cardinal ConvertirIdentEnNumero(TXiClientServeur_* ATable, Cardinal AIdent, Boolean AZeroInterdit,
-                                TCustomNetDonnee* ANetDonnee, IPtr<IResultat>& AResultat, Boolean AAvecDefaut,
+                                const TObject* AConverti, IPtr<IResultat>& AResultat, Boolean AAvecDefaut,
                                 Cardinal ADefaut) {
   if (AIdent == 0 && !AZeroInterdit) return 0;
   if (AIdent != 0 && ATable)
     if (const Cardinal N = ATable->IdentEnNumero(AIdent)) return N;
   if (AAvecDefaut) return ADefaut;
-  detail_ExceptionsNet::ErreurConversionReference(AResultat, SErreurConversionDeserialisationClasse, ANetDonnee,
+  detail_ExceptionsNet::ErreurConversionReference(AResultat, SErreurConversionDeserialisationClasse, AConverti,
                                                   ATable, SIdentEgal, AIdent);
   return 0;
 }
 
 Cardinal ConvertirNumeroEnIdent(TXiClientServeur_* ATable, Cardinal ANumero, Boolean AZeroInterdit,
-                                TCustomNetDonnee* ANetDonnee, IPtr<IResultat>& AResultat, Boolean AAvecDefaut,
+                                const TObject* AConverti, IPtr<IResultat>& AResultat, Boolean AAvecDefaut,
                                 Cardinal ADefaut) {
   if (ANumero == 0 && !AZeroInterdit) return 0;
   if (ANumero != 0 && ATable && ATable->ExisteArticle(ANumero))
     if (const Cardinal I = ATable->NumeroEnIdent(ANumero)) return I;
   if (AAvecDefaut) return ADefaut;
-  detail_ExceptionsNet::ErreurConversionReference(AResultat, SErreurConversionSerialisationClasse, ANetDonnee, ATable,
+  detail_ExceptionsNet::ErreurConversionReference(AResultat, SErreurConversionSerialisationClasse, AConverti, ATable,
                                                   SNumeroEgal, ANumero);
   return 0;
 }

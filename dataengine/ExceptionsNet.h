@@ -227,13 +227,16 @@ CY_RESOURCESTRING(ExceptionsNet, SDetail, u"Détail :");
 
 // The article number of a stored Ident. 0 passes when allowed; a failure
 // gives ADefaut when asked, else 0 with an error recorded in AResultat
-// (created on the first failure, one child per failure).
+// (created on the first failure, one child per failure). AConverti is what
+// is being converted, whose class the error's header names: the stored table
+// (a netdonnee), or the in-memory table when a layer names that one; nil
+// gives "Table obsolète et supprimée".
 Cardinal ConvertirIdentEnNumero(TXiClientServeur_* ATable, Cardinal AIdent, Boolean AZeroInterdit,
-                                TCustomNetDonnee* ANetDonnee, IPtr<IResultat>& AResultat, Boolean AAvecDefaut = false,
+                                const TObject* AConverti, IPtr<IResultat>& AResultat, Boolean AAvecDefaut = false,
                                 Cardinal ADefaut = 0);
 // The mirror, when a reference is written.
 Cardinal ConvertirNumeroEnIdent(TXiClientServeur_* ATable, Cardinal ANumero, Boolean AZeroInterdit,
-                                TCustomNetDonnee* ANetDonnee, IPtr<IResultat>& AResultat, Boolean AAvecDefaut = false,
+                                const TObject* AConverti, IPtr<IResultat>& AResultat, Boolean AAvecDefaut = false,
                                 Cardinal ADefaut = 0);
 // Records an error when the byte is no value of the one-byte enumeration.
 void VerifierValeurEnumeree(Byte AValeur, PTypeInfo ATypeInfo, IPtr<IResultat>& AResultat);

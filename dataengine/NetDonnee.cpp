@@ -1,6 +1,7 @@
 #include "dataengine/NetDonnee.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -112,41 +113,64 @@ TArray<PTypeInfo> TCustomNetTable::GetTypesInterdits() {
 
 IPtr<ISerialisateurParametre> TCustomNetTable::CreerSerialisateurEnregistrement(PTypeInfo ATypeInfo, Integer) {
   IPtr<ISerialisateurParametre> R = CreerSerialisateurParametre(ATypeInfo, GetTypesInterdits());
-  // The record's fields of simple kinds are written field by field, in the
-  // byte forms the record serialiser gives them, without its per-field
-  // copies; any other kind keeps the whole record on the serialiser.
+  // The record's fields of simple kinds (nested records flattened) are
+  // written field by field, in the byte forms the record serialiser gives
+  // them, without its per-field copies; any other kind keeps the whole
+  // record on the serialiser.
   FChampsDirects.clear();
   if (ATypeInfo && ATypeInfo->Kind == tkRecord && !ATypeInfo->Champs.empty()) {
     std::vector<TChampDirect> L;
-    for (const TChampInfo& C : ATypeInfo->Champs) {
-      const PTypeInfo T = C.Type;
-      Integer N = -1;
-      switch (T ? T->Kind : tkUnknown) {
-        case tkInteger:
-        case tkChar:
-        case tkEnumeration:
-        case tkWChar: N = T->OrdType <= otUByte ? 1 : T->OrdType <= otUWord ? 2 : 4; break;
-        case tkInt64: N = 8; break;
-        case tkFloat: N = T->FloatType == ftSingle ? 4 : 8; break;
-        case tkUString: N = 0; break;
-        default: break;
-      }
-      if (N < 0) {
-        L.clear();
-        break;
-      }
-      L.push_back({C.Offset, N, T == TypeInfo<Boolean>()});
-    }
-    FChampsDirects = std::move(L);
+    if (AjouterChampsDirects(ATypeInfo, 0, L)) FChampsDirects = std::move(L);
   }
   return R;
+}
+
+Boolean TCustomNetTable::AjouterChampsDirects(PTypeInfo ARecord, std::size_t AOffset, std::vector<TChampDirect>& L) {
+  for (const TChampInfo& C : ARecord->Champs) {
+    const PTypeInfo T = C.Type;
+    Integer N = -2;
+    switch (T ? T->Kind : tkUnknown) {
+      case tkInteger:
+      case tkChar:
+      case tkEnumeration:
+      case tkWChar: N = T->OrdType <= otUByte ? 1 : T->OrdType <= otUWord ? 2 : 4; break;
+      case tkInt64: N = 8; break;
+      case tkFloat: N = T->FloatType == ftSingle ? 4 : 8; break;
+      case tkUString: N = cTailleChaine; break;
+      // A byte array: its count, then its bytes (the serialiser's array form).
+      case tkDynArray:
+        if (T->TypeElement == TypeInfo<Byte>()) N = cTailleTableauOctets;
+        break;
+      case tkRecord:
+        if (T->Champs.empty() || T == TypeInfo<TGUID>() || !AjouterChampsDirects(T, AOffset + C.Offset, L)) return false;
+        continue;
+      default: break;
+    }
+    if (N < -1) return false;
+    L.push_back({AOffset + C.Offset, N, T == TypeInfo<Boolean>()});
+  }
+  return true;
 }
 
 void TCustomNetTable::EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement) {
   const Byte* P = static_cast<const Byte*>(AEnregistrement);
   for (const TChampDirect& C : FChampsDirects) {
-    if (C.Taille == 0) AFormateur->WriteString(*reinterpret_cast<const String*>(P + C.Offset));
-    else AFormateur->WriteBuffer(P + C.Offset, C.Taille);
+    if (C.Taille == cTailleChaine) {
+      AFormateur->WriteString(*reinterpret_cast<const String*>(P + C.Offset));
+    } else if (C.Taille == cTailleTableauOctets) {
+      const TBytes& O = *reinterpret_cast<const TBytes*>(P + C.Offset);
+      if (O.size() > static_cast<std::size_t>(INT32_MAX)) throw ERangeError(SRangeError);
+      AFormateur->WriteNombre(static_cast<Integer>(O.size()));
+      if (O.empty()) continue;
+      // The serialiser writes each element by itself: one buffer for a
+      // binary formatter (the same bytes), the same calls for another.
+      if (AFormateur == FFormateurPrive.get() || dynamic_cast<TBinaryFormatter*>(AFormateur))
+        AFormateur->WriteBuffer(O.data(), static_cast<Integer>(O.size()));
+      else
+        for (const Byte& B : O) AFormateur->WriteBuffer(&B, 1);
+    } else {
+      AFormateur->WriteBuffer(P + C.Offset, C.Taille);
+    }
   }
 }
 
@@ -173,7 +197,18 @@ void TCustomNetTable::LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEnco
     return true;
   };
   for (const TChampDirect& C : FChampsDirects) {
-    if (C.Taille == 0) {
+    if (C.Taille == cTailleTableauOctets) {
+      if (Manque(4)) throw EReadError(SErreurLectureFlux);
+      const Integer N = LireLE<Integer>(D + LPosition);
+      LPosition += 4;
+      // The count is checked against the bytes left before anything is allocated.
+      if (N < 0 || N > LTaille - LPosition) {
+        AFlux.SetPosition(LPosition);
+        throw EReadError(SErreurLectureFlux);
+      }
+      reinterpret_cast<TBytes*>(P + C.Offset)->assign(D + LPosition, D + LPosition + N);
+      LPosition += N;
+    } else if (C.Taille == cTailleChaine) {
       if (Manque(4)) throw EReadError(SErreurLectureFlux);
       const Integer N = LireLE<Integer>(D + LPosition);
       LPosition += 4;
@@ -209,8 +244,16 @@ void TCustomNetTable::LireChampsDirects(IFormatter* AFormateur, void* AEnregistr
     return LireChampsDirectsMemoire(*FFluxPrive, *AFormateur->GetEncodage(), AEnregistrement);
   Byte* P = static_cast<Byte*>(AEnregistrement);
   for (const TChampDirect& C : FChampsDirects) {
-    if (C.Taille == 0) {
+    if (C.Taille == cTailleChaine) {
       *reinterpret_cast<String*>(P + C.Offset) = AFormateur->ReadString();
+    } else if (C.Taille == cTailleTableauOctets) {
+      TBytes& O = *reinterpret_cast<TBytes*>(P + C.Offset);
+      const Integer N = AFormateur->ReadNombre();
+      // Checked against the bytes the stream has left before allocating.
+      TStream* S = AFormateur->GetFlux();
+      if (N < 0 || N > (S ? S->GetSize() - S->GetPosition() : 0)) throw EReadError(SErreurLectureFlux);
+      O.resize(static_cast<std::size_t>(N));
+      for (Byte& B : O) AFormateur->ReadBuffer(&B, 1);
     } else if (C.Booleen) {
       // Any non-zero byte is True: a stored byte never becomes an invalid bool.
       *reinterpret_cast<Boolean*>(P + C.Offset) = AFormateur->ReadByte() != 0;
@@ -224,8 +267,25 @@ IPtr<IResultat> TCustomNetTable::Convertir(void* AArticle, Integer AMode) {
   return ConvertirEnregistrementEnArticle(FConteneur, AArticle, AMode);
 }
 
+void TCustomNetTable::ViderChampsDirects(void* AEnregistrement) const {
+  Byte* P = static_cast<Byte*>(AEnregistrement);
+  for (const TChampDirect& C : FChampsDirects) {
+    if (C.Taille == cTailleChaine)
+      reinterpret_cast<String*>(P + C.Offset)->clear();
+    else if (C.Taille == cTailleTableauOctets)
+      reinterpret_cast<TBytes*>(P + C.Offset)->clear();
+    else
+      std::memset(P + C.Offset, 0, static_cast<std::size_t>(C.Taille));
+  }
+}
+
 IPtr<IResultat> TCustomNetTable::ConvertirVersConteneur(const void* AArticle, Integer AMode, Cardinal ANumero) {
-  FSerialisateur->ViderValeur(FConteneur->AdresseValeur(), true);
+  // The serialiser empties a byte array element by element: the per-field
+  // path empties its fields at once.
+  if (AvecEcritureDirecte())
+    ViderChampsDirects(FConteneur->AdresseValeur());
+  else
+    FSerialisateur->ViderValeur(FConteneur->AdresseValeur(), true);
   return ConvertirArticleEnEnregistrement(AArticle, FConteneur, AMode, ANumero);
 }
 

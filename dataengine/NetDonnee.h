@@ -167,12 +167,17 @@ class TCustomNetTable : public TCustomNetDonnee {
   IPtr<IResultat> Convertir(void* AArticle, Integer AMode);
   // Empties the container, then fills it from the row.
   IPtr<IResultat> ConvertirVersConteneur(const void* AArticle, Integer AMode, Cardinal ANumero);
+  // Empties a stored record of the per-field path as the record serialiser
+  // does (0, empty strings and arrays), keeping the memory of its strings and
+  // arrays for the next article.
+  void ViderChampsDirects(void* AEnregistrement) const;
   TConteneurParametre* CreerConteneur();
   void LibererConteneur(TConteneurParametre* AConteneur);
 
   const TypeInfosArticle& GetInfosArticle() const noexcept { return FInfosArticle; }
   // True when the stored record's fields are all of the simple kinds written
-  // field by field without the generic record serialiser (same bytes).
+  // field by field without the generic record serialiser (same bytes):
+  // ordinals, floats, strings, byte arrays, and records of those.
   Boolean AvecEcritureDirecte() const noexcept { return !FChampsDirects.empty(); }
   const IPtr<ISerialisateurParametre>& GetSerialisateurEnregistrement() const noexcept { return FSerialisateur; }
   TConteneurParametre* GetConteneur() const noexcept { return FConteneur; }
@@ -190,12 +195,16 @@ class TCustomNetTable : public TCustomNetDonnee {
 
  private:
   // One field of the stored record written directly: its offset, its byte
-  // count (0: a String), and whether it is a Boolean (read back as 0 or 1).
+  // count (0: a String, -1: a byte array), and whether it is a Boolean (read
+  // back as 0 or 1). Nested records are flattened into their fields.
   struct TChampDirect {
     std::size_t Offset;
     Integer Taille;
     Boolean Booleen;
   };
+  static constexpr Integer cTailleChaine = 0;
+  static constexpr Integer cTailleTableauOctets = -1;
+  static Boolean AjouterChampsDirects(PTypeInfo ARecord, std::size_t AOffset, std::vector<TChampDirect>& AChamps);
   void EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement);
   void LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement);
   // The fields read from the bytes of a memory stream (see DebuterLectureDirecte).

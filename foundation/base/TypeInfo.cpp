@@ -66,6 +66,18 @@ TTypeInfo* NouveauTypeInfo(TTypeKind AKind, const char16_t* ANom, std::size_t AT
   return S.Infos.back().get();
 }
 
+PTypeInfo CreerRecordListe(const char16_t* ANom, std::size_t ATaille, bool AGere, const TChampListe* AChamps,
+                           std::size_t ANombre, TOperationsValeur AOperations) {
+  // The fields' descriptors first, as a record's fields are described before it.
+  std::vector<TChampInfo> L;
+  L.reserve(ANombre);
+  for (std::size_t I = 0; I < ANombre; ++I) L.push_back({String(AChamps[I].Nom), AChamps[I].Type(), AChamps[I].Offset});
+  TTypeInfo* R = NouveauTypeInfo(tkRecord, ANom, ATaille, AGere);
+  R->Champs = std::move(L);
+  R->Operations = AOperations;
+  return R;
+}
+
 PTypeInfo CreerEnumeration(const char16_t* ANom, std::size_t ATaille, std::u16string_view ANoms) {
   TTypeInfo* R = NouveauTypeInfo(tkEnumeration, ANom, ATaille, false);
   R->OrdType = ATaille == 1 ? otUByte : (ATaille == 2 ? otUWord : otULong);

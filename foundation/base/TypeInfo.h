@@ -195,6 +195,16 @@ struct EstVecteur : std::false_type {};
 template <class T, class A>
 struct EstVecteur<std::vector<T, A>> : std::true_type {};
 
+// One field of a record's list as constant data (the descriptor is built
+// from it by one function for every record, not by code per record).
+struct TChampListe {
+  const char16_t* Nom;
+  PTypeInfo (*Type)();
+  std::size_t Offset;
+};
+PTypeInfo CreerRecordListe(const char16_t* ANom, std::size_t ATaille, bool AGere, const TChampListe* AChamps,
+                           std::size_t ANombre, TOperationsValeur AOperations);
+
 template <class T>
 PTypeInfo CreerRecord(const char16_t* ANom, std::vector<TChampInfo> AChamps) {
   TTypeInfo* R = NouveauTypeInfo(tkRecord, ANom, sizeof(T), !std::is_trivially_copyable_v<T>);
@@ -371,8 +381,9 @@ PTypeInfo TypeInfoDe(const TSet<E>*) {
 #define CY_RECORD_MEMBRE(Type, Nom, ...) Type Nom{__VA_ARGS__};
 // The descriptor of the member as declared (a row record may hold a field in
 // another form than the listed type, see dataengine/DeclarationTable.h).
-#define CY_RECORD_INFO_CHAMP(Type, Nom, ...) \
-  ::cy::TChampInfo{u"" #Nom, ::cy::TypeInfo<decltype(TRecordDecrit_::Nom)>(), offsetof(TRecordDecrit_, Nom)},
+#define CY_RECORD_INFO_CHAMP(Type, Nom, ...)                                                             \
+  ::cy::detail_typeinfo::TChampListe{u"" #Nom, &::cy::TypeInfo<decltype(TRecordDecrit_::Nom)>,          \
+                                     offsetof(TRecordDecrit_, Nom)},
 #define CY_RECORD_UN_CHAMP(Type, Nom, ...) +1
 
 // The fields of the list, inside a struct written by hand.
@@ -381,20 +392,36 @@ PTypeInfo TypeInfoDe(const TSet<E>*) {
 // The descriptor accessor, found by argument-dependent lookup.
 #define CY_DECLARER_TYPEINFO_RECORD(T) ::cy::PTypeInfo TypeInfoDe(const T*)
 
-#define CY_DECLARER_RECORD(T) \
-  struct T {                  \
-    CY_CHAMPS_RECORD(T)       \
-  };                          \
+// The struct is made of its list: its descriptor need not count its fields.
+#define CY_DECLARER_RECORD(T)                        \
+  struct T {                                         \
+    CY_CHAMPS_RECORD(T)                              \
+    using StructureDeSaListe_ [[maybe_unused]] = T;  \
+  };                                                 \
   CY_DECLARER_TYPEINFO_RECORD(T)
+
+namespace cy::detail_typeinfo {
+// A struct written by hand must hold exactly the listed fields: counted by
+// brace initialisation, a costly check to compile, skipped for a struct made
+// of its list.
+template <class T>
+constexpr bool ChampsDeLaListe(std::size_t ANombre) {
+  if constexpr (requires { typename T::StructureDeSaListe_; })
+    return std::is_same_v<typename T::StructureDeSaListe_, T>;
+  else
+    return !std::is_aggregate_v<T> || NombreChamps<T>() == ANombre;
+}
+}  // namespace cy::detail_typeinfo
 
 // The descriptor; a struct written by hand must hold exactly the listed fields.
 #define CY_DEFINIR_RECORD(T)                                                                                 \
-  static_assert(!std::is_aggregate_v<T> ||                                                                   \
-                    ::cy::detail_typeinfo::NombreChamps<T>() == (0 CY_CHAMPS_##T(CY_RECORD_UN_CHAMP)),       \
+  static_assert(::cy::detail_typeinfo::ChampsDeLaListe<T>(0 CY_CHAMPS_##T(CY_RECORD_UN_CHAMP)),             \
                 #T ": the struct holds fields that its field list does not name");                          \
   ::cy::PTypeInfo TypeInfoDe(const T*) {                                                                     \
     using TRecordDecrit_ = T;                                                                                \
-    static const ::cy::PTypeInfo sInfo =                                                                     \
-        ::cy::detail_typeinfo::CreerRecord<T>(u"" #T, {CY_CHAMPS_##T(CY_RECORD_INFO_CHAMP)});                \
+    static constexpr ::cy::detail_typeinfo::TChampListe cChamps[] = {CY_CHAMPS_##T(CY_RECORD_INFO_CHAMP)};   \
+    static const ::cy::PTypeInfo sInfo = ::cy::detail_typeinfo::CreerRecordListe(                            \
+        u"" #T, sizeof(T), !std::is_trivially_copyable_v<T>, cChamps, sizeof(cChamps) / sizeof(cChamps[0]),  \
+        ::cy::detail_typeinfo::OperationsDe<T>());                                                           \
     return sInfo;                                                                                            \
   }

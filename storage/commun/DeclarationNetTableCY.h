@@ -9,7 +9,9 @@
 //     and CY_DEFINIR_RECORD): the one source of the record, its descriptor and
 //     so of its reader and writer;
 //   - each layout's conversions, one word per row field (ConversionsNetCY.h),
-//     expanded into the layout class by CY_DEFINIR_NET_CY / CY_DEFINIR_NET_CY_ANCIEN;
+//     expanded by CY_DEFINIR_NET_CY / CY_DEFINIR_NET_CY_ANCIEN into the
+//     layout's data (its class name and table of conversions), which the
+//     product's stored table classes (NetXiCY.h) convert by;
 //   - its TypeDeclarationNetTableCY, and TInstanciateurX::Instancier over it.
 // Only TInstanciateurX is declared in the unit's header.
 #pragma once
@@ -37,6 +39,7 @@ CY_RESOURCESTRING(DeclarationNetTableCY, SInstanciateurDejaDeclare, u"Instanciat
 // The virtual constructor of a layout class, as the engine takes it.
 using TFabriqueNetCY = TNetXi* (*)(const TypeCreationNetXi& ACreation);
 
+// That of the layout TNet declared by CY_DEFINIR_NET_CY (ConversionsNetCY.h).
 template <class TNet>
 TNetXi* FabriqueNetCY(const TypeCreationNetXi& ACreation);
 

@@ -1,5 +1,6 @@
 #include "storage/commun/NetHelperCY_Adresse.h"
 
+#include "dataengine/ExceptionsNet.h"
 #include "dataengine/XiClientServeur.h"
 #include "domain/base/CYBaseXi.h"
 #include "storage/commun/NetXiCY.h"
@@ -37,9 +38,9 @@ IPtr<IResultat> LignesEtReferences(TBaseXiCY* B, TXiClientServeur_* AXiObj, cons
   A.Adresse3 = EnChaine(B, N.Adresse3);
   A.Adresse4 = EnChaine(B, N.Adresse4);
   A.CodePostal = EnChaine(B, N.CodePostal);
-  A.Ville = ConvertirIdentEnNumeroCY(T.Lieux, N.IdentLieu, false, AXiObj, R, true, 0);
-  A.NumeroPays = ConvertirIdentEnNumeroCY(T.Pays, N.IdentPays, false, AXiObj, R, true, 0);
-  A.NumeroProvince = ConvertirIdentEnNumeroCY(T.Provinces, N.IdentProvince, false, AXiObj, R, true, 0);
+  A.Ville = ConvertirIdentEnNumero(T.Lieux, N.IdentLieu, false, AXiObj, R, true, 0);
+  A.NumeroPays = ConvertirIdentEnNumero(T.Pays, N.IdentPays, false, AXiObj, R, true, 0);
+  A.NumeroProvince = ConvertirIdentEnNumero(T.Provinces, N.IdentProvince, false, AXiObj, R, true, 0);
   return R;
 }
 
@@ -78,9 +79,9 @@ IPtr<IResultat> TAdresseNetHelper::AdresseToNetAdresse(TBaseXiCY* B, TXiClientSe
   N.Coordonnees_X = TypeNetChaineChiffree::DepuisChaineChiffree(A.Coordonnees_X);
   N.Coordonnees_Y = TypeNetChaineChiffree::DepuisChaineChiffree(A.Coordonnees_Y);
   N.CodePostal = TypeNetChaineChiffree::DepuisChaineChiffree(A.CodePostal);
-  N.IdentLieu = ConvertirNumeroEnIdentCY(T.Lieux, A.Ville, false, AXiObj, R, false, 0);
-  N.IdentPays = ConvertirNumeroEnIdentCY(T.Pays, A.NumeroPays, false, AXiObj, R, false, 0);
-  N.IdentProvince = ConvertirNumeroEnIdentCY(T.Provinces, A.NumeroProvince, false, AXiObj, R, false, 0);
+  N.IdentLieu = ConvertirNumeroEnIdent(T.Lieux, A.Ville, false, AXiObj, R, false, 0);
+  N.IdentPays = ConvertirNumeroEnIdent(T.Pays, A.NumeroPays, false, AXiObj, R, false, 0);
+  N.IdentProvince = ConvertirNumeroEnIdent(T.Provinces, A.NumeroProvince, false, AXiObj, R, false, 0);
   return R;
 }
 

@@ -281,6 +281,9 @@ TEST(DeclarationNetTableCY, SectionDeLaDispositionCouranteOctetPourOctet) {
   TOctets O;
   O.U32(T.B.Essais->CompteurIdent()).I32(1);
   TCasStock::EntreeDe(LLigne).Ecrire(O);
+  // The enciphered texts, addresses and telephones (records of byte arrays)
+  // take the engine's per-field path, with the record serialiser's bytes.
+  EXPECT_TRUE(T.Net->AvecEcritureDirecte());
   EXPECT_EQ(T.Ecrire(), O.B);
 
   // Read into another base with the same referenced articles.
@@ -404,17 +407,17 @@ TEST(DeclarationNetTableCY, ReglesDesReferencesALaLecture) {
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
     IPtr<IResultat> R;
-    EXPECT_EQ(ConvertirIdentEnNumeroCY(C.Reference, C.Ident, C.ZeroAResoudre, C.Table, R, C.AvecDefaut, C.Defaut),
+    EXPECT_EQ(ConvertirIdentEnNumero(C.Reference, C.Ident, C.ZeroAResoudre, C.Table, R, C.AvecDefaut, C.Defaut),
               C.Attendu);
     EXPECT_EQ(Textes(R.get()), C.Erreur);
   }
   // Writing: the same rules from the article number.
   IPtr<IResultat> R;
-  EXPECT_EQ(ConvertirNumeroEnIdentCY(S, T.Salle2, false, X, R, false, 0), 2u);
-  EXPECT_EQ(ConvertirNumeroEnIdentCY(S, 99, false, X, R, false, 0), 0u);
+  EXPECT_EQ(ConvertirNumeroEnIdent(S, T.Salle2, false, X, R, false, 0), 2u);
+  EXPECT_EQ(ConvertirNumeroEnIdent(S, 99, false, X, R, false, 0), 0u);
   EXPECT_EQ(Textes(R.get()), u"Erreur conversion sérialisation TXiEssaiStock | Article inexistant TXiSalleStock - Numero = 99");
   R = nullptr;
-  EXPECT_EQ(ConvertirNumeroEnIdentCY(nullptr, 4, false, X, R, false, 0), 0u);
+  EXPECT_EQ(ConvertirNumeroEnIdent(nullptr, 4, false, X, R, false, 0), 0u);
   EXPECT_EQ(Textes(R.get()), u"Erreur conversion sérialisation TXiEssaiStock | Table inexistante - Numero = 4");
 }
 
@@ -439,18 +442,29 @@ TEST(DeclarationNetTableCY, ArticleGardeAvecSaReferenceManquanteEtSonErreur) {
   EXPECT_EQ(L.NumeroSalleDefaut, T.Salle1);
 }
 
-TEST(DeclarationNetTableCY, ReferenceParGenreQueLaDispositionNePeutConvertir) {
+// The stand-in's reference by genre admits the teachers (rooms), the students
+// (people) and the parents (a genre the base gives no table).
+TEST(DeclarationNetTableCY, ReferenceParGenreSelonLesGenresAdmis) {
+  const String LPasAdmis = u"Erreur conversion désérialisation EssaiStock (TNetEssaiStock) | "
+                           u"Article IndividuAuteur inexistant pour le genre";
   const struct {
     const char* Nom;
     Byte Genre;
     Cardinal Ident;
-    Boolean Erreur;
+    Cardinal Attendu;  // 1: the second room, 2: the first person
+    String Erreur;     // the read result's conversion texts (empty: none)
   } LCas[] = {
-      {"genre des salles", 0, 2, false},
-      {"genre des personnes", 1, 1, false},
-      {"genre sans table", 2, 1, true},
-      {"valeur hors du type", 200, 1, true},
-      {"aucun article", 200, 0, false},
+      {"genre des salles", GIA_Enseignant, 2, 1, u""},
+      {"genre des personnes", GIA_Etudiant, 1, 2, u""},
+      {"aucun article", GIA_Enseignant, 0, 0, u""},
+      {"article manquant", GIA_Etudiant, 99, 0,
+       u"Erreur conversion désérialisation TXiEssaiStock | Article inexistant TXiPersonneStock - IDENT = 99"},
+      {"genre admis sans table", GIA_Parent, 1, 0,
+       u"Erreur conversion désérialisation TXiEssaiStock | Table inexistante - IDENT = 1"},
+      {"genre du type non admis", GIA_Personnel, 1, 0, LPasAdmis},
+      {"dernier genre du type, non admis", GIA_Utilisateur, 1, 0, LPasAdmis},
+      {"valeur hors du type", 200, 1, 0, LPasAdmis},
+      {"valeur hors du type, Ident 0", 200, 0, 0, LPasAdmis},
   };
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
@@ -462,16 +476,105 @@ TEST(DeclarationNetTableCY, ReferenceParGenreQueLaDispositionNePeutConvertir) {
     TOctets O;
     O.U32(4).I32(1);
     E.Ecrire(O);
-    const String LTexte = T.Lire(O.B);
-    EXPECT_EQ(Contient(LTexte, u"Article " + IntToStr(C.Ident) + u" inexistant pour le genre"), C.Erreur)
-        << UTF8Encode(LTexte);
+    IPtr<IResultat> R;
+    T.Lire(O.B, &R);
+    String LTexte;
+    if (R)
+      for (const IPtr<IResultat>& F : R->GetResultats()) LTexte += Textes(F.get());
+    EXPECT_EQ(LTexte, C.Erreur.empty() ? String() : u"LireArticle EssaiStock : Erreur de convertion | " + C.Erreur);
     ASSERT_EQ(T.B.Essais->GetNombreArticles(), 1);
     const TypeEssaiStock L = T.B.Essais->GetValeur(T.B.Essais->IdentEnNumero(4));
-    // The value is kept in its field, whatever it is.
+    // The value is kept in its field, whatever it is; never used as an index.
     EXPECT_EQ(static_cast<Byte>(L.GenreAuteur), C.Genre);
-    if (C.Erreur || C.Ident == 0) {
-      EXPECT_EQ(L.NumeroAuteur, 0u);
+    EXPECT_EQ(L.NumeroAuteur, C.Attendu == 1 ? T.Salle2 : C.Attendu == 2 ? T.Personne1 : 0u);
+  }
+}
+
+TEST(DeclarationNetTableCY, ReferenceParGenreEcriteSeulementPourUnGenreAdmis) {
+  const struct {
+    const char* Nom;
+    TypeGenreIndividuAuteur Genre;
+    Cardinal IdentAttendu;
+    Boolean Erreur;
+  } LCas[] = {
+      {"genre admis", GIA_Etudiant, 1, false},
+      {"genre non admis", GIA_Personnel, 0, true},
+      {"genre admis sans table", GIA_Parent, 0, true},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TCasStock T;
+    TypeEssaiStock L = T.LigneComplete();
+    L.GenreAuteur = C.Genre;
+    const Cardinal N = T.B.Essais->Creer(L);
+    String LTexte;
+    TBytes LSection;
+    auto* LFlux = new TBytesStream();
+    IPtr<IFormatter> F = CreerFormateurBinaire(LFlux, true);
+    try {
+      T.Net->Serialiser(F.get(), TFSTout::Classe());
+    } catch (const EResultat& X) {
+      LTexte = Textes(const_cast<EResultat&>(X).GetResultat().get());
     }
+    LSection = LFlux->Extraire();
+    const Boolean LAdmis = C.Genre != GIA_Personnel;
+    EXPECT_EQ(Contient(LTexte, u"Erreur conversion sérialisation EssaiStock | Article IndividuAuteur inexistant pour le genre"),
+              !LAdmis)
+        << UTF8Encode(LTexte);
+    EXPECT_EQ(Contient(LTexte, u"Erreur conversion sérialisation TXiEssaiStock | Table inexistante - Numero = "),
+              LAdmis && C.Erreur)
+        << UTF8Encode(LTexte);
+    // A conversion error leaves the article out of the section (the engine's
+    // not-written marker), its reason in the write result.
+    TEntreeCourante E = TCasStock::EntreeDe(T.B.Essais->GetValeur(N));
+    E.GenreAuteur = static_cast<Byte>(C.Genre);
+    E.IdentAuteur = C.IdentAttendu;
+    TOctets O;
+    O.U32(T.B.Essais->CompteurIdent()).I32(1);
+    if (C.Erreur)
+      O.U32(cCanaryArticleNonEcrit);
+    else
+      E.Ecrire(O);
+    EXPECT_EQ(LSection, O.B);
+  }
+}
+
+// The rules for 0 and a default, on the conversion itself.
+TEST(DeclarationNetTableCY, ReferenceParGenreZeroEtDefaut) {
+  TCasStock T;
+  auto& N = static_cast<TNetXiCY&>(*T.Net);
+  const TypeGenresAdmisCY LAdmis = TypeGenresAdmisCY::De<TypeGenreIndividuAuteur>({GIA_Enseignant, GIA_Etudiant});
+  const TypeManquantCY LErreur{};
+  const TypeManquantCY LDefaut{true, 7, nullptr};
+  const struct {
+    const char* Nom;
+    TypeZeroGenreCY Zero;
+    Integer Genre;
+    Cardinal Ident;
+    const TypeManquantCY& Manquant;
+    Cardinal Attendu;  // 1: the second room
+    String Erreur;
+  } LCas[] = {
+      {"0 ne désigne rien", ZGenre_Aucun, GIA_Enseignant, 0, LErreur, 0, u""},
+      {"0 et genre non admis", ZGenre_Aucun, GIA_Parent, 0, LErreur, 0,
+       u"Erreur conversion désérialisation EssaiStock (TNetEssaiStock) | Article Auteur inexistant pour le genre"},
+      {"0 sans regarder le genre", ZGenre_AucunToutGenre, 200, 0, LErreur, 0, u""},
+      {"article et genre non admis", ZGenre_AucunToutGenre, 200, 2, LErreur, 0,
+       u"Erreur conversion désérialisation EssaiStock (TNetEssaiStock) | Article Auteur inexistant pour le genre"},
+      {"0 résolu", ZGenre_Resolu, GIA_Enseignant, 0, LErreur, 0,
+       u"Erreur conversion désérialisation TXiEssaiStock | Article inexistant TXiSalleStock - IDENT = 0"},
+      {"0 résolu, défaut", ZGenre_Resolu, GIA_Enseignant, 0, LDefaut, 7, u""},
+      {"article manquant, défaut", ZGenre_Aucun, GIA_Enseignant, 99, LDefaut, 7, u""},
+      {"article existant", ZGenre_Resolu, GIA_Enseignant, 2, LErreur, 1, u""},
+      {"genre négatif", ZGenre_Aucun, -1, 2, LErreur, 0,
+       u"Erreur conversion désérialisation EssaiStock (TNetEssaiStock) | Article Auteur inexistant pour le genre"},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    const TypeReferenceGenreCY G{&TypeInfo<TypeGenreIndividuAuteur>, LAdmis, u"Auteur", C.Zero};
+    IPtr<IResultat> R;
+    EXPECT_EQ(N.GenreIdentEnNumero(G, C.Genre, C.Ident, R, C.Manquant), C.Attendu == 1 ? T.Salle2 : C.Attendu);
+    EXPECT_EQ(Textes(R.get()), C.Erreur);
   }
 }
 

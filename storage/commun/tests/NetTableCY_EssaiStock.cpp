@@ -64,9 +64,10 @@ void RangDouble(TNetXiCY&, const TypeEssaiStock& A, TypeNetEssaiStock& E, IPtr<I
   V(Chiffree, Nom, Nom) V(Sensible, Mail, Mail, true)                                                          \
   V(Reference, IdentSalle, NumeroSalle, TXiSalleStock, ZeroAucun, Erreur)                                      \
   V(Reference, IdentSalleDefaut, NumeroSalleDefaut, TXiSalleStock, ZeroResolu,                                 \
-    Defaut(SalleParDefautEssai(GetBaseXiCY())))                                                                \
+    DefautTable(SalleParDefautEssai))                                                                          \
   V(Copie, GenreAuteur, GenreAuteur)                                                                           \
-  V(ReferenceGenre, IdentAuteur, NumeroAuteur, GenreAuteur, TypeGenreIndividuAuteur, Erreur)                   \
+  V(ReferenceGenre, IdentAuteur, NumeroAuteur, GenreAuteur, TypeGenreIndividuAuteur,                          \
+    (GIA_Enseignant, GIA_Etudiant, GIA_Parent), IndividuAuteur, ZeroAucun, Erreur)                             \
   V(Adresse, Adresse, Adresse) V(Telephone, Telephone, Telephone, true) V(NonStocke, Origine)                 \
   V(NonStocke, Cache) V(Crochet, RangDouble)
 CY_DEFINIR_NET_CY(TNetEssaiStock, TypeEssaiStock, TypeNetEssaiStock);
