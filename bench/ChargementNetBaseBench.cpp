@@ -265,6 +265,9 @@ struct TMemoireNB {
   Int64 Articles = 0;                // article blocks and slot lists of the tables
   Int64 Index = 0;                   // comparison indexes (nodes and pending sets)
   Int64 Textes = 0;                  // text blocks of the rows, allocator chunks included
+  // The resident memory split: anonymous pages (the heap and the mappings of
+  // the base), and pages of files (the program's code touched by the loading).
+  Int64 AnonAvant = 0, AnonApres = 0, FichierAvant = 0, FichierApres = 0;
 };
 
 template <class C>
@@ -288,6 +291,8 @@ TMemoireNB MesurerMemoireNB() {
     TMemoireNB M;
     RemettrePic();
     M.RssAvant = RssOctets();
+    M.AnonAvant = LigneStatut("RssAnon:");
+    M.FichierAvant = LigneStatut("RssFile:");
     M.TasAvant = static_cast<Int64>(::mallinfo2().uordblks);
     auto* B = new TBaseBenchNB();
     struct rusage LUsage0, LUsage1;
@@ -298,6 +303,8 @@ TMemoireNB MesurerMemoireNB() {
     M.FautesPages = LUsage1.ru_minflt - LUsage0.ru_minflt;
     M.RssApres = RssOctets();
     M.Pic = PicOctets();
+    M.AnonApres = LigneStatut("RssAnon:");
+    M.FichierApres = LigneStatut("RssFile:");
     const struct mallinfo2 LInfos = ::mallinfo2();
     M.TasApres = static_cast<Int64>(LInfos.uordblks);
     M.TasLibre = static_cast<Int64>(LInfos.fordblks);
@@ -359,6 +366,8 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.counters["fautes_pages_chargement"] = static_cast<double>(M.FautesPages);
   AEtat.counters["textes_par_ligne"] = static_cast<double>(M.Textes) / LLignes;
   AEtat.counters["bruts_par_ligne"] = LBruts / LLignes;
+  AEtat.counters["rss_anonyme_par_ligne"] = static_cast<double>(M.AnonApres - M.AnonAvant) / LLignes;
+  AEtat.counters["rss_fichiers_par_ligne"] = static_cast<double>(M.FichierApres - M.FichierAvant) / LLignes;
 }
 BENCHMARK(BM_NetBase_Charger)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
