@@ -1,5 +1,11 @@
 #include "dataengine/FournisseurFluxLecture.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
 #include "dataengine/ExceptionsNet.h"
 #include "dataengine/FichierNetBase.h"
 #include "foundation/base/Format.h"
@@ -13,12 +19,47 @@ namespace cy {
 // when it closes).
 TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
+// ---- Copy given back as it is read ---------------------------------------------------------------
+
+Int64 TFluxCopieLecture::Read(void* ABuffer, Int64 ANombre) {
+  if (ANombre > 0 && FPosition < FRendus)
+    throw EReadError(Format(LoadResString(SOctetsDejaRendus), FPosition, FRendus));
+  return TBytesStream::Read(ABuffer, ANombre);
+}
+
+Int64 TFluxCopieLecture::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
+  const Int64 LAvant = FPosition;
+  const Int64 R = TBytesStream::Seek(ADecalage, AOrigine);
+  if (R < FRendus) {
+    FPosition = LAvant;
+    throw EReadError(Format(LoadResString(SOctetsDejaRendus), R, FRendus));
+  }
+  return R;
+}
+
+void TFluxCopieLecture::RendreAvant(Int64 APosition) {
+  APosition = std::min(APosition, FPosition);
+  if (APosition <= FRendus) return;
+  FRendus = APosition;
+  // Only the pages wholly inside the buffer, and wholly read, go: the
+  // allocator's own bytes around the buffer are never touched. The system
+  // takes the pages back at once; a later touch would find them zeroed,
+  // which is why reads below FRendus raise.
+  static const std::uintptr_t sPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto LDebut = reinterpret_cast<std::uintptr_t>(FDonnees.data());
+  const std::uintptr_t LPremiere = (LDebut + sPage - 1) & ~(sPage - 1);
+  const std::uintptr_t LFin = (LDebut + static_cast<std::uintptr_t>(APosition)) & ~(sPage - 1);
+  if (LFin > LPremiere) ::madvise(reinterpret_cast<void*>(LPremiere), LFin - LPremiere, MADV_DONTNEED);
+}
+
+// ---- Providers ---------------------------------------------------------------------------------
+
 void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
   // Prepared twice: the first stream goes before the second comes.
   if (FEchange) Terminer(AFichier);
   TStream* LFlux = GetFlux(AFichier);
   const Boolean LProprietaire = LFlux == nullptr;
-  if (!LFlux) LFlux = new TBytesStream();
+  if (!LFlux) LFlux = new TFluxCopieLecture();
   TFichierReseau* LEnveloppe = Construire<TFichierReseau>(LFlux, LProprietaire);
   try {
     CopierFlux(LFlux, AFichier);

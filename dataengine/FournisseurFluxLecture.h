@@ -7,11 +7,11 @@
 
 #include "foundation/base/ObjetInterfacable.h"
 #include "foundation/base/ResourceString.h"
+#include "foundation/base/Stream.h"
 
 namespace cy {
 
 class TFichierReseau;
-class TStream;
 struct IFichierNetBase;
 struct IFormatter;
 
@@ -20,6 +20,30 @@ CY_RESOURCESTRING(FournisseurFluxLecture, STailleCopieFichier,
                   u"Fichier %s : %d octets copiés en mémoire au lieu de %d");
 CY_RESOURCESTRING(FournisseurFluxLecture, SBlocTronque,
                   u"Base transmise dans un bloc de %d octets alors que le flux n'en contient que %d");
+CY_RESOURCESTRING(FournisseurFluxLecture, SOctetsDejaRendus,
+                  u"Lecture à la position %d d'une copie de base rendue jusqu'à %d");
+
+// The memory copy of a base that a provider makes for the reading. The rows
+// are built section after section, and a section once read is not read
+// again: the reading gives back the whole pages of the bytes already read, so
+// that the copy and the rows built from it are not both held whole at the
+// peak of a loading. Reading or seeking back into what was given back raises
+// (it would read zeros).
+class TFluxCopieLecture : public TBytesStream {
+  CY_CLASSE(TFluxCopieLecture, TBytesStream)
+ public:
+  TFluxCopieLecture() = default;
+  Int64 Read(void* ABuffer, Int64 ANombre) override;
+  Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
+  // Gives back the whole pages before APosition (never past the current
+  // position); the bytes before APosition can no longer be read.
+  void RendreAvant(Int64 APosition);
+  // The bytes before this offset can no longer be read.
+  Int64 Rendus() const noexcept { return FRendus; }
+
+ private:
+  Int64 FRendus = 0;
+};
 
 struct IFournisseurFluxLecture : virtual IInterface {
   CY_INTERFACE(IFournisseurFluxLecture, "{9D8C2F1C-8C9D-4605-9FC1-1A874942EE6A}")

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "dataengine/FournisseurFluxLecture.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Format.h"
@@ -153,9 +154,12 @@ void TCustomNetTable::EcrireChampsDirects(IFormatter* AFormateur, const void* AE
 void TCustomNetTable::DebuterLectureDirecte(IFormatter* AFormateur) {
   TerminerLectureDirecte();
   if (!AFormateur || !dynamic_cast<TBinaryFormatter*>(AFormateur)) return;
-  // Only the memory streams whose reading is the plain copy taken here.
+  // Only the memory streams whose reading is the plain copy taken here (a
+  // reading's copy refuses only positions before the current one).
   TStream* F = AFormateur->GetFlux();
-  if (!F || (typeid(*F) != typeid(TBytesStream) && typeid(*F) != typeid(TMemoryStream))) return;
+  if (!F || (typeid(*F) != typeid(TBytesStream) && typeid(*F) != typeid(TMemoryStream) &&
+             typeid(*F) != typeid(TFluxCopieLecture)))
+    return;
   FFormateurDirect = AFormateur;
   FFluxDirect = static_cast<TMemoryStream*>(F);
 }

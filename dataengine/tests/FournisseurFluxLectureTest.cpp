@@ -3,6 +3,10 @@
 // than its size announced is refused with both counts, and the open file is
 // left in place.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "FichierNetBaseEssai.h"
 #include "dataengine/ExceptionsNet.h"
@@ -72,6 +76,41 @@ TEST(FournisseurFluxLecture, CopiePlusCourteQueAnnonceeRefusee) {
     EXPECT_EQ(B.Fichier->GetFichierOuvert(), LOuvert);
     EXPECT_EQ(LDisque->GetPosition(), 0);
   }
+}
+
+// A reading's copy gives back the whole pages already read: they leave the
+// memory, what follows reads as it was, and a read or a seek back into what
+// was given back raises instead of reading zeros.
+TEST(FournisseurFluxLecture, CopieRendueAuFilDeLaLecture) {
+  const std::size_t LPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const TBytes LOctets = OctetsFFL(10 * LPage + 123);
+  TFluxCopieLecture C;
+  C.Write(LOctets.data(), static_cast<Int64>(LOctets.size()));
+  C.SetPosition(0);
+  TBytes LLus(5 * LPage + 7);
+  ASSERT_EQ(C.Read(LLus.data(), static_cast<Int64>(LLus.size())), static_cast<Int64>(LLus.size()));
+  // Never past the current position.
+  C.RendreAvant(8 * static_cast<Int64>(LPage));
+  EXPECT_EQ(C.Rendus(), static_cast<Int64>(LLus.size()));
+  // The pages wholly before the position are no longer resident.
+  const auto LDebut = reinterpret_cast<std::uintptr_t>(C.Memory());
+  const std::uintptr_t LPremiere = (LDebut + LPage - 1) / LPage * LPage;
+  unsigned char LResidentes[4] = {1, 1, 1, 1};
+  ASSERT_EQ(::mincore(reinterpret_cast<void*>(LPremiere), 4 * LPage, LResidentes), 0);
+  for (unsigned char R : LResidentes) EXPECT_EQ(R & 1, 0);
+  // What follows is intact, read by a read or in place.
+  Byte LSuivant = 0;
+  ASSERT_EQ(C.Read(&LSuivant, 1), 1);
+  EXPECT_EQ(LSuivant, LOctets[LLus.size()]);
+  EXPECT_EQ(C.Memory()[LLus.size() + 1], LOctets[LLus.size() + 1]);
+  EXPECT_THROW(C.SetPosition(static_cast<Int64>(LLus.size()) - 1), EReadError);
+  EXPECT_EQ(C.GetPosition(), static_cast<Int64>(LLus.size()) + 1);
+  EXPECT_THROW(C.Seek(-2, soCurrent), EReadError);
+  C.SetPosition(static_cast<Int64>(LLus.size()));
+  EXPECT_EQ(C.Read(&LSuivant, 1), 1);
+  // Giving back less than already given changes nothing.
+  C.RendreAvant(3);
+  EXPECT_EQ(C.Rendus(), static_cast<Int64>(LLus.size()));
 }
 
 }  // namespace test_FournisseurFluxLectureTest
