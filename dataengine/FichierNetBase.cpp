@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "dataengine/CommandeModification.h"
-#include "dataengine/FournisseurFluxLecture.h"
 #include "dataengine/NetDatabaseFormatter.h"
 #include "foundation/base/Aleatoire.h"
 #include "foundation/base/Chaine.h"
@@ -663,8 +662,6 @@ IPtr<IResultat> TFichierNetBase::LireDonnees(std::vector<String>* AClasses, IPro
       if (N && AClasses) AClasses->push_back(N->GetNomClasseXi());
       AjouterErreur(L.get(), R, LoadResString(SErreurLectureDonnees));
       if (AProgression) AProgression->Avancer(1);
-      // The section read is not read again: a reading's copy gives its bytes back.
-      if (auto* C = dynamic_cast<TFluxCopieLecture*>(FFormateurLecture->GetFlux())) C->RendreAvant(C->GetPosition());
     }
   } catch (EExceptionAbandonLecture&) {
     throw;

@@ -1,12 +1,10 @@
-// The locked-file provider's memory copy: every byte of the open file, read
-// in as many pieces as the file hands out; a file that delivers fewer bytes
-// than its size announced is refused with both counts, and the open file is
-// left in place.
+// The locked-file provider's stream: every byte of the open file, read in as
+// many pieces as the file hands out, through a window that stays small; a
+// file that delivers fewer bytes than its size announced is refused with both
+// counts, and the open file is left in place.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include <algorithm>
 
 #include "FichierNetBaseEssai.h"
 #include "dataengine/ExceptionsNet.h"
@@ -49,7 +47,10 @@ TEST(FournisseurFluxLecture, CopieCompleteEnPlusieursLectures) {
   TStream* LCopie = B.Fichier->GetFormateurOuvert()->GetFlux();
   ASSERT_NE(LCopie, LDisque);
   EXPECT_EQ(LCopie->GetPosition(), 0);
-  EXPECT_EQ(static_cast<TBytesStream*>(LCopie)->Bytes(), LOctets);
+  EXPECT_EQ(LCopie->GetSize(), static_cast<Int64>(LOctets.size()));
+  TBytes LLus(LOctets.size());
+  LCopie->ReadBuffer(LLus.data(), static_cast<Int64>(LLus.size()));
+  EXPECT_EQ(LLus, LOctets);
   P->Terminer(B.Fichier.get());
   EXPECT_EQ(B.Fichier->GetFichierOuvert(), LOuvert);
 }
@@ -78,39 +79,52 @@ TEST(FournisseurFluxLecture, CopiePlusCourteQueAnnonceeRefusee) {
   }
 }
 
-// A reading's copy gives back the whole pages already read: they leave the
-// memory, what follows reads as it was, and a read or a seek back into what
-// was given back raises instead of reading zeros.
-TEST(FournisseurFluxLecture, CopieRendueAuFilDeLaLecture) {
-  const std::size_t LPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const TBytes LOctets = OctetsFFL(10 * LPage + 123);
-  TFluxCopieLecture C;
-  C.Write(LOctets.data(), static_cast<Int64>(LOctets.size()));
-  C.SetPosition(0);
-  TBytes LLus(5 * LPage + 7);
-  ASSERT_EQ(C.Read(LLus.data(), static_cast<Int64>(LLus.size())), static_cast<Int64>(LLus.size()));
-  // Never past the current position.
-  C.RendreAvant(8 * static_cast<Int64>(LPage));
-  EXPECT_EQ(C.Rendus(), static_cast<Int64>(LLus.size()));
-  // The pages wholly before the position are no longer resident.
-  const auto LDebut = reinterpret_cast<std::uintptr_t>(C.Memory());
-  const std::uintptr_t LPremiere = (LDebut + LPage - 1) / LPage * LPage;
-  unsigned char LResidentes[4] = {1, 1, 1, 1};
-  ASSERT_EQ(::mincore(reinterpret_cast<void*>(LPremiere), 4 * LPage, LResidentes), 0);
-  for (unsigned char R : LResidentes) EXPECT_EQ(R & 1, 0);
-  // What follows is intact, read by a read or in place.
-  Byte LSuivant = 0;
-  ASSERT_EQ(C.Read(&LSuivant, 1), 1);
-  EXPECT_EQ(LSuivant, LOctets[LLus.size()]);
-  EXPECT_EQ(C.Memory()[LLus.size() + 1], LOctets[LLus.size() + 1]);
-  EXPECT_THROW(C.SetPosition(static_cast<Int64>(LLus.size()) - 1), EReadError);
-  EXPECT_EQ(C.GetPosition(), static_cast<Int64>(LLus.size()) + 1);
-  EXPECT_THROW(C.Seek(-2, soCurrent), EReadError);
-  C.SetPosition(static_cast<Int64>(LLus.size()));
-  EXPECT_EQ(C.Read(&LSuivant, 1), 1);
-  // Giving back less than already given changes nothing.
-  C.RendreAvant(3);
-  EXPECT_EQ(C.Rendus(), static_cast<Int64>(LLus.size()));
+// A file larger than the window, read forwards, in place, and backwards:
+// every byte as in the file, a window that stays about 1 MiB, the file left
+// at its start; a file that delivers fewer bytes than its size is refused
+// once the reading gets there, with both counts; writing is refused.
+TEST(FournisseurFluxLecture, FenetreSurUnFichierPlusGrandQuElle) {
+  const std::size_t LTaille = 3 * (std::size_t(1) << 20) + 4321;
+  const TBytes LOctets = OctetsFFL(LTaille);
+  auto* LDisque = Construire<TDisqueEssaiFFL>(LOctets, 0);
+  TFichierReseau* LFichier = Construire<TFichierReseau>(LDisque, true);
+  TFluxFenetreLecture W(LDisque, u"/tmp/fenetre.xnet");
+  EXPECT_EQ(W.GetSize(), static_cast<Int64>(LTaille));
+  TBytes LLus(LTaille);
+  for (std::size_t K = 0; K < LTaille; K += 100'003)
+    W.ReadBuffer(LLus.data() + K, static_cast<Int64>(std::min<std::size_t>(100'003, LTaille - K)));
+  EXPECT_EQ(LLus, LOctets);
+  EXPECT_LE(W.TailleFenetre(), Int64(1) << 21);
+  EXPECT_EQ(LDisque->GetPosition(), 0);
+  // In place, across the window's end, then back to the start.
+  const Int64 LMilieu = static_cast<Int64>(LTaille / 2);
+  const Byte* P = W.Octets(LMilieu, 300'000);
+  EXPECT_TRUE(std::equal(P, P + 300'000, LOctets.begin() + LMilieu));
+  W.SetPosition(7);
+  Byte LDebut[3];
+  W.ReadBuffer(LDebut, 3);
+  EXPECT_TRUE(std::equal(LDebut, LDebut + 3, LOctets.begin() + 7));
+  EXPECT_EQ(W.Read(LDebut, 3), 3);
+  W.Seek(-1, soEnd);
+  EXPECT_EQ(W.Read(LDebut, 3), 1);
+  EXPECT_EQ(LDebut[0], LOctets.back());
+  EXPECT_THROW(W.Write(LDebut, 1), EWriteError);
+  LFichier->Free();
+
+  // The file announces 1000 bytes more than it holds.
+  auto* LCourt = Construire<TDisqueEssaiFFL>(LOctets, 1000);
+  TFichierReseau* LFichierCourt = Construire<TFichierReseau>(LCourt, true);
+  TFluxFenetreLecture C(LCourt, u"/tmp/fenetre.xnet");
+  C.ReadBuffer(LLus.data(), static_cast<Int64>(LTaille - 10));
+  try {
+    C.ReadBuffer(LLus.data(), 20);
+    FAIL();
+  } catch (const EExceptionLectureFichier& E) {
+    EXPECT_EQ(E.Message(), Format(u"Fichier /tmp/fenetre.xnet : %d octets copiés en mémoire au lieu de %d",
+                                  static_cast<Int64>(LTaille), static_cast<Int64>(LTaille) + 1000));
+  }
+  EXPECT_EQ(LCourt->GetPosition(), 0);
+  LFichierCourt->Free();
 }
 
 }  // namespace test_FournisseurFluxLectureTest
