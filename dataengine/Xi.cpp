@@ -140,6 +140,12 @@ TCustomXi::~TCustomXi() {
 
 // ---- Articles -----------------------------------------------------------------------------------
 
+TArticleXi_* TCustomXi::EmplacementCroissant(Cardinal I) const noexcept {
+  const std::size_t X = static_cast<std::size_t>(I) + (std::size_t(1) << kBitsPremierBloc);
+  const unsigned H = static_cast<unsigned>(std::bit_width(X)) - 1;  // X in [2^H, 2^(H+1)): block H - 4
+  return reinterpret_cast<TArticleXi_*>(FBlocs[H - kBitsPremierBloc] + (X - (std::size_t(1) << H)) * FPas);
+}
+
 void TCustomXi::AssurerEmplacement(Cardinal I) {
   if ((static_cast<std::size_t>(I) >> 6) >= FPresents.size()) {
     // The bits grow with the blocks they describe.

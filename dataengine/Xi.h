@@ -287,18 +287,18 @@ class TCustomXi : public TObjetInterfacable {
   // one block beyond its rows). Blocks never move: an article keeps its
   // address while it exists.
   static constexpr unsigned kBitsPremierBloc = 4;
+  // With X = I + 16, the growing blocks start at powers of two and the
+  // fixed ones at multiples of their size: the usual case (a fixed block) is
+  // a shift, a mask and a load, kept small as table code inlines it widely.
   TArticleXi_* Emplacement(Cardinal I) const noexcept {
-    std::size_t K, D;
-    if (I < FDebutBlocsFixes) {
-      const unsigned J = static_cast<unsigned>(std::bit_width((I >> kBitsPremierBloc) + 1)) - 1;
-      K = J;
-      D = I - ((((std::size_t(1) << J) - 1)) << kBitsPremierBloc);
-    } else {
-      K = FBlocsCroissants + ((I - FDebutBlocsFixes) >> FBitsBlocFixe);
-      D = (I - FDebutBlocsFixes) & ((std::size_t(1) << FBitsBlocFixe) - 1);
-    }
-    return reinterpret_cast<TArticleXi_*>(FBlocs[K] + D * FPas);
+    const std::size_t X = static_cast<std::size_t>(I) + (std::size_t(1) << kBitsPremierBloc);
+    if (X >> FBitsBlocFixe) [[likely]]
+      return reinterpret_cast<TArticleXi_*>(FBlocs[FBlocsCroissants + (X >> FBitsBlocFixe) - 1] +
+                                            (X & ((std::size_t(1) << FBitsBlocFixe) - 1)) * FPas);
+    return EmplacementCroissant(I);
   }
+  // The slot of a growing block (the first rows of a table).
+  TArticleXi_* EmplacementCroissant(Cardinal I) const noexcept;
   Boolean Present(Cardinal I) const noexcept { return (FPresents[I >> 6] >> (I & 63)) & 1; }
   void MarquerPresent(Cardinal I) noexcept { FPresents[I >> 6] |= UInt64(1) << (I & 63); }
   void MarquerAbsent(Cardinal I) noexcept { FPresents[I >> 6] &= ~(UInt64(1) << (I & 63)); }
