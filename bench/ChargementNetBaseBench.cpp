@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -265,6 +266,12 @@ struct TMemoireNB {
   Int64 Articles = 0;                // article blocks and slot lists of the tables
   Int64 Index = 0;                   // comparison indexes (nodes and pending sets)
   Int64 Textes = 0;                  // text blocks of the rows, allocator chunks included
+  // The resident memory split: anonymous pages (the heap and the mappings of
+  // the base), and pages of files (the program's code touched by the loading).
+  Int64 AnonAvant = 0, AnonApres = 0, FichierAvant = 0, FichierApres = 0;
+  // The loading in that fresh process (what a service pays when it starts):
+  // its CPU time and wall time, in microseconds.
+  Int64 CpuUs = 0, MurUs = 0;
 };
 
 template <class C>
@@ -288,16 +295,25 @@ TMemoireNB MesurerMemoireNB() {
     TMemoireNB M;
     RemettrePic();
     M.RssAvant = RssOctets();
+    M.AnonAvant = LigneStatut("RssAnon:");
+    M.FichierAvant = LigneStatut("RssFile:");
     M.TasAvant = static_cast<Int64>(::mallinfo2().uordblks);
     auto* B = new TBaseBenchNB();
     struct rusage LUsage0, LUsage1;
     ::getrusage(RUSAGE_SELF, &LUsage0);
+    const auto LMur0 = std::chrono::steady_clock::now();
     IPtr<IResultat> R;
     B->N->Ouvrir(R, UTF8ToString(NomFichierNB()), {cModeOuvertureLectureSeule}, nullptr);
+    const auto LMur1 = std::chrono::steady_clock::now();
     ::getrusage(RUSAGE_SELF, &LUsage1);
+    auto Us = [](const timeval& T) { return static_cast<Int64>(T.tv_sec) * 1000000 + T.tv_usec; };
+    M.CpuUs = Us(LUsage1.ru_utime) + Us(LUsage1.ru_stime) - Us(LUsage0.ru_utime) - Us(LUsage0.ru_stime);
+    M.MurUs = std::chrono::duration_cast<std::chrono::microseconds>(LMur1 - LMur0).count();
     M.FautesPages = LUsage1.ru_minflt - LUsage0.ru_minflt;
     M.RssApres = RssOctets();
     M.Pic = PicOctets();
+    M.AnonApres = LigneStatut("RssAnon:");
+    M.FichierApres = LigneStatut("RssFile:");
     const struct mallinfo2 LInfos = ::mallinfo2();
     M.TasApres = static_cast<Int64>(LInfos.uordblks);
     M.TasLibre = static_cast<Int64>(LInfos.fordblks);
@@ -321,6 +337,7 @@ TMemoireNB MesurerMemoireNB() {
 struct TMemoireSQLite {
   Int64 RssAvant = 0, RssApres = 0, Pic = 0;
   Int64 Lignes = 0;
+  Int64 AnonAvant = 0, AnonApres = 0;
 };
 
 TMemoireSQLite MesurerMemoireSQLite();
@@ -357,8 +374,13 @@ void BM_NetBase_Charger(benchmark::State& AEtat) {
   AEtat.counters["tas_mmap_par_ligne"] = static_cast<double>(M.TasMmap) / LLignes;
   AEtat.counters["rss_apres_trim_sur_bruts"] = static_cast<double>(M.RssApresTrim) / LBruts;
   AEtat.counters["fautes_pages_chargement"] = static_cast<double>(M.FautesPages);
+  AEtat.counters["processus_neuf_cpu_ms"] = static_cast<double>(M.CpuUs) / 1000.0;
+  AEtat.counters["processus_neuf_mur_ms"] = static_cast<double>(M.MurUs) / 1000.0;
   AEtat.counters["textes_par_ligne"] = static_cast<double>(M.Textes) / LLignes;
   AEtat.counters["bruts_par_ligne"] = LBruts / LLignes;
+  AEtat.counters["rss_anonyme_par_ligne"] = static_cast<double>(M.AnonApres - M.AnonAvant) / LLignes;
+  AEtat.counters["rss_fichiers_par_ligne"] = static_cast<double>(M.FichierApres - M.FichierAvant) / LLignes;
+  AEtat.counters["base_anonyme_sur_stricts"] = static_cast<double>(M.AnonApres - M.AnonAvant) / static_cast<double>(sOctetsBrutsStricts);
 }
 BENCHMARK(BM_NetBase_Charger)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -399,8 +421,10 @@ TMemoireSQLite MesurerMemoireSQLite() {
     sqlite3_initialize();
     RemettrePic();
     R.RssAvant = RssOctets();
+    R.AnonAvant = LigneStatut("RssAnon:");
     sqlite3* B = ChargerSQLite();
     R.RssApres = RssOctets();
+    R.AnonApres = LigneStatut("RssAnon:");
     R.Pic = PicOctets();
     sqlite3_stmt* S = nullptr;
     sqlite3_prepare_v2(B, "SELECT count(*) FROM t19", -1, &S, nullptr);
@@ -423,6 +447,8 @@ void BM_SQLite_Charger(benchmark::State& AEtat) {
     AEtat.ResumeTiming();
   }
   CompteursMemoire(AEtat, M.RssAvant, M.RssApres, M.Pic);
+  AEtat.counters["rss_anonyme_par_ligne"] = static_cast<double>(M.AnonApres - M.AnonAvant) / kLignesVingt;
+  AEtat.counters["base_anonyme_sur_stricts"] = static_cast<double>(M.AnonApres - M.AnonAvant) / static_cast<double>(sOctetsBrutsStricts);
 }
 BENCHMARK(BM_SQLite_Charger)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "dataengine/FournisseurFluxLecture.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Encodage.h"
 #include "foundation/base/Format.h"
@@ -177,71 +178,116 @@ void TCustomNetTable::EcrireChampsDirects(IFormatter* AFormateur, const void* AE
 void TCustomNetTable::DebuterLectureDirecte(IFormatter* AFormateur) {
   TerminerLectureDirecte();
   if (!AFormateur || !dynamic_cast<TBinaryFormatter*>(AFormateur)) return;
-  // Only the memory streams whose reading is the plain copy taken here.
+  // Only the streams whose reading is the plain copy taken here: memory
+  // streams, and the window over a base file.
   TStream* F = AFormateur->GetFlux();
-  if (!F || (typeid(*F) != typeid(TBytesStream) && typeid(*F) != typeid(TMemoryStream))) return;
+  if (!F) return;
+  if (typeid(*F) == typeid(TFluxFenetreLecture)) {
+    FFormateurDirect = AFormateur;
+    FFenetreDirecte = static_cast<TFluxFenetreLecture*>(F);
+    return;
+  }
+  if (typeid(*F) != typeid(TBytesStream) && typeid(*F) != typeid(TMemoryStream)) return;
   FFormateurDirect = AFormateur;
   FFluxDirect = static_cast<TMemoryStream*>(F);
 }
 
-void TCustomNetTable::LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEncoding& AEncodage, void* AEnregistrement) {
+namespace detail_NetDonnee {
+
+// The bytes of a memory stream, all in its buffer.
+struct TOctetsMemoire {
+  TMemoryStream& Flux;
+  Int64 Taille() { return Flux.GetSize(); }
+  Int64 Position() { return Flux.GetPosition(); }
+  void Placer(Int64 APosition) { Flux.SetPosition(APosition); }
+  const Byte* Octets(Int64 APosition, Int64) { return Flux.Memory() + APosition; }
+};
+
+// The bytes of a base file, through the window that holds them.
+struct TOctetsFenetre {
+  TFluxFenetreLecture& Flux;
+  Int64 Taille() { return Flux.GetSize(); }
+  Int64 Position() { return Flux.GetPosition(); }
+  void Placer(Int64 APosition) { Flux.SetPosition(APosition); }
+  const Byte* Octets(Int64 APosition, Int64 ANombre) { return Flux.Octets(APosition, ANombre); }
+};
+
+}  // namespace detail_NetDonnee
+
+// The pointer a value's bytes come at is used before the next value is taken
+// (taking one may move the window).
+template <class TOctets>
+void TCustomNetTable::LireChampsDirectsOctets(TOctets& AOctets, const TEncoding& AEncodage, void* AEnregistrement) {
   Byte* P = static_cast<Byte*>(AEnregistrement);
-  const Byte* D = AFlux.Memory();
-  const Int64 LTaille = AFlux.GetSize();
-  Int64 LPosition = AFlux.GetPosition();
+  const Int64 LTaille = AOctets.Taille();
+  Int64 LPosition = AOctets.Position();
   // As the formatter does: a value cut by the end of the stream consumes
   // what is left and raises the read error.
-  auto Manque = [&](Int64 N) {
-    if (LTaille - LPosition >= N) return false;
-    AFlux.SetPosition(std::max(LPosition, LTaille));
-    return true;
+  auto Prendre = [&](Int64 N) {
+    if (LTaille - LPosition < N) {
+      AOctets.Placer(std::max(LPosition, LTaille));
+      throw EReadError(SErreurLectureFlux);
+    }
+    const Byte* R = AOctets.Octets(LPosition, N);
+    LPosition += N;
+    return R;
   };
   for (const TChampDirect& C : FChampsDirects) {
     if (C.Taille == cTailleTableauOctets) {
-      if (Manque(4)) throw EReadError(SErreurLectureFlux);
-      const Integer N = LireLE<Integer>(D + LPosition);
-      LPosition += 4;
+      const Integer N = LireLE<Integer>(Prendre(4));
       // The count is checked against the bytes left before anything is allocated.
       if (N < 0 || N > LTaille - LPosition) {
-        AFlux.SetPosition(LPosition);
+        AOctets.Placer(LPosition);
         throw EReadError(SErreurLectureFlux);
       }
-      reinterpret_cast<TBytes*>(P + C.Offset)->assign(D + LPosition, D + LPosition + N);
-      LPosition += N;
+      TBytes& O = *reinterpret_cast<TBytes*>(P + C.Offset);
+      if (N == 0) {
+        O.clear();
+        continue;
+      }
+      const Byte* D = Prendre(N);
+      O.assign(D, D + N);
     } else if (C.Taille == cTailleChaine) {
-      if (Manque(4)) throw EReadError(SErreurLectureFlux);
-      const Integer N = LireLE<Integer>(D + LPosition);
-      LPosition += 4;
+      const Integer N = LireLE<Integer>(Prendre(4));
       if (N < 0) {
-        AFlux.SetPosition(LPosition);
+        AOctets.Placer(LPosition);
         throw EReadError(SErreurLectureFlux);
       }
       // A long string the stream cannot hold is refused before any read.
       if (N > 65536 && N > LTaille - LPosition) {
-        AFlux.SetPosition(LPosition);
+        AOctets.Placer(LPosition);
         throw EReadError(SErreurLectureFlux);
       }
-      if (Manque(N)) throw EReadError(SErreurLectureFlux);
       String& S = *reinterpret_cast<String*>(P + C.Offset);
-      if (N == 0) S.clear();
-      else if (&AEncodage == TEncoding::UTF8()) UTF8DansChaine(D + LPosition, static_cast<std::size_t>(N), S);
-      else S = AEncodage.GetString(D + LPosition, static_cast<std::size_t>(N));
-      LPosition += N;
+      if (N == 0) {
+        S.clear();
+        continue;
+      }
+      const Byte* D = Prendre(N);
+      if (&AEncodage == TEncoding::UTF8()) UTF8DansChaine(D, static_cast<std::size_t>(N), S);
+      else S = AEncodage.GetString(D, static_cast<std::size_t>(N));
     } else {
-      if (Manque(C.Taille)) throw EReadError(SErreurLectureFlux);
-      if (C.Booleen) *reinterpret_cast<Boolean*>(P + C.Offset) = D[LPosition] != 0;
-      else std::memcpy(P + C.Offset, D + LPosition, static_cast<std::size_t>(C.Taille));
-      LPosition += C.Taille;
+      const Byte* D = Prendre(C.Taille);
+      if (C.Booleen) *reinterpret_cast<Boolean*>(P + C.Offset) = D[0] != 0;
+      else std::memcpy(P + C.Offset, D, static_cast<std::size_t>(C.Taille));
     }
   }
-  AFlux.SetPosition(LPosition);
+  AOctets.Placer(LPosition);
 }
 
 void TCustomNetTable::LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement) {
-  if (AFormateur == FFormateurDirect && FFluxDirect && AFormateur->GetFlux() == FFluxDirect)
-    return LireChampsDirectsMemoire(*FFluxDirect, *AFormateur->GetEncodage(), AEnregistrement);
-  if (AFormateur == FFormateurPrive.get() && FFluxPrive)
-    return LireChampsDirectsMemoire(*FFluxPrive, *AFormateur->GetEncodage(), AEnregistrement);
+  if (AFormateur == FFormateurDirect && FFluxDirect && AFormateur->GetFlux() == FFluxDirect) {
+    detail_NetDonnee::TOctetsMemoire O{*FFluxDirect};
+    return LireChampsDirectsOctets(O, *AFormateur->GetEncodage(), AEnregistrement);
+  }
+  if (AFormateur == FFormateurDirect && FFenetreDirecte && AFormateur->GetFlux() == FFenetreDirecte) {
+    detail_NetDonnee::TOctetsFenetre O{*FFenetreDirecte};
+    return LireChampsDirectsOctets(O, *AFormateur->GetEncodage(), AEnregistrement);
+  }
+  if (AFormateur == FFormateurPrive.get() && FFluxPrive) {
+    detail_NetDonnee::TOctetsMemoire O{*FFluxPrive};
+    return LireChampsDirectsOctets(O, *AFormateur->GetEncodage(), AEnregistrement);
+  }
   Byte* P = static_cast<Byte*>(AEnregistrement);
   for (const TChampDirect& C : FChampsDirects) {
     if (C.Taille == cTailleChaine) {

@@ -25,6 +25,7 @@ class TCommandeModification;
 class TConteneurParametre;
 class TBytesStream;
 class TMemoryStream;
+class TFluxFenetreLecture;
 struct IChiffreurBase;
 struct IContexteSerialisation;
 struct ISerialisateurParametre;
@@ -183,7 +184,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   TConteneurParametre* GetConteneur() const noexcept { return FConteneur; }
 
   // While a section is read through one binary formatter over a memory
-  // stream, the simple fields of its records are taken from the stream's
+  // stream (or the window over a base file), the simple fields of its records are taken from the stream's
   // bytes at once rather than value by value through the formatter (same
   // bytes, same checks, same errors). Without effect for other formatters
   // or streams. The formatter stays alive until TerminerLectureDirecte.
@@ -191,6 +192,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   void TerminerLectureDirecte() noexcept {
     FFormateurDirect = nullptr;
     FFluxDirect = nullptr;
+    FFenetreDirecte = nullptr;
   }
 
  private:
@@ -207,8 +209,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   static Boolean AjouterChampsDirects(PTypeInfo ARecord, std::size_t AOffset, std::vector<TChampDirect>& AChamps);
   void EcrireChampsDirects(IFormatter* AFormateur, const void* AEnregistrement);
   void LireChampsDirects(IFormatter* AFormateur, void* AEnregistrement);
-  // The fields read from the bytes of a memory stream (see DebuterLectureDirecte).
-  void LireChampsDirectsMemoire(TMemoryStream& AFlux, const TEncoding& AEncodage, void* AEnregistrement);
+  // The fields read from the bytes of a memory stream, or of the window over
+  // a base file (see DebuterLectureDirecte), through an accessor of those bytes.
+  template <class TOctets>
+  void LireChampsDirectsOctets(TOctets& AOctets, const TEncoding& AEncodage, void* AEnregistrement);
 
   TypeInfosArticle FInfosArticle;
   std::vector<TChampDirect> FChampsDirects;
@@ -219,6 +223,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   // The formatter of the section being read and its memory stream (none outside).
   IFormatter* FFormateurDirect = nullptr;
   TMemoryStream* FFluxDirect = nullptr;
+  TFluxFenetreLecture* FFenetreDirecte = nullptr;
 };
 
 }  // namespace cy

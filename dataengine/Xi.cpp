@@ -103,94 +103,23 @@ Integer TIndexCreation_::PositionDeNumero(Cardinal ANumero) const { return FTabl
 std::vector<Cardinal> TIndexCreation_::Numeros() const { return FTable->NumerosArticles(); }
 Integer TIndexCreation_::Nombre() const { return static_cast<Integer>(FTable->GetNombreArticles()); }
 
-// ---- Article list journal -----------------------------------------------------------------------
-
-// Records the changes of the article list while levels are open, with
-// enough to undo them: an appended slot, a replaced slot, or the whole list
-// kept when it is emptied.
-class TCustomXi::TListeArticlesXi {
- public:
-  explicit TListeArticlesXi(std::vector<TArticleXi_*>& AItems) : FItems(AItems) {}
-
-  bool Actif() const noexcept { return !FNiveaux.empty(); }
-  void Ajouter(TArticleXi_* A) {
-    if (FItems.size() == FItems.capacity()) FItems.reserve(CapaciteSuivante(FItems.capacity()));
-    if (Actif()) FJournal.push_back({kAjout, FItems.size(), nullptr});
-    FItems.push_back(A);
-  }
-  // The list grows by an eighth (at least 16 slots) rather than doubling:
-  // a table of a million rows then reserves about one slot in nine beyond
-  // its articles instead of up to one in two. Copying the slots on growth
-  // stays linear overall.
-  static std::size_t CapaciteSuivante(std::size_t ACapacite) { return ACapacite + std::max<std::size_t>(ACapacite / 8, 16); }
-  void Remplacer(std::size_t I, TArticleXi_* A) {
-    if (Actif()) FJournal.push_back({kRemplacement, I, FItems[I]});
-    FItems[I] = A;
-  }
-  void Vider() {
-    if (Actif()) {
-      FJournal.push_back({kVidage, FSauvegardes.size(), nullptr});
-      FSauvegardes.push_back(std::move(FItems));
-    }
-    // Outside a level nothing refers to the old slots: their memory goes too.
-    std::vector<TArticleXi_*>().swap(FItems);
-  }
-  void Debuter() { FNiveaux.push_back(FJournal.size()); }
-  void Valider() {
-    FNiveaux.pop_back();
-    if (FNiveaux.empty()) {
-      FJournal.clear();
-      FSauvegardes.clear();
-    }
-  }
-  void Annuler() {
-    const std::size_t LDebut = FNiveaux.back();
-    FNiveaux.pop_back();
-    while (FJournal.size() > LDebut) {
-      const TOp Op = FJournal.back();
-      FJournal.pop_back();
-      switch (Op.Genre) {
-        case kAjout: FItems.resize(Op.Indice); break;
-        case kRemplacement: FItems[Op.Indice] = Op.Ancien; break;
-        case kVidage:
-          FItems = std::move(FSauvegardes[Op.Indice]);
-          FSauvegardes.pop_back();
-          break;
-      }
-    }
-  }
-  std::size_t Octets() const { return FJournal.capacity() * sizeof(TOp); }
-
- private:
-  enum TGenre : Integer { kAjout = 1, kVidage = 3, kRemplacement = 4 };
-  struct TOp {
-    TGenre Genre;
-    std::size_t Indice;
-    TArticleXi_* Ancien;
-  };
-  std::vector<TArticleXi_*>& FItems;
-  std::vector<TOp> FJournal;
-  std::vector<std::size_t> FNiveaux;
-  std::vector<std::vector<TArticleXi_*>> FSauvegardes;
-};
-
 // ---- Table --------------------------------------------------------------------------------------
 
 TCustomXi::TCustomXi(const TDescripteurLigne& ADescripteur)
     : TObjetInterfacable(false), FTranslationNum(detail_xi::TranslationNouvelleTable()), FDescripteur(ADescripteur) {
   const Integer LTailleArticle = FDescripteur.Taille;
+  // Rows 8-byte aligned, as an allocator would place them.
+  FPas = (static_cast<std::size_t>(std::max(LTailleArticle, 1)) + 7) & ~std::size_t(7);
+  while (FBlocsCroissants < 16 &&
+         (std::size_t(1) << (kBitsPremierBloc + FBlocsCroissants + 1)) * FPas <= std::size_t(detail_xi::kOctetsBlocArticles))
+    ++FBlocsCroissants;
+  FBitsBlocFixe = kBitsPremierBloc + FBlocsCroissants;
+  FDebutBlocsFixes = ((Cardinal(1) << FBlocsCroissants) - 1) << kBitsPremierBloc;
   const Integer LTailleBackup = static_cast<Integer>(sizeof(TEnteteBackup)) + LTailleArticle;
   static_assert(sizeof(TEnteteBackup) % 8 == 0, "the row of a backup stays 8-byte aligned");
-  FAllocArticles = std::make_unique<TAllocateurParBloc>(LTailleArticle, 10);
   FAllocBackups = std::make_unique<TAllocateurParBloc>(LTailleBackup, 5);
-  // Blocks grow by half up to about 64 KiB, then keep that size: a large
-  // table reserves at most one block beyond its articles.
-  const Integer LMaxParBloc = std::max(16, detail_xi::kOctetsBlocArticles / LTailleArticle);
-  FAllocArticles->LimiterTailleBlocs(LMaxParBloc);
   FAllocBackups->LimiterTailleBlocs(std::max(16, detail_xi::kOctetsBlocArticles / LTailleBackup));
   FAllocTmp = std::make_unique<TAllocateurParBloc>(std::max(FDescripteur.Taille, 8), 1);
-  FItems.reserve(20);
-  FJournalItems = std::make_unique<TListeArticlesXi>(FItems);
   FTableauTrous = std::make_unique<TEnsemble_Transactionnel>();
   FIndexCreation = std::make_unique<TIndexCreation_>(this);
   FArticleVide = static_cast<TArticleXi_*>(::operator new(static_cast<std::size_t>(std::max(LTailleArticle, 1))));
@@ -203,30 +132,72 @@ TCustomXi::~TCustomXi() {
   for (auto I = FHooks.rbegin(); I != FHooks.rend(); ++I) delete *I;
   FHooks.clear();
   if (FDescripteur.Gere)
-    for (TArticleXi_* A : FItems)
-      if (A) FDescripteur.TypeLigne->Operations.Detruire(A->Contenu());
-  FItems.clear();
+    EnumererNumeros([&](Cardinal N) { FDescripteur.TypeLigne->Operations.Detruire(Emplacement(N - FTranslationNum - 1)->Contenu()); });
+  LibererBlocs();
   FDescripteur.TypeLigne->Operations.Detruire(FArticleVide->Contenu());
   ::operator delete(FArticleVide);
 }
 
 // ---- Articles -----------------------------------------------------------------------------------
 
-TArticleXi_* TCustomXi::NouvelArticle() {
-  auto* A = static_cast<TArticleXi_*>(FAllocArticles->Allouer());
-  try {
-    FDescripteur.TypeLigne->Operations.Construire(A->Contenu());
-  } catch (...) {
-    FAllocArticles->Restituer(A);
-    throw;
-  }
-  return A;
+TArticleXi_* TCustomXi::EmplacementCroissant(Cardinal I) const noexcept {
+  const std::size_t X = static_cast<std::size_t>(I) + (std::size_t(1) << kBitsPremierBloc);
+  const unsigned H = static_cast<unsigned>(std::bit_width(X)) - 1;  // X in [2^H, 2^(H+1)): block H - 4
+  return reinterpret_cast<TArticleXi_*>(FBlocs[H - kBitsPremierBloc] + (X - (std::size_t(1) << H)) * FPas);
 }
 
-void TCustomXi::DetruireArticle(TArticleXi_* A) {
-  FDescripteur.TypeLigne->Operations.Detruire(A->Contenu());
-  if (!FEtats.empty()) FEtats.erase(A);
-  FAllocArticles->Restituer(A);
+void TCustomXi::AssurerEmplacement(Cardinal I) {
+  if ((static_cast<std::size_t>(I) >> 6) >= FPresents.size()) {
+    // The bits grow with the blocks they describe.
+    const std::size_t LMots = (static_cast<std::size_t>(I) >> 6) + 1;
+    if (LMots > FPresents.capacity()) FPresents.reserve(std::max(LMots, FPresents.capacity() + FPresents.capacity() / 2));
+    FPresents.resize(LMots, 0);
+  }
+  for (;;) {
+    const std::size_t K = FBlocs.size();
+    // Slots covered by the K blocks there are.
+    const std::size_t LCouverts =
+        K <= FBlocsCroissants
+            ? ((std::size_t(1) << K) - 1) << kBitsPremierBloc
+            : FDebutBlocsFixes + ((K - FBlocsCroissants) << FBitsBlocFixe);
+    if (I < LCouverts) return;
+    const std::size_t LLignes = K < FBlocsCroissants ? std::size_t(1) << (kBitsPremierBloc + K) : std::size_t(1) << FBitsBlocFixe;
+    FBlocs.reserve(K + 1);
+    FBlocs.push_back(static_cast<Byte*>(::operator new(LLignes * FPas)));
+  }
+}
+
+void TCustomXi::LibererBlocs() noexcept {
+  for (Byte* B : FBlocs) ::operator delete(B);
+  std::vector<Byte*>().swap(FBlocs);
+  std::vector<UInt64>().swap(FPresents);
+  FEmplacements = 0;
+}
+
+void TCustomXi::DetruireArticle(Cardinal I) {
+  FDescripteur.TypeLigne->Operations.Detruire(Emplacement(I)->Contenu());
+  MarquerAbsent(I);
+  if (!FEtats.empty()) FEtats.erase(I);
+}
+
+TArticleXi_* TCustomXi::CopieAvecEntete(Cardinal I, Integer AEtat) {
+  auto* LEntete = static_cast<TEnteteBackup*>(FAllocBackups->Allouer());
+  auto* B = reinterpret_cast<TArticleXi_*>(LEntete + 1);
+  LEntete->Emplacement = I;
+  LEntete->Etat = AEtat;
+  try {
+    FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
+  } catch (...) {
+    FAllocBackups->Restituer(LEntete);
+    throw;
+  }
+  try {
+    CopierContenu(Emplacement(I)->Contenu(), B->Contenu());
+  } catch (...) {
+    LibererBackup(B);
+    throw;
+  }
+  return B;
 }
 
 void TCustomXi::LibererBackup(TArticleXi_* B) {
@@ -234,45 +205,25 @@ void TCustomXi::LibererBackup(TArticleXi_* B) {
   FAllocBackups->Restituer(&EnteteBackup(B));
 }
 
-void TCustomXi::RetirerDesCreees(TInfosTransaction* T, TArticleXi_* A) { T->Creees.erase(A); }
-
-Integer TCustomXi::Etat(const TArticleXi_* A) const {
+Integer TCustomXi::Etat(Cardinal I) const {
   if (FEtats.empty()) return 0;
-  const auto I = FEtats.find(A);
-  return I == FEtats.end() ? 0 : I->second;
+  const auto E = FEtats.find(I);
+  return E == FEtats.end() ? 0 : E->second;
 }
 
-void TCustomXi::SetEtat(const TArticleXi_* A, Integer AEtat) {
+void TCustomXi::SetEtat(Cardinal I, Integer AEtat) {
   if (AEtat > 0)
-    FEtats[A] = AEtat;
+    FEtats[I] = AEtat;
   else if (!FEtats.empty())
-    FEtats.erase(A);
-}
-
-// Deletion and emptying: destroyed at once outside a transaction and when
-// the current level created it, otherwise kept alive for a rollback.
-void TCustomXi::LibererArticle(TArticleXi_* A) {
-  if (!FTransaction) {
-    DetruireArticle(A);
-  } else if (Etat(A) == FTransaction->Niveau + 1) {
-    RetirerDesCreees(FTransaction, A);
-    DetruireArticle(A);
-  } else {
-    FTransaction->Supprimees.push_back(A);
-  }
-}
-
-void TCustomXi::PlacerArticle(Cardinal ALocal, TArticleXi_* A) {
-  const std::size_t I = ALocal - 1;
-  if (I < FItems.size())
-    FJournalItems->Remplacer(I, A);
-  else
-    FJournalItems->Ajouter(A);
+    FEtats.erase(I);
 }
 
 void TCustomXi::ReserverArticles(Cardinal ANombre) {
-  const std::size_t LVoulu = FItems.size() + ANombre;
-  if (LVoulu > FItems.capacity()) FItems.reserve(LVoulu);
+  // The bits of the rows announced, and room for the blocks' addresses.
+  const std::size_t LMots = ((static_cast<std::size_t>(FEmplacements) + ANombre) >> 6) + 1;
+  if (LMots > FPresents.capacity()) FPresents.reserve(LMots);
+  const std::size_t LBlocs = FBlocsCroissants + (((static_cast<std::size_t>(FEmplacements) + ANombre) >> FBitsBlocFixe) + 1);
+  if (LBlocs > FBlocs.capacity()) FBlocs.reserve(LBlocs);
 }
 
 // ---- Numbers ------------------------------------------------------------------------------------
@@ -460,21 +411,30 @@ Cardinal TCustomXi::CreerArticle(const void* ALigne) {
       return 0;
     }
   }
-  TArticleXi_* A;
+  // The slot of a new number is free: a deletion destroys the row in place
+  // (a level that may bring it back keeps a copy).
+  const Cardinal I = N - FTranslationNum - 1;
   try {
-    A = NouvelArticle();
-    CopierContenu(ALigne, A->Contenu());
+    AssurerEmplacement(I);
+    void* P = Emplacement(I)->Contenu();
+    FDescripteur.TypeLigne->Operations.Construire(P);
+    try {
+      CopierContenu(ALigne, P);
+    } catch (...) {
+      FDescripteur.TypeLigne->Operations.Detruire(P);
+      throw;
+    }
   } catch (...) {
     AbandonnerHooks(FHooks.size(), N, true);
     throw;
   }
-  const Cardinal L = N - FTranslationNum;
   if (FTableauTrous->Count() > 0) FTableauTrous->Supprimer(0);  // the smallest hole is N
   if (FTransaction) {
-    SetEtat(A, FTransaction->Niveau + 1);
-    FTransaction->Creees.insert(A);
+    SetEtat(I, FTransaction->Niveau + 1);
+    FTransaction->Creees.insert(I);
   }
-  PlacerArticle(L, A);
+  MarquerPresent(I);
+  if (I >= FEmplacements) FEmplacements = I + 1;
   ++FNombreArticles;
   for (THookXi* H : FHooks) H->ApresCreation(N);
   FDernierResultat = cXiCree;
@@ -500,26 +460,17 @@ Boolean TCustomXi::ModifierArticle(Cardinal ANumero, const void* ALigne) {
   try {
     if (FTransaction) {
       const Integer L = FTransaction->Niveau;
-      const Integer LEtat = Etat(A);
+      const Cardinal I = ANumero - FTranslationNum - 1;
+      const Integer LEtat = Etat(I);
       if (LEtat != L + 1 && LEtat != L + 2) {
-        auto* LEntete = static_cast<TEnteteBackup*>(FAllocBackups->Allouer());
-        auto* B = reinterpret_cast<TArticleXi_*>(LEntete + 1);
-        LEntete->Vivant = A;
-        LEntete->Etat = LEtat;
+        TArticleXi_* B = CopieAvecEntete(I, LEtat);
         try {
-          FDescripteur.TypeLigne->Operations.Construire(B->Contenu());
-        } catch (...) {
-          FAllocBackups->Restituer(LEntete);
-          throw;
-        }
-        try {
-          CopierContenu(A->Contenu(), B->Contenu());
           FTransaction->Backups.push_back(B);
         } catch (...) {
           LibererBackup(B);
           throw;
         }
-        SetEtat(A, L + 2);
+        SetEtat(I, L + 2);
       }
     }
     CopierContenu(ALigne, A->Contenu());
@@ -551,6 +502,28 @@ Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus)
       return false;
     }
   Materialiser();
+  // Inside a level, a row the level did not create is copied out before
+  // anything changes (a copy may fail): a rollback puts it back in its slot,
+  // which a creation may take meanwhile.
+  std::vector<TArticleXi_*> LCopies;
+  if (FTransaction) {
+    struct TGarde {
+      TCustomXi* Table;
+      std::vector<TArticleXi_*>& Copies;
+      ~TGarde() {
+        for (TArticleXi_* C : Copies) Table->LibererBackup(C);
+      }
+    } LGarde{this, LCopies};
+    const Integer L = FTransaction->Niveau;
+    for (Cardinal C : ANumeros) {
+      const Cardinal I = C - FTranslationNum - 1;
+      const Integer LEtat = Etat(I);
+      if (LEtat != L + 1) LCopies.push_back(CopieAvecEntete(I, LEtat));
+    }
+    FTransaction->Supprimees.reserve(FTransaction->Supprimees.size() + LCopies.size());
+    FTransaction->Supprimees.insert(FTransaction->Supprimees.end(), LCopies.begin(), LCopies.end());
+    LCopies.clear();
+  }
   for (THookXi* H : FHooks) H->Supprimer(ANumeros);
   const Cardinal LNombreAvant = FNombreArticles;
   for (Cardinal C : ANumeros) {
@@ -564,9 +537,9 @@ Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus)
       while (FTableauTrous->Count() > 0 && FTableauTrous->Item(FTableauTrous->Count() - 1) > LDernier)
         FTableauTrous->Supprimer(FTableauTrous->Count() - 1);
     }
-    TArticleXi_* A = FItems[LLocal - 1];
-    FJournalItems->Remplacer(LLocal - 1, nullptr);
-    LibererArticle(A);
+    // Created by the current level: nothing brings it back.
+    if (FTransaction && Etat(LLocal - 1) == FTransaction->Niveau + 1) FTransaction->Creees.erase(LLocal - 1);
+    DetruireArticle(LLocal - 1);
   }
   FNombreArticles -= static_cast<Cardinal>(ANumeros.size());
   for (THookXi* H : FHooks) H->ApresSuppression(ANumeros);
@@ -575,35 +548,56 @@ Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus)
 
 void TCustomXi::Vider() {
   Materialiser();
-  for (THookXi* H : FHooks) H->Vider();
   if (FTransaction) {
-    // What this level created goes at once; the rest stays for a rollback.
+    // What this level created goes at once; the rest is copied out for a
+    // rollback (first, as a copy may fail).
+    std::vector<TArticleXi_*> LCopies;
+    struct TGarde {
+      TCustomXi* Table;
+      std::vector<TArticleXi_*>& Copies;
+      ~TGarde() {
+        for (TArticleXi_* C : Copies) Table->LibererBackup(C);
+      }
+    } LGarde{this, LCopies};
     const Integer L = FTransaction->Niveau;
-    for (TArticleXi_* A : FItems) {
-      if (!A) continue;
-      if (Etat(A) == L + 1)
-        DetruireArticle(A);
-      else
-        FTransaction->Supprimees.push_back(A);
-    }
+    EnumererNumeros([&](Cardinal N) {
+      const Cardinal I = N - FTranslationNum - 1;
+      const Integer LEtat = Etat(I);
+      if (LEtat != L + 1) LCopies.push_back(CopieAvecEntete(I, LEtat));
+    });
+    FTransaction->Supprimees.reserve(FTransaction->Supprimees.size() + LCopies.size());
+    for (THookXi* H : FHooks) H->Vider();
+    FTransaction->Supprimees.insert(FTransaction->Supprimees.end(), LCopies.begin(), LCopies.end());
+    LCopies.clear();
+    EnumererNumeros([&](Cardinal N) { DetruireArticle(N - FTranslationNum - 1); });
     FTransaction->Creees.clear();
+    // The blocks stay: the rows a rollback brings back go into them.
+    FEmplacements = 0;
   } else {
+    for (THookXi* H : FHooks) H->Vider();
     if (FDescripteur.Gere)
-      for (TArticleXi_* A : FItems)
-        if (A) FDescripteur.TypeLigne->Operations.Detruire(A->Contenu());
-    FAllocArticles->Clear();
+      EnumererNumeros([&](Cardinal N) { FDescripteur.TypeLigne->Operations.Detruire(Emplacement(N - FTranslationNum - 1)->Contenu()); });
+    LibererBlocs();
+    FEtats.clear();
   }
   FTableauTrous->Vider();
-  FJournalItems->Vider();
   FNombreArticles = 0;
 }
 
 Cardinal TCustomXi::NumeroSuivant(Cardinal ANumero) const noexcept {
   // Slot i holds local number i + 1: the slot after ANumero's is its local number.
   std::size_t I = ANumero <= FTranslationNum ? 0 : static_cast<std::size_t>(ANumero - FTranslationNum);
-  for (; I < FItems.size(); ++I)
-    if (FItems[I]) return static_cast<Cardinal>(I + 1) + FTranslationNum;
-  return 0;
+  if (I >= FEmplacements) return 0;
+  std::size_t M = I >> 6;
+  UInt64 B = FPresents[M] & (~UInt64(0) << (I & 63));
+  for (;;) {
+    if (B != 0) {
+      const std::size_t R = M * 64 + static_cast<std::size_t>(std::countr_zero(B));
+      return R < FEmplacements ? static_cast<Cardinal>(R + 1) + FTranslationNum : 0;
+    }
+    if (++M >= FPresents.size()) return 0;
+    B = FPresents[M];
+  }
 }
 
 // ---- Transactions -------------------------------------------------------------------------------
@@ -613,6 +607,7 @@ void TCustomXi::SauverEtat(TEtatXi& AEtat) const {
   AEtat.EnAttente = FEnAttente;
   AEtat.NombreArticles = FNombreArticles;
   AEtat.TranslationNum = FTranslationNum;
+  AEtat.Emplacements = FEmplacements;
 }
 
 void TCustomXi::RestaurerEtat(const TEtatXi& AEtat) {
@@ -620,6 +615,7 @@ void TCustomXi::RestaurerEtat(const TEtatXi& AEtat) {
   FEnAttente = AEtat.EnAttente;
   FNombreArticles = AEtat.NombreArticles;
   FTranslationNum = AEtat.TranslationNum;
+  FEmplacements = AEtat.Emplacements;
 }
 
 void TCustomXi::DebuterTransaction() { ++FEnAttente; }
@@ -635,7 +631,6 @@ void TCustomXi::Materialiser() {
   T->ClonesHooks.reserve(FHooks.size());
   for (THookXi* H : FHooks) T->ClonesHooks.push_back(H->Cloner());
   FTableauTrous->DebuterTransaction();
-  FJournalItems->Debuter();
   FTransaction = T.release();
   FEnAttente = 0;
 }
@@ -652,28 +647,39 @@ void TCustomXi::ValiderTransaction() {
     return;
   }
   TInfosTransaction* E = T->Sauvegarde.Englobante;
+  // A row saved by this level and deleted in it is now its deletion copy,
+  // which carries its state (its slot may hold an article created since).
+  std::unordered_map<Cardinal, TArticleXi_*> LCopieDeSlot;
+  if (!T->Backups.empty())
+    for (TArticleXi_* D : T->Supprimees) LCopieDeSlot.emplace(EnteteBackup(D).Emplacement, D);
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = EnteteBackup(B).Vivant;
+    const Cardinal I = EnteteBackup(B).Emplacement;
     const Integer LEtat = EnteteBackup(B).Etat;
-    SetEtat(A, LEtat);
+    const auto C = LCopieDeSlot.find(I);
+    TArticleXi_* D = C == LCopieDeSlot.end() ? nullptr : C->second;
+    Integer LNouvelEtat = LEtat;
     if (!E || LEtat == E->Niveau + 1 || LEtat == E->Niveau + 2) {
       LibererBackup(B);
     } else {
       E->Backups.push_back(B);
-      SetEtat(A, E->Niveau + 2);
+      LNouvelEtat = E->Niveau + 2;
     }
+    if (D)
+      EnteteBackup(D).Etat = LNouvelEtat;
+    else
+      SetEtat(I, LNouvelEtat);
   }
   for (TArticleXi_* D : T->Supprimees) {
     if (!E) {
-      DetruireArticle(D);
-    } else if (Etat(D) == E->Niveau + 1) {
-      RetirerDesCreees(E, D);
-      DetruireArticle(D);
+      LibererBackup(D);
+    } else if (EnteteBackup(D).Etat == E->Niveau + 1) {
+      E->Creees.erase(EnteteBackup(D).Emplacement);
+      LibererBackup(D);
     } else {
       E->Supprimees.push_back(D);
     }
   }
-  for (TArticleXi_* C : T->Creees) {
+  for (Cardinal C : T->Creees) {
     if (E) {
       SetEtat(C, E->Niveau + 1);
       E->Creees.insert(C);
@@ -683,12 +689,13 @@ void TCustomXi::ValiderTransaction() {
   }
   FTransaction = E;
   FTableauTrous->ValiderTransaction();
-  FJournalItems->Valider();
   for (std::size_t I = 0; I < FHooks.size() && I < T->ClonesHooks.size(); ++I)
     FHooks[I]->ValiderTransaction(T->ClonesHooks[I]);
   delete T;
 }
 
+// What the level created goes first: the rows it deleted come back into
+// their slots, then the saved rows over them.
 void TCustomXi::AnnulerTransaction() {
   if (FEnAttente > 0) {
     --FEnAttente;
@@ -696,18 +703,26 @@ void TCustomXi::AnnulerTransaction() {
   }
   TInfosTransaction* T = FTransaction;
   if (!T) throw EInvalidOperation(u"Aucune transaction ouverte");
+  for (Cardinal C : T->Creees) DetruireArticle(C);
+  for (TArticleXi_* D : T->Supprimees) {
+    const Cardinal I = EnteteBackup(D).Emplacement;
+    void* P = Emplacement(I)->Contenu();
+    FDescripteur.TypeLigne->Operations.Construire(P);
+    CopierContenu(D->Contenu(), P);
+    MarquerPresent(I);
+    SetEtat(I, EnteteBackup(D).Etat);
+    LibererBackup(D);
+  }
   for (TArticleXi_* B : T->Backups) {
-    TArticleXi_* A = EnteteBackup(B).Vivant;
-    CopierContenu(B->Contenu(), A->Contenu());
-    SetEtat(A, EnteteBackup(B).Etat);
+    const Cardinal I = EnteteBackup(B).Emplacement;
+    CopierContenu(B->Contenu(), Emplacement(I)->Contenu());
+    SetEtat(I, EnteteBackup(B).Etat);
     LibererBackup(B);
   }
-  for (TArticleXi_* C : T->Creees) DetruireArticle(C);
   for (std::size_t I = 0; I < FHooks.size() && I < T->ClonesHooks.size(); ++I)
     FHooks[I]->AnnulerTransaction(T->ClonesHooks[I]);
   FTableauTrous->AnnulerTransaction();
   RestaurerEtat(T->Sauvegarde);
-  FJournalItems->Annuler();
   delete T;
 }
 
@@ -772,14 +787,16 @@ String TCustomXi::TraceContenu(Integer AMaximum) const {
 }
 
 UInt64 TCustomXi::OctetsOccupes() const {
-  return FAllocArticles->OctetsReserves() + FAllocBackups->OctetsReserves() +
-         FItems.capacity() * sizeof(TArticleXi_*) + static_cast<UInt64>(FTableauTrous->Capacite()) * sizeof(Cardinal) +
-         FJournalItems->Octets();
+  UInt64 LBlocs = 0;
+  for (std::size_t K = 0; K < FBlocs.size(); ++K)
+    LBlocs += (K < FBlocsCroissants ? UInt64(1) << (kBitsPremierBloc + K) : UInt64(1) << FBitsBlocFixe) * FPas;
+  return LBlocs + FAllocBackups->OctetsReserves() + FBlocs.capacity() * sizeof(Byte*) +
+         FPresents.capacity() * sizeof(UInt64) + static_cast<UInt64>(FTableauTrous->Capacite()) * sizeof(Cardinal);
 }
 
 UInt64 TCustomXi::OctetsUtilises() const {
-  return static_cast<UInt64>(FAllocArticles->NbElemsAlloues()) * static_cast<UInt64>(FAllocArticles->TailleBloc()) +
-         FItems.size() * sizeof(TArticleXi_*) + static_cast<UInt64>(FTableauTrous->Count()) * sizeof(Cardinal);
+  return static_cast<UInt64>(FNombreArticles) * FPas + FPresents.size() * sizeof(UInt64) +
+         static_cast<UInt64>(FTableauTrous->Count()) * sizeof(Cardinal);
 }
 
 }  // namespace cy

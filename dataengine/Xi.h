@@ -4,6 +4,7 @@
 // creation order of the articles.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -46,10 +47,13 @@ class EExceptionArticleInexistant : public Exception {
 // ANumeros itself when it repeats none, else ACopie, filled here.
 const std::vector<Cardinal>& NumerosDistincts(const std::vector<Cardinal>& ANumeros, std::vector<Cardinal>& ACopie);
 
-// One row held by a table: an article is its row and nothing more (its number
-// is its slot in the table's list). What transactions note about an article
-// is kept apart while levels are open (TCustomXi::Etat), and a backup copy
-// carries its own small header (TCustomXi::EnteteBackup).
+// One row held by a table: an article is its row and nothing more. The rows
+// lie in number order in blocks, so that a number gives its row's address by
+// arithmetic (TCustomXi::Emplacement) and an article costs its row and one bit
+// saying that it exists. What transactions note about an article is kept apart
+// while levels are open (TCustomXi::Etat), and a backup copy, or the copy of
+// a row deleted while a level is open, carries its own small header
+// (TCustomXi::EnteteBackup).
 struct TArticleXi_ {
   TArticleXi_() = delete;
   void* Contenu() noexcept { return this; }
@@ -135,15 +139,18 @@ struct TEtatXi {
   Integer EnAttente = 0;
   Cardinal NombreArticles = 0;
   Cardinal TranslationNum = 0;
+  Cardinal Emplacements = 0;
   Int64 Supplementaire = 0;  // kept for tables that add a counter of their own
 };
 
-// One materialised transaction level.
+// One materialised transaction level. The articles it created are named by
+// their slots (local number - 1); the rows it saved before a change
+// (Backups) or took out of the table by a deletion (Supprimees) are copies.
 struct TInfosTransaction {
   TEtatXi Sauvegarde;
   Integer Niveau = 4;  // 4, 8, 12... so that level + 1 and level + 2 belong to one level only
   std::vector<TArticleXi_*> Backups;
-  std::unordered_set<TArticleXi_*> Creees;
+  std::unordered_set<Cardinal> Creees;
   std::vector<TArticleXi_*> Supprimees;
   std::vector<void*> ClonesHooks;
 };
@@ -186,7 +193,7 @@ class TCustomXi : public TObjetInterfacable {
   const TArticleXi_* ArticleOuNul(Cardinal ANumero) const noexcept { return ArticleModifiable(ANumero); }
   // The row of an existing article (no check).
   const void* GetPtrContenuNumero(Cardinal ANumero) const noexcept {
-    return FItems[ANumero - FTranslationNum - 1]->Contenu();
+    return Emplacement(ANumero - FTranslationNum - 1)->Contenu();
   }
   const void* GetPtrContenu(const TArticleXi_* AArticle) const noexcept { return AArticle->Contenu(); }
   // Copies the row (or the empty row when absent or 0); True when it exists.
@@ -203,15 +210,19 @@ class TCustomXi : public TObjetInterfacable {
   // Calls AVisiteur(number) for each existing article in number order.
   template <class F>
   void EnumererNumeros(F&& AVisiteur) const {
-    for (std::size_t I = 0; I < FItems.size(); ++I)
-      if (FItems[I]) AVisiteur(static_cast<Cardinal>(I + 1) + FTranslationNum);
+    for (std::size_t M = 0; M < FPresents.size(); ++M)
+      for (UInt64 B = FPresents[M]; B != 0; B &= B - 1)
+        AVisiteur(static_cast<Cardinal>(M * 64 + static_cast<std::size_t>(std::countr_zero(B)) + 1) + FTranslationNum);
   }
   // Local numbers of the holes, in increasing order.
   std::vector<Cardinal> Trous() const;
   const TArticleXi_* ArticleVide() const noexcept { return FArticleVide; }
   // What the open transaction levels note about an existing article: level +
   // 1 created in that level, level + 2 backed up in it, 0 for none of them.
-  Integer EtatArticle(Cardinal ANumero) const { return Etat(GetArticle(ANumero, 1)); }
+  Integer EtatArticle(Cardinal ANumero) const {
+    VerifierExistenceArticle(ANumero, false);
+    return Etat(ANumero - FTranslationNum - 1);
+  }
 
   // ---- Rows and fields ------------------------------------------------------------------------
   const TDescripteurLigne& Descripteur() const noexcept { return FDescripteur; }
@@ -245,9 +256,9 @@ class TCustomXi : public TObjetInterfacable {
   Cardinal NumeroAPositionCreation(Integer APosition) const;
   Integer PositionCreationDeNumero(Cardinal ANumero) const;
 
-  // Bytes reserved for the articles, their list and the holes (not the
-  // indexes), free slots of the last blocks included; and the bytes of the
-  // articles in use and of the slots of the list.
+  // Bytes reserved for the articles, their blocks, the bits of the existing
+  // ones and the holes (not the indexes), free slots of the last block
+  // included; and the bytes of the articles in use, of the bits and of the holes.
   UInt64 OctetsOccupes() const;
   UInt64 OctetsUtilises() const;
 
@@ -271,49 +282,78 @@ class TCustomXi : public TObjetInterfacable {
  private:
   // The article itself, for the table's own changes.
   TArticleXi_* ArticleModifiable(Cardinal ANumero) const noexcept {
-    const Cardinal L = ANumero - FTranslationNum - 1;  // wraps for numbers at or below the shift
-    return L < FItems.size() ? FItems[L] : nullptr;
+    const Cardinal I = ANumero - FTranslationNum - 1;  // wraps for numbers at or below the shift
+    return I < FEmplacements && Present(I) ? Emplacement(I) : nullptr;
   }
-  // The article list: slot i holds the article of local number i + 1; its
-  // changes are journalled while transaction levels are open.
-  class TListeArticlesXi;
+  // Slot I (local number I + 1) lies in block k: the first blocks hold 16,
+  // 32, 64... rows (a small table stays small), the following ones the same
+  // count each, as many as fit in about 64 KiB (a large table reserves at most
+  // one block beyond its rows). Blocks never move: an article keeps its
+  // address while it exists.
+  static constexpr unsigned kBitsPremierBloc = 4;
+  // With X = I + 16, the growing blocks start at powers of two and the
+  // fixed ones at multiples of their size: the usual case (a fixed block) is
+  // a shift, a mask and a load, kept small as table code inlines it widely.
+  TArticleXi_* Emplacement(Cardinal I) const noexcept {
+    const std::size_t X = static_cast<std::size_t>(I) + (std::size_t(1) << kBitsPremierBloc);
+    if (X >> FBitsBlocFixe) [[likely]]
+      return reinterpret_cast<TArticleXi_*>(FBlocs[FBlocsCroissants + (X >> FBitsBlocFixe) - 1] +
+                                            (X & ((std::size_t(1) << FBitsBlocFixe) - 1)) * FPas);
+    return EmplacementCroissant(I);
+  }
+  // The slot of a growing block (the first rows of a table).
+  TArticleXi_* EmplacementCroissant(Cardinal I) const noexcept;
+  Boolean Present(Cardinal I) const noexcept { return (FPresents[I >> 6] >> (I & 63)) & 1; }
+  void MarquerPresent(Cardinal I) noexcept { FPresents[I >> 6] |= UInt64(1) << (I & 63); }
+  void MarquerAbsent(Cardinal I) noexcept { FPresents[I >> 6] &= ~(UInt64(1) << (I & 63)); }
+  // Blocks and bits up to slot I included.
+  void AssurerEmplacement(Cardinal I);
+  void LibererBlocs() noexcept;
+
 
   void Materialiser();
   void AbandonnerHooks(std::size_t AJusqua, Cardinal ANumero, Boolean ACreation);
-  TArticleXi_* NouvelArticle();
-  void DetruireArticle(TArticleXi_* AArticle);
-  void LibererArticle(TArticleXi_* AArticle);
+  // Destroys the row of an existing slot, which no longer exists.
+  void DetruireArticle(Cardinal I);
   void LibererBackup(TArticleXi_* ABackup);
-  static void RetirerDesCreees(TInfosTransaction* ANiveau, TArticleXi_* AArticle);
+  // A copy of slot I's row with its header, the row left in place.
+  TArticleXi_* CopieAvecEntete(Cardinal I, Integer AEtat);
   // What an open level notes about an article: level + 1 created in that
   // level, level + 2 backed up in that level; 0 otherwise (created outside
   // any level or committed at the outermost one), which is not kept.
-  Integer Etat(const TArticleXi_* AArticle) const;
-  void SetEtat(const TArticleXi_* AArticle, Integer AEtat);
-  // Held just before a backup copy: the article it saved and that article's state.
+  Integer Etat(Cardinal I) const;
+  void SetEtat(Cardinal I, Integer AEtat);
+  // Held just before a copy (a backup, or a row deleted while a level is
+  // open): the slot it came from and that article's state.
   struct TEnteteBackup {
-    TArticleXi_* Vivant;
+    Cardinal Emplacement;
     Integer Etat;
   };
   static TEnteteBackup& EnteteBackup(TArticleXi_* ABackup) noexcept {
     return reinterpret_cast<TEnteteBackup*>(ABackup)[-1];
   }
-  void PlacerArticle(Cardinal ALocal, TArticleXi_* AArticle);
   // Number of the APosition-th article with the holes as they stand, without
   // bounding the position by the article count.
   Cardinal NumeroDePositionSansBorne(Cardinal APosition) const;
 
   Cardinal FTranslationNum = 0;
   TInfosTransaction* FTransaction = nullptr;
-  std::unique_ptr<TAllocateurParBloc> FAllocArticles;
+  // The blocks of rows, one bit per slot (set: the article exists), and the
+  // slots in use: one past the highest slot used since the table was last
+  // emptied (deleted slots at the end stay counted, as numbers are).
+  std::vector<Byte*> FBlocs;
+  std::vector<UInt64> FPresents;
+  Cardinal FEmplacements = 0;
+  std::size_t FPas = 0;  // bytes from one row to the next
+  unsigned FBlocsCroissants = 0;
+  unsigned FBitsBlocFixe = 0;
+  Cardinal FDebutBlocsFixes = 0;
   std::unique_ptr<TAllocateurParBloc> FAllocBackups;
   std::unique_ptr<TAllocateurParBloc> FAllocTmp;
   TDescripteurLigne FDescripteur;
   Cardinal FNombreArticles = 0;
   std::vector<THookXi*> FHooks;
-  std::vector<TArticleXi_*> FItems;
-  std::unique_ptr<TListeArticlesXi> FJournalItems;
-  std::unordered_map<const TArticleXi_*, Integer> FEtats;
+  std::unordered_map<Cardinal, Integer> FEtats;
   TArticleXi_* FArticleVide = nullptr;
   std::unique_ptr<TEnsemble_Transactionnel> FTableauTrous;
   mutable std::unique_ptr<TInfosChamps> FInfosChamps;

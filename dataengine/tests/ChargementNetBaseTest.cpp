@@ -644,7 +644,10 @@ TEST(ChargementNetBase, FournisseurFichierVerrouille) {
   TStream* LCopie = B.Fichier->GetFormateurOuvert()->GetFlux();
   EXPECT_NE(LCopie, LDisque);
   EXPECT_EQ(LCopie->GetPosition(), 0);
-  EXPECT_EQ(static_cast<TBytesStream*>(LCopie)->Bytes(), (TBytes{1, 2, 3, 4, 5}));
+  TBytes LLus(5);
+  LCopie->ReadBuffer(LLus.data(), 5);
+  EXPECT_EQ(LLus, (TBytes{1, 2, 3, 4, 5}));
+  EXPECT_EQ(LCopie->Read(LLus.data(), 1), 0);
   P->Terminer(B.Fichier.get());
   EXPECT_EQ(B.Fichier->GetFichierOuvert(), LOuvert);
   EXPECT_EQ(LDisque->GetPosition(), 0);

@@ -275,14 +275,14 @@ TEST(Xi, ChampsComparateursEtSerialisateur) {
   T.LibererContenuTmp(nullptr, true);
 }
 
-// A large table reserves little beyond what its articles and their list use:
-// its blocks stop growing and its list grows by an eighth.
+// A large table reserves little beyond what its articles use: its blocks
+// stop growing, and an article costs its row and one bit (no slot pointer).
 TEST(Xi, MemoireReserveeProcheDeLaMemoireUtilisee) {
   TTableNueXi T;
   const TypeLigneEssaiXi L = LigneEssaiXi(u"x");
   for (int I = 0; I < 300000; ++I) T.Creer(L);
   const double LUtilises = static_cast<double>(T.OctetsUtilises());
-  EXPECT_EQ(T.OctetsUtilises(), 300000u * ((sizeof(TypeLigneEssaiXi) + 7) / 8 * 8 + sizeof(void*)));
+  EXPECT_EQ(T.OctetsUtilises(), 300000u * ((sizeof(TypeLigneEssaiXi) + 7) / 8 * 8) + (300000u + 63) / 64 * 8);
   EXPECT_LE(static_cast<double>(T.OctetsOccupes()), LUtilises * 1.04 + 2 * 65536.0);
   // Emptied and filled again, the same holds.
   T.Vider();
