@@ -11,7 +11,8 @@ and tables' declarations alone, whose time the layouts unit contains.
 
 Then the product table units as they are written (a row record, the
 table's list with its lookups, the hand-written class, in unity batches of
-16 compiled two at a time, as CI builds them): 130 tables of 8 fields, 2
+32 compiled two at a time, as CI builds a table family, without and with the
+libraries' precompiled header): 130 tables of 8 fields, 2
 indexes, a reference and 3 lookups against the budget of 6 s of 2-core wall
 time per 1,500 declaration lines, and the cost of one service-interface
 operation (130 interfaces expanded with 5, then 15 operations each).
@@ -109,7 +110,9 @@ def utilisateur():
 # ---- Product table units: the declaration form of a table unit and of its service interface -------
 
 UNITES = 130
-LOT_UNITE = 16  # sources per unity batch, as the libraries are built (CY_UNITY_BATCH_SIZE)
+LOT_UNITE = int(os.environ.get("CY_LOT_UNITE", "16"))  # sources per unity batch, as the libraries are built (CY_UNITY_BATCH_SIZE)
+# The product table families are built in larger batches (CY_UNITY_BATCH_SIZE_TABLES).
+LOT_TABLES = int(os.environ.get("CY_LOT_TABLES", "32"))
 TYPES_UNITE = ["String", "String", "Integer", "Boolean", "TDateTime", "Double", "Cardinal"]
 
 
@@ -185,7 +188,23 @@ def lignes_de_declaration(texte):
     return sum(1 for l in texte.splitlines() if l.strip() and not l.strip().startswith("//"))
 
 
-def compiler_en_parallele(dossier, sources, travaux=2):
+OPTIONS = ["-std=c++20", "-O1", "-g0", "-Wall", "-Wextra", "-Wno-unused-parameter"]
+
+
+def entete_precompile(dossier):
+    """The libraries' precompiled header (cmake/PchBibliotheques.h), built once
+    with the same options, as CI builds it once for every library; answers the
+    options that make a compilation use it."""
+    copie = os.path.join(dossier, "pch", "PchBibliotheques.h")
+    os.makedirs(os.path.dirname(copie), exist_ok=True)
+    with open(os.path.join(RACINE, "cmake", "PchBibliotheques.h"), encoding="utf-8") as f, \
+         open(copie, "w", encoding="utf-8") as g:
+        g.write(f.read())
+    subprocess.run([COMPILATEUR] + OPTIONS + ["-x", "c++-header", copie, "-o", copie + ".gch"], check=True)
+    return ["-include", copie]
+
+
+def compiler_en_parallele(dossier, sources, travaux=2, options=()):
     """Wall time of compiling the sources with that many jobs at once (no
     ccache), and the compilers' CPU time divided by the jobs: the wall time
     that two free cores would take, which a loaded machine does not change."""
@@ -195,8 +214,8 @@ def compiler_en_parallele(dossier, sources, travaux=2):
     for source in sources:
         while len(en_cours) >= travaux:
             en_cours.pop(0).wait()
-        en_cours.append(subprocess.Popen([COMPILATEUR, "-std=c++20", "-O1", "-g0", "-Wall", "-Wextra",
-                                          "-Wno-unused-parameter", f"-I{RACINE}", f"-I{dossier}", "-c", source, "-o", os.devnull]))
+        en_cours.append(subprocess.Popen([COMPILATEUR] + OPTIONS + list(options) +
+                                         [f"-I{RACINE}", f"-I{dossier}", "-c", source, "-o", os.devnull]))
     for p in en_cours:
         if p.wait() != 0:
             raise SystemExit(f"compilation failed: {p.args}")
@@ -205,13 +224,13 @@ def compiler_en_parallele(dossier, sources, travaux=2):
     return time.monotonic() - debut, processeur
 
 
-def lots(dossier, prefixe, fichiers):
-    """Unity batches of LOT_UNITE sources, as CMake writes them."""
+def lots(dossier, prefixe, fichiers, taille=LOT_UNITE):
+    """Unity batches of that many sources, as CMake writes them."""
     resultat = []
-    for i in range(0, len(fichiers), LOT_UNITE):
-        nom = os.path.join(dossier, f"{prefixe}_{i // LOT_UNITE}.cpp")
+    for i in range(0, len(fichiers), taille):
+        nom = os.path.join(dossier, f"{prefixe}_{i // taille}.cpp")
         with open(nom, "w", encoding="utf-8") as f:
-            f.write("".join(f'#include "{os.path.basename(x)}"\n' for x in fichiers[i:i + LOT_UNITE]))
+            f.write("".join(f'#include "{os.path.basename(x)}"\n' for x in fichiers[i:i + taille]))
         resultat.append(nom)
     return resultat
 
@@ -227,11 +246,11 @@ def mesurer_unites():
                 with open(os.path.join(dossier, nom), "w", encoding="utf-8") as f:
                     f.write(texte)
             sources.append(os.path.join(dossier, f"TableCY_Mesure{t}.cpp"))
-        lots_tables = lots(dossier, "LotTables", sources)
+        lots_tables = lots(dossier, "LotTables", sources, LOT_TABLES)
         mur, duree = min((compiler_en_parallele(dossier, lots_tables) for _ in range(2)), key=lambda x: x[1])
         budget = 6.0 * lignes / 1500
         print(f"{UNITES} table units (8 fields, 2 indexes, a reference, 3 lookups), {lignes} declaration lines, "
-              f"unity batches of {LOT_UNITE}, 2 jobs: {duree:.2f} s of 2-core time ({mur:.2f} s wall on this "
+              f"unity batches of {LOT_TABLES}, 2 jobs: {duree:.2f} s of 2-core time ({mur:.2f} s wall on this "
               f"machine); budget {budget:.2f} s (6 s per 1,500 lines): {duree / budget:.2f} of it; "
               f"{1000 * duree / UNITES:.0f} ms per table")
         # What a table adds to its batch: the batches again with the tables' own lines taken out.
@@ -244,6 +263,15 @@ def mesurer_unites():
         _, socle = min((compiler_en_parallele(dossier, vides) for _ in range(2)), key=lambda x: x[1])
         print(f"  of which the headers every batch parses: {socle:.2f} s; each table adds "
               f"{1000 * (duree - socle) / UNITES:.0f} ms")
+        # As CI builds them: the libraries' sources use the precompiled header
+        # of the standard headers (CY_PCH_LIBRARIES, on by default).
+        pch = entete_precompile(dossier)
+        mur, duree = min((compiler_en_parallele(dossier, lots_tables, options=pch) for _ in range(2)),
+                         key=lambda x: x[1])
+        _, socle = min((compiler_en_parallele(dossier, vides, options=pch) for _ in range(2)), key=lambda x: x[1])
+        print(f"with the libraries' precompiled header, as CI builds them: {duree:.2f} s of 2-core time "
+              f"({mur:.2f} s wall); budget {budget:.2f} s: {duree / budget:.2f} of it; {1000 * duree / UNITES:.0f} ms "
+              f"per table, of which the headers every batch parses {socle:.2f} s")
 
         # Service interfaces: the same units' interfaces expanded (proxy,
         # dispatch, description) with 5 and with 15 operations each; the

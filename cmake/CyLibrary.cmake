@@ -24,6 +24,9 @@
 set(CY_NO_UNITY_LIBRARIES "" CACHE STRING "Libraries built without unity batches even with CY_UNITY")
 # 0 puts a whole library in one batch: the check that no two of its files clash.
 set(CY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: the whole library)")
+# Product table units are short declarations over the same few headers: larger
+# batches parse those headers fewer times (tables/CMakeLists.txt).
+set(CY_UNITY_BATCH_SIZE_TABLES 32 CACHE STRING "Sources per unity batch of a product table family")
 set(CY_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch (0: all the tests of a library)")
 option(CY_PCH_TESTS "Compile the tests with a precompiled header" ON)
 option(CY_PCH_LIBRARIES "Compile the libraries' sources with a precompiled header" ON)
