@@ -21,10 +21,22 @@ struct IAvecConteneur : virtual IInterface {
 };
 
 namespace detail_interfaces {
+// The object seen as one of its interfaces. Converted as a reference: a
+// pointer conversion to a (virtual) base tests for null first, and the
+// temporary of that test is what g++ then believes "may be used
+// uninitialized"; ASelf is the object itself, never null.
+template <class Self, class I>
+bool ChercherUne(Self* ASelf, const TGUID& AIID, void** AObj) {
+  if (!(AIID == I::IID)) return false;
+  I& LInterface = static_cast<I&>(*ASelf);
+  LInterface._AddRef();
+  *AObj = &LInterface;
+  return true;
+}
+
 template <class Self, class... Is>
 bool Chercher(Self* ASelf, const TGUID& AIID, void** AObj) {
-  return ((AIID == Is::IID ? (static_cast<Is*>(ASelf)->_AddRef(), *AObj = static_cast<Is*>(ASelf), true) : false) ||
-          ...);
+  return (ChercherUne<Self, Is>(ASelf, AIID, AObj) || ...);
 }
 }  // namespace detail_interfaces
 

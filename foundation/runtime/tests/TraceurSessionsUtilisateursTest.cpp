@@ -7,7 +7,14 @@
 #include <atomic>
 #include <ctime>
 #include <map>
+// g++ 12 at -O1 and above with -fsanitize=address warns that std::function
+// members of the regex automaton's states "may be used uninitialized" inside
+// libstdc++ (gcc.gnu.org bug 105616, a known false positive of g++ 12 in
+// library code): silenced for that header only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <thread>
 
 #include "OutilsTestRuntime.h"
