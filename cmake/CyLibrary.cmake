@@ -31,6 +31,7 @@ set(CY_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch (0: a
 option(CY_PCH_TESTS "Compile the tests with a precompiled header" ON)
 option(CY_PCH_LIBRARIES "Compile the libraries' sources with a precompiled header" ON)
 option(CY_UNITY_TESTS "With CY_UNITY, compile the tests in unity batches too" ON)
+option(CY_TESTS_O0 "In the CI build type, compile the test programs' own sources at -O0" ON)
 
 function(cy_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
@@ -76,7 +77,14 @@ endfunction()
 # library of its own and reused by every test target (same flags), so no test
 # target waits for another. ccache caches compiles with a precompiled header
 # only under this sloppiness, hence the environment in the launcher.
+#
+# In the CI build type the test programs' own sources are compiled at -O0
+# (CY_TESTS_O0): they are mostly large functions of assertions that the
+# optimiser spends its time on and that run once, while the libraries they
+# call keep -O1. The precompiled header gets the same flag, or the compiler
+# would refuse it (__OPTIMIZE__ differs).
 function(cy_test_build_settings target)
+  cy_test_optimisation(${target})
   if(NOT CY_PCH_TESTS)
     return()
   endif()
@@ -84,6 +92,7 @@ function(cy_test_build_settings target)
     add_library(cy_pch_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchTests.cpp)
     target_link_libraries(cy_pch_tests PRIVATE GTest::gtest)
     target_precompile_headers(cy_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PchTests.h)
+    cy_test_optimisation(cy_pch_tests)
     cy_test_launcher(cy_pch_tests)
   endif()
   target_precompile_headers(${target} REUSE_FROM cy_pch_tests)
@@ -103,6 +112,12 @@ function(cy_library_build_settings target)
   endif()
   target_precompile_headers(${target} REUSE_FROM cy_pch_bibliotheques)
   cy_test_launcher(${target})
+endfunction()
+
+function(cy_test_optimisation target)
+  if(CY_TESTS_O0)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:CI>:-O0>)
+  endif()
 endfunction()
 
 function(cy_test_launcher target)
