@@ -12,15 +12,11 @@
 #include "dataengine/NetXi.h"
 #include "dataengine/XiClientServeur.h"
 #include "domain/base/CYBaseXi.h"
-#include "domain/interfaces/I_ExtensionsBaseCY.h"
-#include "domain/interfaces/I_InfosPublicationEnCours.h"
 #include "domain/base/RegistreBaseCY.h"
+#include "domain/base/essai/BaseCYEssai.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/base/Stream.h"
-#include "foundation/runtime/InformationApplication.h"
-#include "foundation/security/Chiffreur.h"
-#include "foundation/security/GestionSecretChiffrementSymetrique.h"
-#include "foundation/security/SessionUtilisateur.h"
+#include "foundation/security/essai/SecretFixeEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "storage/commun/ConversionsNetCY.h"
 
@@ -110,47 +106,6 @@ const TypeDeclarationNetTableCY& DeclarationRefsBench() {
 
 // ---- A product base holding the three tables --------------------------------------------------------
 
-struct TDroitsBench : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
-  CY_CLASSE(TDroitsBench, TObjetInterfacable)
-  CY_INTERFACES(IGestionDroitsFonctionnelsBase)
-};
-struct TGestionBaseUtiBench : TObjetInterfacable, IGestionBaseUtilisateurs {
-  CY_CLASSE(TGestionBaseUtiBench, TObjetInterfacable)
-  CY_INTERFACES(IGestionBaseUtilisateurs)
-  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
-};
-struct TInfosPublicationBench : TObjetInterfacable, IInfosPublicationEnCours {
-  CY_CLASSE(TInfosPublicationBench, TObjetInterfacable)
-  CY_INTERFACES(IInfosPublicationEnCours)
-};
-struct TAccesseurBench : TObjetInterfacable, IAccesseurLectureSessionCourante {
-  CY_CLASSE(TAccesseurBench, TObjetInterfacable)
-  CY_INTERFACES(IAccesseurLectureSessionCourante)
- public:
-  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
-};
-// A fixed secret: the enciphered text of every row is enciphered once.
-class TSecretBench : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
-  CY_CLASSE(TSecretBench, TObjetInterfacable)
-  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
- public:
-  TSecretBench() : FChiffreur(CreerChiffreurAES(TBytes(32, 1), TBytes(16, 2))) {}
-  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
-  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
-  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
-  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees) override { return FChiffreur; }
-  bool NecessiteRechiffrement() override { return false; }
-  void OublierAnciensChiffreurs() override {}
-  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
-  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
-  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
-  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
-    return false;
-  }
-
- private:
-  IPtr<IChiffreur> FChiffreur;
-};
 class TNetBaseDeclareBench : public TNetBase {
   CY_CLASSE(TNetBaseDeclareBench, TNetBase)
  public:
@@ -168,33 +123,24 @@ const TypeEntreeRegistreBaseCY cTablesBench[] = {
     {u"TXiRefsSeulesBench", nullptr, nullptr, 0, 4, nullptr, 0, true, &CreerTableBench<TXiRefsSeulesBench>},
 };
 const TypeRegistreBaseCY cRegistreBench{u"bench", {}, cTablesBench, {}, {}, {}};
-class TFabriqueBench : public TFabriqueBaseCY {
- public:
-  const TypeRegistreBaseCY& Registre() const override { return cRegistreBench; }
-  void ReinitialiserParametres(const TypeEntreeRegistreBaseCY&, TParametresBase*,
-                               const TypeDescriptionGrille&) override {}
-  TObject* CreerUsineSemaineEtPlace(TParametresBase*, TParametresBase*) override { return nullptr; }
-};
 
 constexpr int kLignes = 500000;
 
 struct TBaseBench {
-  IPtr<IInformationApplication> Information{Construire<TInformationApplication>(
-      String(u"Bench"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 0, 0, 0}, linux64, FRANCE, Byte(0))};
-  IPtr<IGestionDroitsFonctionnelsBase> Droits{Construire<TDroitsBench>()};
-  IPtr<IGestionBaseUtilisateurs> GestionBaseUti{Construire<TGestionBaseUtiBench>()};
-  IPtr<IInfosPublicationEnCours> InfosPublication{Construire<TInfosPublicationBench>()};
-  IPtr<IAccesseurLectureSessionCourante> Accesseur{Construire<TAccesseurBench>()};
-  TBaseXiCY* Base;
+  IPtr<IInformationApplication> Information{InformationApplicationEssai(u"Bench")};
+  // A fixed secret, the same key for both sensitivities: the enciphered text
+  // of every row is enciphered once.
+  TBaseCYEssai BaseCY{{.Rang = 1,
+                       .Information = Information.get(),
+                       .Fabrique = std::make_shared<TFabriqueRegistreEssai>(cRegistreBench),
+                       .Secret = IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretFixeEssai>(1, 2, 1, 2))}};
+  TBaseXiCY* Base = BaseCY.Base();
   TNetBase* N;
   TNetXi* Net = nullptr;
   TNetXi* NetRefs = nullptr;
   TNetXi* NetRefsSeules = nullptr;
 
   TBaseBench() {
-    Base = Construire<TBaseXiCY>(1, Accesseur.get(), nullptr, Information.get(), Droits.get(), GestionBaseUti.get(),
-                                 InfosPublication.get(), nullptr, std::make_shared<TFabriqueBench>());
-    Base->GetChiffreurBase()->SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretBench>()));
     N = Construire<TNetBaseDeclareBench>(1, Base, Byte(0), Information.get());
     N->PreparerConversion(TypeVersion{2026, 0, 0, 0}, false);
     N->CreerNetDonnee(nullptr, &TXiSalleDeclareBench::ClassInfo(), u"", {}, 20, 0, false, SD_Normale);
@@ -208,10 +154,8 @@ struct TBaseBench {
     NetRefs = InstancierNetTableCY(DeclarationRefsBench(), N, 77, false);
     NetRefsSeules = InstancierNetTableCY(DeclarationRefsSeulesBench(), N, 48, false);
   }
-  ~TBaseBench() {
-    N->Detruire();
-    Base->Free();
-  }
+  // The binding goes before the base (freed with BaseCY).
+  ~TBaseBench() { N->Detruire(); }
   TXiDeclareBench* Table() const { return static_cast<TXiDeclareBench*>(Base->TableNom(u"TXiDeclareBench")); }
   TXiRefsBench* TableRefs() const { return static_cast<TXiRefsBench*>(Base->TableNom(u"TXiRefsBench")); }
   TXiRefsSeulesBench* TableRefsSeules() const {

@@ -13,12 +13,6 @@ CY_DEFINIR_RECORD(TypeNetMatiereXiEssai)
 CY_DEFINIR_RECORD(TypeNetSalleXiEssai)
 CY_DEFINIR_RECORD(TypeNetCoursXiEssai)
 
-// ---- Secret ---------------------------------------------------------------------------------------
-
-TSecretEssai::TSecretEssai(Byte AGraine)
-    : FNormal(CreerChiffreurAES(TBytes(32, AGraine), TBytes(16, 2))),
-      FSensible(CreerChiffreurAES(TBytes(32, static_cast<Byte>(AGraine + 8)), TBytes(16, 8))) {}
-
 // ---- Parameter blocks -----------------------------------------------------------------------------
 
 void TParametresEssaiHoraires::Serialiser(IFormatter* F) { F->WriteInteger(FDuree); }

@@ -19,6 +19,7 @@
 #include "dataengine/TransactionBase.h"
 #include "foundation/base/ObjetTransactionnel.h"
 #include "foundation/security/ChiffreurBase.h"
+#include "foundation/security/essai/SecretFixeEssai.h"
 #include "foundation/serialisation/DeclarationServiceInvocable.h"
 #include "foundation/serialisation/GestionGlobaleEvenements.h"
 #include "foundation/serialisation/ListeProxies.h"
@@ -26,29 +27,12 @@
 
 namespace cy {
 
-// A base secret of two fixed AES keys (ordinary and sensitive), never renewed.
-class TSecretEssai : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
-  CY_CLASSE(TSecretEssai, TObjetInterfacable)
-  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
+// The base secret of the tests: key bytes of the seed for ordinary data and
+// of the seed plus 8 for sensitive data (the fixtures were written with them).
+class TSecretEssai : public TSecretFixeEssai {
+  CY_CLASSE(TSecretEssai, TSecretFixeEssai)
  public:
-  explicit TSecretEssai(Byte AGraine = 1);
-  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
-  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
-  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
-  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees ASensibilite) override {
-    return ASensibilite == SD_Sensible ? FSensible : FNormal;
-  }
-  bool NecessiteRechiffrement() override { return false; }
-  void OublierAnciensChiffreurs() override {}
-  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
-  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
-  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
-  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
-    return false;
-  }
-
- private:
-  IPtr<IChiffreur> FNormal, FSensible;
+  explicit TSecretEssai(Byte AGraine = 1) : TSecretFixeEssai(AGraine, 2, static_cast<Byte>(AGraine + 8), 8) {}
 };
 
 // A parameter block with two settings; each setter follows the modification

@@ -13,9 +13,8 @@
 
 #include "dataengine/DeclarationTableCY.h"
 #include "dataengine/Referencement.h"
-#include "foundation/security/SessionUtilisateur.h"
 #include "domain/base/CYBaseXi.h"
-#include "domain/interfaces/I_InfosPublicationEnCours.h"
+#include "domain/base/essai/BaseCYEssai.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/runtime/InformationApplication.h"
 
@@ -56,20 +55,6 @@ std::string Relatif(const char* AFichier) {
   return L;
 }
 
-struct TAccesseurSansSession : TObjetInterfacable, IAccesseurLectureSessionCourante {
-  CY_CLASSE(TAccesseurSansSession, TObjetInterfacable)
-  CY_INTERFACES(IAccesseurLectureSessionCourante)
- public:
-  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
-};
-
-// The product's factory, but for the week-and-place factory, which is not
-// built yet (the tables do not use it).
-class TFabriqueSansUsine : public TFabriqueBaseCY {
- public:
-  TObject* CreerUsineSemaineEtPlace(TParametresBase*, TParametresBase*) override { return Construire<TObject>(); }
-};
-
 TEST(TablesDeclarees, ToutesResolventEtLaBaseLesCree) {
   const std::map<String, std::string> LClasses = ClassesDuRegistre();
   std::vector<const TypeDeclarationTableCY*> LDeclarations;
@@ -81,11 +66,9 @@ TEST(TablesDeclarees, ToutesResolventEtLaBaseLesCree) {
     for (const String& E : VerifierDeclarationTableCY(*D)) ADD_FAILURE_AT(D->Fichier, D->Ligne) << UTF8Encode(E);
 
   // The product base, with the product's factory: every built class of the registry.
-  IPtr<IInformationApplication> LInformation =
-      Construire<TInformationApplication>(u"Essai", PBV_CY, GAI_ServiceWeb, TypeVersion{2026}, linux64, FRANCE, 0);
-  IPtr<IAccesseurLectureSessionCourante> LAccesseur = Construire<TAccesseurSansSession>();
-  TBaseXiCY* B = Construire<TBaseXiCY>(0, LAccesseur.get(), nullptr, LInformation.get(), nullptr, nullptr, nullptr,
-                                       TBaseXiCY::TAjouterExtensions(), std::make_shared<TFabriqueSansUsine>());
+  IPtr<IInformationApplication> LInformation = InformationApplicationEssai();
+  TBaseCYEssai LBase({.Information = LInformation.get()});
+  TBaseXiCY* B = LBase.Base();
   const TypeRegistreBaseCY& R = B->Registre();
 
   for (const TypeDeclarationTableCY* D : LDeclarations) {
@@ -125,7 +108,6 @@ TEST(TablesDeclarees, ToutesResolventEtLaBaseLesCree) {
     for (const TypeDeclarationTableCY* D : LDeclarations) LDeclaree = LDeclaree || (T && T->ClassType()->HeriteDe(D->Classe));
     EXPECT_TRUE(LDeclaree) << UTF8Encode(LClasse) << " (" << LEntete << ") is not declared by CY_DECLARER_TABLE_CY";
   }
-  B->Free();
 }
 
 }  // namespace test_TablesDeclareesTest

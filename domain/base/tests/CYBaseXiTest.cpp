@@ -12,6 +12,7 @@
 #include "RegistreBaseEssai.h"
 #include "dataengine/XiClientServeur.h"
 #include "domain/base/CYBaseXi.h"
+#include "domain/base/essai/BaseCYEssai.h"
 #include "domain/vocabulaire/Calendrier.h"
 #include "domain/vocabulaire/EnumerationsDocuments.h"
 #include "domain/vocabulaire/EnumerationsPersonnes.h"
@@ -116,26 +117,6 @@ class TFabriqueEnregistreuse : public TFabriqueBaseCY {
   TParametresBase* ProprietesDemandees = nullptr;
 };
 
-struct TDroitsFaux : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
-  CY_CLASSE(TDroitsFaux, TObjetInterfacable)
-  CY_INTERFACES(IGestionDroitsFonctionnelsBase)
-};
-struct TGestionBaseUtiFausse : TObjetInterfacable, IGestionBaseUtilisateurs {
-  CY_CLASSE(TGestionBaseUtiFausse, TObjetInterfacable)
-  CY_INTERFACES(IGestionBaseUtilisateurs)
-  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
-};
-struct TInfosPublicationFausses : TObjetInterfacable, IInfosPublicationEnCours {
-  CY_CLASSE(TInfosPublicationFausses, TObjetInterfacable)
-  CY_INTERFACES(IInfosPublicationEnCours)
-};
-struct TAccesseurFaux : TObjetInterfacable, IAccesseurLectureSessionCourante {
-  CY_CLASSE(TAccesseurFaux, TObjetInterfacable)
-  CY_INTERFACES(IAccesseurLectureSessionCourante)
- public:
-  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
-};
-
 class CYBaseXiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -143,10 +124,10 @@ class CYBaseXiTest : public ::testing::Test {
     test_RegistreBaseEssai::gEchecTableC = false;
     Information = Construire<TInformationApplication>(u"Essai", PBV_CY, GAI_ServiceWeb, TypeVersion{2026}, linux64,
                                                       ITALIE, 0);
-    Droits = Construire<TDroitsFaux>();
-    GestionBaseUti = Construire<TGestionBaseUtiFausse>();
-    InfosPublication = Construire<TInfosPublicationFausses>();
-    Accesseur = Construire<TAccesseurFaux>();
+    Droits = Construire<TDroitsFonctionnelsEssai>();
+    GestionBaseUti = Construire<TGestionSansBaseUtilisateursEssai>();
+    InfosPublication = Construire<TInfosPublicationEssai>();
+    Accesseur = Construire<TAccesseurSansSessionEssai>();
   }
   void TearDown() override {
     test_RegistreBaseEssai::gEchecTableC = false;

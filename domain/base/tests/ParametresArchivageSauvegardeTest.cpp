@@ -24,6 +24,7 @@
 #include "foundation/runtime/ConfigurationModeles.h"
 #include "foundation/security/Chiffreur.h"
 #include "foundation/security/ChiffreurBase.h"
+#include "foundation/security/essai/SecretFixeEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/CustomParametre.h"
 
@@ -40,29 +41,6 @@ class TBaseArchivageEssai : public TBaseXi {
  public:
   TBaseArchivageEssai() : TBaseXi(0) {}
   void CreerTables() override {}
-};
-
-// A base secret of one fixed AES key, never renewed.
-class TSecretArchivageEssai : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
-  CY_CLASSE(TSecretArchivageEssai, TObjetInterfacable)
-  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
- public:
-  TSecretArchivageEssai() : FChiffreur(CreerChiffreurAES(TBytes(32, 5), TBytes(16, 3))) {}
-  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
-  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
-  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
-  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees) override { return FChiffreur; }
-  bool NecessiteRechiffrement() override { return false; }
-  void OublierAnciensChiffreurs() override {}
-  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
-  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
-  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
-  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
-    return false;
-  }
-
- private:
-  IPtr<IChiffreur> FChiffreur;
 };
 
 // The stored form of a block as a journal of the changes handed to it.
@@ -113,7 +91,7 @@ struct TEcouteArchivage {
 
 IPtr<IChiffreurBase> ChiffreurArchivageEssai() {
   IPtr<IChiffreurBase> L(static_cast<IChiffreurBase*>(Construire<TChiffreurBase>()));
-  L->SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretArchivageEssai>()));
+  L->SetGestionSecret(IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretFixeEssai>(5, 3, 5, 3)));
   return L;
 }
 

@@ -4,14 +4,9 @@
 
 #include "dataengine/DictionnaireConvertisseurs.h"
 #include "dataengine/ExceptionsNet.h"
-#include "domain/interfaces/I_ExtensionsBaseCY.h"
-#include "domain/interfaces/I_InfosPublicationEnCours.h"
 #include "domain/base/RegistreBaseCY.h"
-#include "foundation/base/DictionnaireExtensions.h"
-#include "foundation/runtime/InformationApplication.h"
-#include "foundation/security/Chiffreur.h"
-#include "foundation/security/GestionSecretChiffrementSymetrique.h"
-#include "foundation/security/SessionUtilisateur.h"
+#include "domain/base/essai/BaseCYEssai.h"
+#include "foundation/security/essai/SecretFixeEssai.h"
 #include "storage/commun/ConversionsNetCY.h"
 #include "storage/commun/GestionnaireArticlesInitiauxCY.h"
 
@@ -152,52 +147,6 @@ CY_DEFINIR_INSTANCIATEUR_NET_CY(EssaiStockDepuis10, u"TXiEssaiStock (depuis 10)"
 
 namespace {
 
-class TSecretStock : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
-  CY_CLASSE(TSecretStock, TObjetInterfacable)
-  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
- public:
-  TSecretStock()
-      : FNormal(CreerChiffreurAES(TBytes(32, 1), TBytes(16, 2))),
-        FSensible(CreerChiffreurAES(TBytes(32, 9), TBytes(16, 8))) {}
-  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
-  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
-  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
-  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees S) override {
-    return S == SD_Sensible ? FSensible : FNormal;
-  }
-  bool NecessiteRechiffrement() override { return false; }
-  void OublierAnciensChiffreurs() override {}
-  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
-  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
-  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
-  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
-    return false;
-  }
-
- private:
-  IPtr<IChiffreur> FNormal, FSensible;
-};
-
-struct TDroitsStock : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
-  CY_CLASSE(TDroitsStock, TObjetInterfacable)
-  CY_INTERFACES(IGestionDroitsFonctionnelsBase)
-};
-struct TGestionBaseUtiStock : TObjetInterfacable, IGestionBaseUtilisateurs {
-  CY_CLASSE(TGestionBaseUtiStock, TObjetInterfacable)
-  CY_INTERFACES(IGestionBaseUtilisateurs)
-  TBaseXi* GetBaseUtilisateurs() override { return nullptr; }
-};
-struct TInfosPublicationStock : TObjetInterfacable, IInfosPublicationEnCours {
-  CY_CLASSE(TInfosPublicationStock, TObjetInterfacable)
-  CY_INTERFACES(IInfosPublicationEnCours)
-};
-struct TAccesseurStock : TObjetInterfacable, IAccesseurLectureSessionCourante {
-  CY_CLASSE(TAccesseurStock, TObjetInterfacable)
-  CY_INTERFACES(IAccesseurLectureSessionCourante)
- public:
-  void GetSessionCourante(IPtr<ISessionUtilisateur>& ASession) override { ASession = nullptr; }
-};
-
 template <class T>
 TObject* CreerTable(const TContexteRegistreBaseCY&) {
   return Construire<T>();
@@ -216,14 +165,6 @@ const TypeEntreeGenreBaseCY cGenresStock[] = {
      cValeursAuteur, 3}};
 const TypeRegistreBaseCY cRegistreStock{u"essai", {}, cTablesStock, cGenresStock, {}, {}};
 
-class TFabriqueStock : public TFabriqueBaseCY {
- public:
-  const TypeRegistreBaseCY& Registre() const override { return cRegistreStock; }
-  void ReinitialiserParametres(const TypeEntreeRegistreBaseCY&, TParametresBase*,
-                               const TypeDescriptionGrille&) override {}
-  TObject* CreerUsineSemaineEtPlace(TParametresBase*, TParametresBase*) override { return nullptr; }
-};
-
 class TNetBaseStock : public TNetBase {
   CY_CLASSE(TNetBaseStock, TNetBase)
  public:
@@ -233,31 +174,26 @@ class TNetBaseStock : public TNetBase {
 }  // namespace
 
 struct TBaseStockEssai::TInterne {
-  IPtr<IInformationApplication> Information =
-      IPtr<IInformationApplication>(Construire<TInformationApplication>(
-          String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 0, 0, 0}, linux64, FRANCE, Byte(0)));
-  IPtr<IGestionDroitsFonctionnelsBase> Droits{Construire<TDroitsStock>()};
-  IPtr<IGestionBaseUtilisateurs> GestionBaseUti{Construire<TGestionBaseUtiStock>()};
-  IPtr<IInfosPublicationEnCours> InfosPublication{Construire<TInfosPublicationStock>()};
-  IPtr<IAccesseurLectureSessionCourante> Accesseur{Construire<TAccesseurStock>()};
+  IPtr<IInformationApplication> Information = InformationApplicationEssai();
+  // The keys the stored fixtures of these tests were enciphered with.
+  TBaseCYEssai Base{{.Rang = 1,
+                     .Information = Information.get(),
+                     .Fabrique = std::make_shared<TFabriqueRegistreEssai>(cRegistreStock),
+                     .Secret = IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretFixeEssai>(1, 2, 9, 8))}};
   std::vector<TNetBase*> NetBases;
 };
 
 TBaseStockEssai::TBaseStockEssai() : FInterne(std::make_unique<TInterne>()) {
-  Base = Construire<TBaseXiCY>(1, FInterne->Accesseur.get(), nullptr, FInterne->Information.get(),
-                               FInterne->Droits.get(), FInterne->GestionBaseUti.get(),
-                               FInterne->InfosPublication.get(), nullptr, std::make_shared<TFabriqueStock>());
-  Base->GetChiffreurBase()->SetGestionSecret(
-      IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretStock>()));
+  Base = FInterne->Base.Base();
   Salles = static_cast<TXiSalleStock*>(Base->TableNom(u"TXiSalleStock"));
   Personnes = static_cast<TXiPersonneStock*>(Base->TableNom(u"TXiPersonneStock"));
   Lieux = static_cast<TXiLieuStock*>(Base->TableNom(u"TXiLieu"));
   Essais = static_cast<TXiEssaiStock*>(Base->TableNom(u"TXiEssaiStock"));
 }
 
+// The bindings go before the base (freed with FInterne).
 TBaseStockEssai::~TBaseStockEssai() {
   for (TNetBase* N : FInterne->NetBases) N->Detruire();
-  Base->Free();
 }
 
 TNetBase* TBaseStockEssai::NetBase(const TypeVersion& AVersion, Boolean AFichierLu) {

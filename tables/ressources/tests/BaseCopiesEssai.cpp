@@ -1,9 +1,7 @@
 #include "BaseCopiesEssai.h"
 
-#include "domain/interfaces/I_InfosPublicationEnCours.h"
-#include "foundation/security/Chiffreur.h"
-#include "foundation/security/ChiffreurBase.h"
-#include "foundation/security/GestionSecretChiffrementSymetrique.h"
+#include "domain/base/essai/BaseCYEssai.h"
+#include "foundation/security/essai/SecretFixeEssai.h"
 
 namespace cy::test_BaseCopiesEssai {
 
@@ -16,10 +14,7 @@ IPtr<ISessionUtilisateur> SessionDe(TQui* AQui) {
       TArray<IPtr<IRemplisseurSessionUtilisateur>>{}, 0));
 }
 
-IPtr<IInformationApplication> InformationEssai() {
-  return IPtr<IInformationApplication>(Construire<TInformationApplication>(
-      String(u"Essai"), PBV_CY, GAI_ServiceWeb, TypeVersion{2026, 0, 0, 0}, linux64, FRANCE, Byte(0)));
-}
+IPtr<IInformationApplication> InformationEssai() { return InformationApplicationEssai(); }
 
 namespace {
 template <class TLigne>
@@ -71,71 +66,25 @@ void TPersistanceEnregistreuse::Modifier(Cardinal ANumero, const void* ALigne) {
 
 // ---- The product base ------------------------------------------------------------------------------
 
-namespace {
-
-class TSecretCopiesEssai : public TObjetInterfacable, public virtual IGestionSecretChiffrementSymetrique {
-  CY_CLASSE(TSecretCopiesEssai, TObjetInterfacable)
-  CY_INTERFACES(IGestionSecretChiffrementSymetrique)
- public:
-  TSecretCopiesEssai()
-      : FNormal(CreerChiffreurAES(TBytes(32, 3), TBytes(16, 4))),
-        FSensible(CreerChiffreurAES(TBytes(32, 5), TBytes(16, 6))) {}
-  TBytes EcrireBlocSecret(TDateTime, TypeStrategieCertificatChiffrement, Integer) override { return {}; }
-  TBytes GetEmpreinteSecret() override { return TBytes(32, 0); }
-  IPtr<IChiffreur> GetChiffreurLecture(TypeSensibiliteDonnees) override { return nullptr; }
-  IPtr<IChiffreur> GetChiffreurEcriture(TypeSensibiliteDonnees S) override {
-    return S == SD_Sensible ? FSensible : FNormal;
-  }
-  bool NecessiteRechiffrement() override { return false; }
-  void OublierAnciensChiffreurs() override {}
-  void GetBlocs(TBytes&, TBytes&, TBytes&, TBytes&) override {}
-  bool StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffrement) override { return false; }
-  void RemplacerBlocDansFlux(TStream&, TStream&, TypeStrategieCertificatChiffrement, TDateTime) override {}
-  bool MettreAJourBlocDansFlux(TStream&, TypeStrategieCertificatChiffrement, TDateTime, bool, bool) override {
-    return false;
-  }
-
- private:
-  IPtr<IChiffreur> FNormal, FSensible;
-};
-
-// The product's factory, but for the week-and-place factory, not built yet
-// (nothing here needs it).
-class TFabriqueCopiesEssai : public TFabriqueBaseCY {
- public:
-  TObject* CreerUsineSemaineEtPlace(TParametresBase*, TParametresBase*) override { return nullptr; }
-};
-
-struct TDroitsCopiesEssai : TObjetInterfacable, IGestionDroitsFonctionnelsBase {
-  CY_CLASSE(TDroitsCopiesEssai, TObjetInterfacable)
-  CY_INTERFACES(IGestionDroitsFonctionnelsBase)
-};
-struct TInfosPublicationCopiesEssai : TObjetInterfacable, IInfosPublicationEnCours {
-  CY_CLASSE(TInfosPublicationCopiesEssai, TObjetInterfacable)
-  CY_INTERFACES(IInfosPublicationEnCours)
-};
-
-}  // namespace
-
+// The base's cipher keeps the keys these tests were written with.
 struct TBaseProduitEssai::TInterne {
-  IPtr<IGestionDroitsFonctionnelsBase> Droits{Construire<TDroitsCopiesEssai>()};
-  IPtr<IInfosPublicationEnCours> InfosPublication{Construire<TInfosPublicationCopiesEssai>()};
+  explicit TInterne(TOptionsBaseCYEssai AOptions) : Base(std::move(AOptions)) {}
+  TBaseCYEssai Base;
 };
 
 TBaseProduitEssai::TBaseProduitEssai(IGestionBaseUtilisateurs* AGestion)
     : Accesseur(Construire<TAccesseurSessionCopiesEssai>()),
       GestionEssai(Construire<TGestionBaseUtilisateursEssai>()),
       Information(InformationEssai()),
-      FInterne(std::make_unique<TInterne>()) {
-  Base = Construire<TBaseXiCY>(0, Accesseur.get(), nullptr, Information.get(), FInterne->Droits.get(),
-                               AGestion ? AGestion : static_cast<IGestionBaseUtilisateurs*>(GestionEssai.get()),
-                               FInterne->InfosPublication.get(), nullptr,
-                               std::make_shared<TFabriqueCopiesEssai>());
-  Base->GetChiffreurBase()->SetGestionSecret(
-      IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretCopiesEssai>()));
+      FInterne(std::make_unique<TInterne>(TOptionsBaseCYEssai{
+          .Information = Information.get(),
+          .Accesseur = Accesseur.get(),
+          .GestionBaseUtilisateurs = AGestion ? AGestion : static_cast<IGestionBaseUtilisateurs*>(GestionEssai.get()),
+          .Secret = IPtr<IGestionSecretChiffrementSymetrique>(Construire<TSecretFixeEssai>(3, 4, 5, 6))})) {
+  Base = FInterne->Base.Base();
 }
 
-TBaseProduitEssai::~TBaseProduitEssai() { Base->Free(); }
+TBaseProduitEssai::~TBaseProduitEssai() = default;
 
 TXiCopieUtilisateur& TBaseProduitEssai::Copies() const {
   return dynamic_cast<TXiCopieUtilisateur&>(*Base->TableNom(u"TXiCopieUtilisateur"));
