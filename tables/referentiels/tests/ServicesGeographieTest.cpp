@@ -3,6 +3,7 @@
 // last, and every operation in slot order with its parameters.
 #include <gtest/gtest.h>
 
+#include "domain/interfaces/tests/OutilsServicesTest.h"
 #include "foundation/base/Chaine.h"
 #include "foundation/serialisation/InfoServiceInvocableAuto.h"
 #include "tables/referentiels/ServiceCY_Lieu.h"
@@ -12,22 +13,7 @@
 namespace cy {
 namespace test_ServicesGeographieTest {
 
-// The operations from slot 3 as Name(parameters): ">" marks an out parameter
-// and a function's result.
-String Signature(const IPtr<IInfoServiceInvocable>& D) {
-  String R;
-  for (Integer I = 3; I < D->GetNombreMethodes(); ++I) {
-    TInfoMethodeServiceInvocable* M = D->GetMethode(I);
-    R += (I > 3 ? u" " : u"") + M->Nom + u"(";
-    for (Integer K = 0; K < M->GetNombreParametres(); ++K) {
-      const TInfoParametreServiceInvocable* P = M->GetInfoParametre(K);
-      const bool LEntre = P->ModesAPriori.Contains(mpEntrant), LSort = P->ModesAPriori.Contains(mpSortant);
-      R += (K ? u"," : u"") + String(LSort ? (LEntre ? u"<>" : u">") : u"") + P->Nom;
-    }
-    R += u")";
-  }
-  return R;
-}
+using test_OutilsServices::Signature;
 
 struct TCas {
   const char16_t* Nom;
