@@ -332,15 +332,23 @@ Cardinal TIndexComparaison_::GetPremierNumero(const void* ACle, Integer ANiveau)
 }
 
 Cardinal TIndexComparaison_::GetPremierNumeroCardinal(Cardinal AValeur) const {
+  FValeurCle = AValeur;
+  // Every stored row is in a plain unique index, outside a change under way
+  // (whose row is not the stored one yet).
+  if (FMode.EstPlainUnique() && FNumeroSonde == 0) {
+    const Cardinal G = AValeur + FEcartValeur;
+    if (FTable->ExisteArticle(G) && ComparerValeurCle(G) == 0) return G;
+  }
   PlacerEnAttente();
   FCleEstValeur = true;
-  FValeurCle = AValeur;
   LeafNodeRef P = FEnsemble->FindNodeRef(0);
   FCleEstValeur = false;
   P.NextRealRef();
   if (!P.IsValid()) return 0;
   const Cardinal N = P.Value();
-  return ComparerValeurCle(N) == 0 ? N : 0;
+  if (ComparerValeurCle(N) != 0) return 0;
+  FEcartValeur = N - AValeur;
+  return N;
 }
 
 Integer TIndexComparaison_::Compter(const void* ACle, Integer ANiveau) const {

@@ -211,6 +211,12 @@ class TIndexComparaison_ : public TIndexXi {
   // A search by a Cardinal value: number 0 stands for that value instead of FCle.
   mutable Boolean FCleEstValeur = false;
   mutable Cardinal FValeurCle = 0;
+  // Number minus value of the last answer (modulo 2^32): in a plain unique
+  // index a row holding the value is the only one, so the number it points
+  // at is tried first and kept when its row holds the value. Tables read in
+  // Ident order keep one gap between Idents and numbers: one row read
+  // instead of a search. Only a guess, checked every time.
+  mutable Cardinal FEcartValeur = 0;
   // The modification under way: N was removed from the set with its old row
   // (and must come back with it if another hook refuses).
   Boolean FRetire = false;
