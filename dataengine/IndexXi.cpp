@@ -58,6 +58,13 @@ Integer TIndexComparaison_::ComparerLignes(const void* A, const void* B, Integer
   }
 }
 
+// The key field of article N against the searched value (sign as row minus value).
+Integer TIndexComparaison_::ComparerValeurCle(Cardinal N) const {
+  Cardinal X;
+  std::memcpy(&X, static_cast<const Byte*>(Ligne(N)) + FOffsetEntier, sizeof X);
+  return X < FValeurCle ? -1 : (X > FValeurCle ? 1 : 0);
+}
+
 // Rows by the key fields, then mode, then number; two rows of mode 1 with
 // equal keys are the same element (which is how a unique index refuses).
 // Number 0 stands for the key of a search, placed before the rows it matches.
@@ -65,6 +72,11 @@ Integer TIndexComparaison_::ComparerNumeros(void* AContexte, Cardinal A, Cardina
   const auto* I = static_cast<const TIndexComparaison_*>(AContexte);
   if (A == 0 || B == 0) {
     if (A == B) return 0;
+    if (I->FCleEstValeur) {
+      const Integer R = I->ComparerValeurCle(A == 0 ? B : A);
+      if (A == 0) return R ? -R : -1;
+      return R ? R : 1;
+    }
     if (A == 0) {
       const Integer R = I->ComparerLignes(I->FCle, I->Ligne(B), I->FNiveauCle);
       return R ? R : -1;
@@ -317,6 +329,26 @@ Cardinal TIndexComparaison_::GetPremierNumero(const void* ACle, Integer ANiveau)
   if (!P.IsValid()) return 0;
   const Cardinal N = P.Value();
   return CleEgale(ACle, N, ANiveau) ? N : 0;
+}
+
+Cardinal TIndexComparaison_::GetPremierNumeroCardinal(Cardinal AValeur) const {
+  FValeurCle = AValeur;
+  // Every stored row is in a plain unique index, outside a change under way
+  // (whose row is not the stored one yet).
+  if (FMode.EstPlainUnique() && FNumeroSonde == 0) {
+    const Cardinal G = AValeur + FEcartValeur;
+    if (FTable->ExisteArticle(G) && ComparerValeurCle(G) == 0) return G;
+  }
+  PlacerEnAttente();
+  FCleEstValeur = true;
+  LeafNodeRef P = FEnsemble->FindNodeRef(0);
+  FCleEstValeur = false;
+  P.NextRealRef();
+  if (!P.IsValid()) return 0;
+  const Cardinal N = P.Value();
+  if (ComparerValeurCle(N) != 0) return 0;
+  FEcartValeur = N - AValeur;
+  return N;
 }
 
 Integer TIndexComparaison_::Compter(const void* ACle, Integer ANiveau) const {

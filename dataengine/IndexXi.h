@@ -138,6 +138,12 @@ class TIndexComparaison_ : public TIndexXi {
   Cardinal ChercherEtLire(void* ACle, Integer ANiveau = 0) const;
   // Rank (from 1) of the first article not below the key, and the count of matches.
   Integer ChercherPlage(const void* ACle, Integer ANiveau, Integer& APosition) const;
+  // An index whose key is one plain Cardinal field (an Ident) is searched
+  // with the value itself: no key row to build and destroy around 4 bytes.
+  Boolean CleCardinale() const noexcept { return FGenreEntier == 2; }
+  // The first number whose key field holds AValeur (as GetPremierNumero on
+  // a key row holding it); 0 when none. Only where CleCardinale.
+  Cardinal GetPremierNumeroCardinal(Cardinal AValeur) const;
 
   // The given numbers that exist and are indexed, in index order; with
   // ASansDoublons equal neighbours appear once.
@@ -182,6 +188,7 @@ class TIndexComparaison_ : public TIndexXi {
   void RemettreApresRefus(Cardinal ANumero);
 
   Integer ComparerLignes(const void* A, const void* B, Integer ANiveau) const;
+  Integer ComparerValeurCle(Cardinal ANumero) const;
 
   String FNom;
   std::unique_ptr<TComparateurChamps> FComparateur;
@@ -201,6 +208,15 @@ class TIndexComparaison_ : public TIndexXi {
   // fields and placed before every equal article.
   mutable const void* FCle = nullptr;
   mutable Integer FNiveauCle = 0;
+  // A search by a Cardinal value: number 0 stands for that value instead of FCle.
+  mutable Boolean FCleEstValeur = false;
+  mutable Cardinal FValeurCle = 0;
+  // Number minus value of the last answer (modulo 2^32): in a plain unique
+  // index a row holding the value is the only one, so the number it points
+  // at is tried first and kept when its row holds the value. Tables read in
+  // Ident order keep one gap between Idents and numbers: one row read
+  // instead of a search. Only a guess, checked every time.
+  mutable Cardinal FEcartValeur = 0;
   // The modification under way: N was removed from the set with its old row
   // (and must come back with it if another hook refuses).
   Boolean FRetire = false;

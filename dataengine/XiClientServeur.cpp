@@ -372,6 +372,8 @@ void TXiClientServeur_::SetIdentContenu(void* ALigne, Cardinal AIdent) const {
 
 Cardinal TXiClientServeur_::IdentEnNumero(Cardinal AIdent) {
   if (!FIndexParIdent_) return 0;
+  // Every reference read goes through here: the Ident is searched as a value.
+  if (FIndexParIdent_->CleCardinale()) return FIndexParIdent_->GetPremierNumeroCardinal(AIdent);
   void* L = AllouerContenuTmp(true);
   std::memcpy(static_cast<Byte*>(L) + FOffsetIdent, &AIdent, sizeof AIdent);
   const Cardinal N = FIndexParIdent_->GetPremierNumero(L, 0);

@@ -286,3 +286,83 @@ TEST(XiClientServeur, ChainesChiffreesParLeFournisseurDeLaTable) {
   // This provider has no sensitive cipher.
   EXPECT_THROW(B.Matieres.ChiffrerChaineSensible(u"x"), Exception);
 }
+
+namespace test_XiClientServeurTest {
+
+// The number IdentEnNumero must give, found by reading every article: the
+// smallest number holding the Ident (the first one in the index's order when
+// duplicates are allowed), 0 when none.
+Cardinal IdentEnNumeroParParcours(const TXiClientServeur_& ATable, Cardinal AIdent) {
+  Cardinal R = 0;
+  ATable.EnumererNumeros([&](Cardinal N) {
+    if (R == 0 && ATable.GetIdentContenu(ATable.GetPtrContenuNumero(N)) == AIdent) R = N;
+  });
+  return R;
+}
+
+Cardinal CreerAvecIdent(TXiClientServeur<TypeMatiereEssaiCS>& ATable, Cardinal AIdent) {
+  TypeMatiereEssaiCS M;
+  M.Ident = AIdent;
+  return ATable.CreerArticle(&M);
+}
+
+void ChangerIdent(TXiClientServeur<TypeMatiereEssaiCS>& ATable, Cardinal ANumero, Cardinal AIdent) {
+  TypeMatiereEssaiCS M;
+  ASSERT_TRUE(ATable.Lire(ANumero, M));
+  M.Ident = AIdent;
+  ASSERT_TRUE(ATable.ModifierArticleControle(ANumero, &M, 2));
+}
+
+}  // namespace test_XiClientServeurTest
+
+// Ident to number through the Ident index, unique and not, after each kind of
+// change: every probed Ident against a reading of all articles, and the
+// expected numbers of each step written out.
+TEST(XiClientServeur, IdentEnNumeroSuitLesChangements) {
+  const std::vector<Cardinal> LSondes{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 4294967295u};
+  for (const Integer LGenre : {1, 2}) {
+    SCOPED_TRACE(LGenre);
+    TXiClientServeur<TypeMatiereEssaiCS> T(LGenre);
+    ASSERT_NE(T.IndexParIdent(), nullptr);
+    auto Verifier = [&](const char* AEtape, const std::vector<std::pair<Cardinal, Cardinal>>& AAttendus) {
+      SCOPED_TRACE(AEtape);
+      for (Cardinal I : LSondes) EXPECT_EQ(T.IdentEnNumero(I), IdentEnNumeroParParcours(T, I)) << "Ident " << I;
+      for (const auto& [I, N] : AAttendus) EXPECT_EQ(T.IdentEnNumero(I), N) << "Ident " << I;
+    };
+    Verifier("table vide", {{0, 0}, {1, 0}});
+    const Cardinal N5 = CreerAvecIdent(T, 5), N3 = CreerAvecIdent(T, 3), N9 = CreerAvecIdent(T, 9),
+                   N1 = CreerAvecIdent(T, 1), NMax = CreerAvecIdent(T, 4294967295u);
+    Verifier("créés hors de l'ordre", {{5, N5}, {3, N3}, {9, N9}, {1, N1}, {4294967295u, NMax}, {0, 0}, {4, 0}, {10, 0}});
+    T.SupprimerArticle(N3);
+    Verifier("après suppression", {{3, 0}, {5, N5}, {1, N1}});
+    T.DebuterTransaction();
+    const Cardinal N7 = CreerAvecIdent(T, 7);
+    ChangerIdent(T, N9, 4);
+    T.SupprimerArticle(N5);
+    Verifier("dans la transaction", {{7, N7}, {4, N9}, {9, 0}, {5, 0}});
+    T.AnnulerTransaction();
+    Verifier("après annulation", {{7, 0}, {4, 0}, {9, N9}, {5, N5}, {3, 0}});
+    ChangerIdent(T, N9, 2);
+    ChangerIdent(T, N1, 10);
+    Verifier("Idents changés", {{2, N9}, {9, 0}, {10, N1}, {1, 0}});
+    T.DebuterTransaction();
+    ChangerIdent(T, N9, 6);
+    T.ValiderTransaction();
+    Verifier("après validation", {{6, N9}, {2, 0}});
+    if (LGenre == 2) {
+      // Duplicates: the smallest number holding the Ident, whatever the order
+      // in which the rows came to hold it.
+      const Cardinal N5Bis = CreerAvecIdent(T, 5);
+      ChangerIdent(T, N1, 5);
+      // The new row takes the number freed by the deletion: below N1.
+      ASSERT_LT(N5Bis, N1);
+      Verifier("Idents en double", {{5, std::min(N5, N5Bis)}, {10, 0}});
+      T.SupprimerArticle(std::min(N5, N5Bis));
+      Verifier("double supprimé", {{5, std::min(std::max(N5, N5Bis), N1)}});
+    }
+    T.Vider();
+    Verifier("table vidée", {{5, 0}, {6, 0}});
+    const Cardinal LRecree = CreerAvecIdent(T, 6);
+    Verifier("recréée", {{6, LRecree}});
+  }
+}
