@@ -45,13 +45,20 @@ std::map<String, std::string> ClassesDuRegistre() {
 
 // The declaration's header relative to the sources ("tables/x/TableCY_X.h"):
 // the compiler names it from the sources' folder, or relative to the build
-// folder when ccache rewrites the include paths ("../../tables/x/...").
+// folder when ccache rewrites the include paths: "../../tables/x/..." from a
+// build folder inside the sources, "../<sources>/tables/x/..." from one beside
+// them.
 std::string Relatif(const char* AFichier) {
   std::string L = AFichier;
-  std::string LRacine = CY_RACINE_SOURCES;
-  LRacine.push_back('/');
-  if (L.starts_with(LRacine)) L.erase(0, LRacine.size());
-  while (L.starts_with("../") || L.starts_with("./")) L.erase(0, L.find('/') + 1);
+  const std::string LRacine = CY_RACINE_SOURCES;
+  if (L.starts_with(LRacine + "/")) return L.substr(LRacine.size() + 1);
+  const std::string LNomRacine = LRacine.substr(LRacine.find_last_of('/') + 1) + "/";
+  Boolean LRemonte = false;
+  while (L.starts_with("../") || L.starts_with("./")) {
+    LRemonte = LRemonte || L.starts_with("../");
+    L.erase(0, L.find('/') + 1);
+  }
+  if (LRemonte && L.starts_with(LNomRacine) && !L.starts_with("tables/")) L.erase(0, LNomRacine.size());
   return L;
 }
 
