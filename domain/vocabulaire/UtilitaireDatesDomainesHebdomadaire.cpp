@@ -74,8 +74,14 @@ String TUtilitaireDatesDomainesHebdomadaires::ToStrDatesDomaine(TypeDomaine ADom
                                                                 const String& AFormatDate, const String& ASeparateur) {
   String R;
   for (TypeDomaine LPlage : DecouperEnPlages(ADomaine)) {
-    if (!R.empty() && !ASeparateur.empty()) R += u" " + ASeparateur;
-    R += u" " + ToStrDateDomaine(LPlage, APremiereDate, ADateMin, ADateMax, AIndJourDeb, AIndJourFin, AFormatDate);
+    if (!R.empty() && !ASeparateur.empty()) {
+      R += u' ';
+      R += ASeparateur;
+    }
+    // Appended, not u" " + the range: g++ -O3 misreads an insertion at the
+    // front of a temporary as an overlapping copy of a negative length.
+    R += u' ';
+    R += ToStrDateDomaine(LPlage, APremiereDate, ADateMin, ADateMax, AIndJourDeb, AIndJourFin, AFormatDate);
     R = Trim(R);
   }
   return R;
