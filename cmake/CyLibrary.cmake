@@ -126,3 +126,24 @@ function(cy_test_launcher target)
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CY_CCACHE}")
   endif()
 endfunction()
+
+# A folder of peer families (tables/, storage/, CommunProduits/): every
+# sub-folder that has a CMakeLists.txt is added, in name order, and the
+# interface library <nom> links each family's library (<nom>_<family>) and
+# DEPS. Programs and tests link <nom>, so no link order between families is
+# needed. EXCLURE names sub-folders the caller adds itself.
+function(cy_familles nom)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLURE" ${ARGN})
+  file(GLOB _familles LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _familles)
+  set(_cibles)
+  foreach(_famille IN LISTS _familles)
+    if(NOT _famille IN_LIST ARG_EXCLURE AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_famille}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_famille}/CMakeLists.txt)
+      add_subdirectory(${_famille})
+      list(APPEND _cibles ${nom}_${_famille})
+    endif()
+  endforeach()
+  add_library(${nom} INTERFACE)
+  target_link_libraries(${nom} INTERFACE ${ARG_DEPS} ${_cibles})
+endfunction()
