@@ -15,6 +15,31 @@
 
 namespace cy {
 
+namespace detail_Xi {
+
+// The rows a level copies out before deleting them, for a rollback to put
+// back: freed with their holder if the step is left by an exception, until
+// they join the level's deleted rows. Versees reserves first, so that the
+// hand-over itself cannot fail once the rows are gone.
+template <class FLiberer>
+struct TCopiesRetenues {
+  FLiberer Liberer;
+  std::vector<TArticleXi_*> Copies{};
+  ~TCopiesRetenues() {
+    for (TArticleXi_* C : Copies) Liberer(C);
+  }
+  void Reserver(std::vector<TArticleXi_*>& ADestination) const {
+    ADestination.reserve(ADestination.size() + Copies.size());
+  }
+  void Verser(std::vector<TArticleXi_*>& ADestination) {
+    Reserver(ADestination);
+    ADestination.insert(ADestination.end(), Copies.begin(), Copies.end());
+    Copies.clear();
+  }
+};
+
+}  // namespace detail_Xi
+
 namespace detail_xi {
 
 constexpr Integer kOctetsBlocArticles = 64 * 1024;
@@ -505,24 +530,15 @@ Boolean TCustomXi::SupprimerArticles(const std::vector<Cardinal>& ANumerosRecus)
   // Inside a level, a row the level did not create is copied out before
   // anything changes (a copy may fail): a rollback puts it back in its slot,
   // which a creation may take meanwhile.
-  std::vector<TArticleXi_*> LCopies;
   if (FTransaction) {
-    struct TGarde {
-      TCustomXi* Table;
-      std::vector<TArticleXi_*>& Copies;
-      ~TGarde() {
-        for (TArticleXi_* C : Copies) Table->LibererBackup(C);
-      }
-    } LGarde{this, LCopies};
+    detail_Xi::TCopiesRetenues LCopies{[this](TArticleXi_* C) { LibererBackup(C); }};
     const Integer L = FTransaction->Niveau;
     for (Cardinal C : ANumeros) {
       const Cardinal I = C - FTranslationNum - 1;
       const Integer LEtat = Etat(I);
-      if (LEtat != L + 1) LCopies.push_back(CopieAvecEntete(I, LEtat));
+      if (LEtat != L + 1) LCopies.Copies.push_back(CopieAvecEntete(I, LEtat));
     }
-    FTransaction->Supprimees.reserve(FTransaction->Supprimees.size() + LCopies.size());
-    FTransaction->Supprimees.insert(FTransaction->Supprimees.end(), LCopies.begin(), LCopies.end());
-    LCopies.clear();
+    LCopies.Verser(FTransaction->Supprimees);
   }
   for (THookXi* H : FHooks) H->Supprimer(ANumeros);
   const Cardinal LNombreAvant = FNombreArticles;
@@ -551,24 +567,16 @@ void TCustomXi::Vider() {
   if (FTransaction) {
     // What this level created goes at once; the rest is copied out for a
     // rollback (first, as a copy may fail).
-    std::vector<TArticleXi_*> LCopies;
-    struct TGarde {
-      TCustomXi* Table;
-      std::vector<TArticleXi_*>& Copies;
-      ~TGarde() {
-        for (TArticleXi_* C : Copies) Table->LibererBackup(C);
-      }
-    } LGarde{this, LCopies};
+    detail_Xi::TCopiesRetenues LCopies{[this](TArticleXi_* C) { LibererBackup(C); }};
     const Integer L = FTransaction->Niveau;
     EnumererNumeros([&](Cardinal N) {
       const Cardinal I = N - FTranslationNum - 1;
       const Integer LEtat = Etat(I);
-      if (LEtat != L + 1) LCopies.push_back(CopieAvecEntete(I, LEtat));
+      if (LEtat != L + 1) LCopies.Copies.push_back(CopieAvecEntete(I, LEtat));
     });
-    FTransaction->Supprimees.reserve(FTransaction->Supprimees.size() + LCopies.size());
+    LCopies.Reserver(FTransaction->Supprimees);
     for (THookXi* H : FHooks) H->Vider();
-    FTransaction->Supprimees.insert(FTransaction->Supprimees.end(), LCopies.begin(), LCopies.end());
-    LCopies.clear();
+    LCopies.Verser(FTransaction->Supprimees);
     EnumererNumeros([&](Cardinal N) { DetruireArticle(N - FTranslationNum - 1); });
     FTransaction->Creees.clear();
     // The blocks stay: the rows a rollback brings back go into them.
